@@ -1,0 +1,10 @@
+-- Sequences that number new rows.
+CREATE SEQUENCE IF NOT EXISTS zelor_pcp.sq_lote_entrada;
+CREATE SEQUENCE IF NOT EXISTS zelor_pcp.sq_numero_caixa;
+CREATE SEQUENCE IF NOT EXISTS zelor_pcp.sq_lote_entrada_lote_abate;
+CREATE SEQUENCE IF NOT EXISTS zelor_pcp.sq_producao_automatica;
+CREATE SEQUENCE IF NOT EXISTS zelor_pcp.sq_pallet;
+CREATE SEQUENCE IF NOT EXISTS zelor_pcp.sq_controle_parada_producao;
+CREATE SEQUENCE IF NOT EXISTS zelor_pcp.sq_arquivos_grf_impressao;
+CREATE SEQUENCE IF NOT EXISTS zelor_pcp.sq_conta_corrente_lote;
+CREATE SEQUENCE IF NOT EXISTS zelor_pcp.sq_historico_horas_tabela_pcp;

@@ -1,0 +1,354 @@
+-- Server routines the station calls. A package routine S.PKG_X.R is the function S.pkg_x_r; a
+-- package variable is the session setting pkg_x.v_name.
+
+-- Session national-language settings: dates read and written day first.
+CREATE OR REPLACE FUNCTION zelor.set_nls_parameters() RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM set_config('datestyle', 'ISO, DMY', false);
+END $$;
+
+-- The session's current company.
+CREATE OR REPLACE FUNCTION zelor.pkg_zelor_set_empresa(p_empresa numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF p_empresa IS NULL THEN
+    RAISE EXCEPTION 'Empresa não informada.';
+  END IF;
+  PERFORM set_config('pkg_zelor.v_empresa', p_empresa::text, false);
+END $$;
+
+CREATE OR REPLACE FUNCTION zelor.pkg_zelor_get_empresa() RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT nullif(current_setting('pkg_zelor.v_empresa', true), '')::numeric
+$$;
+
+-- 1 when the session user may work in the company, else 0.
+CREATE OR REPLACE FUNCTION zelor.permissao_empresa(p_codigo_empresa numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN EXISTS (SELECT 1
+                             FROM zelor.empresas_permitidas e
+                            WHERE upper(e.usuario) = upper(session_user)
+                              AND e.codigo_empresa = p_codigo_empresa)
+              THEN 1 ELSE 0 END::numeric
+$$;
+
+-- The operator text of a raw database error: the first matching pattern of
+-- zelor.mensagem_erro, otherwise the server's own message without its severity prefix and
+-- without the context lines that follow it.
+CREATE OR REPLACE FUNCTION zelor.pkg_erro_mensagem_erro(p_erro text) RETURNS text
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v_texto    text := coalesce(p_erro, '');
+  v_mensagem text;
+BEGIN
+  SELECT m.mensagem INTO v_mensagem
+    FROM zelor.mensagem_erro m
+   WHERE v_texto ILIKE m.padrao
+   ORDER BY m.ordem
+   LIMIT 1;
+  IF v_mensagem IS NOT NULL THEN
+    RETURN v_mensagem;
+  END IF;
+  -- "ERROR:  text" / "FATAL:  text", then optional DETAIL/HINT/CONTEXT lines.
+  v_texto := regexp_replace(v_texto, '^\s*(ERRO|ERROR|FATAL|PANIC)\s*:\s*', '');
+  v_texto := regexp_replace(v_texto, E'\\n(DETAIL|DETALHE|HINT|DICA|CONTEXT|CONTEXTO|LINE|LINHA)\\M.*$', '', 's');
+  v_texto := btrim(v_texto, E' \t\r\n');
+  IF v_texto = '' THEN
+    RETURN 'Erro desconhecido no banco de dados.';
+  END IF;
+  RETURN v_texto;
+END $$;
+
+INSERT INTO zelor.mensagem_erro (ordem, padrao, mensagem) VALUES
+  (10, '%duplicate key value violates unique constraint%',
+       'Registro já cadastrado. Verifique se a operação já foi realizada.'),
+  (20, '%violates foreign key constraint%is still referenced%',
+       'O registro não pode ser excluído: ele está sendo utilizado em outro cadastro.'),
+  (30, '%violates foreign key constraint%',
+       'Registro relacionado não encontrado. Verifique os dados informados.'),
+  (40, '%violates not-null constraint%',
+       'Um campo obrigatório não foi informado.'),
+  (50, '%violates check constraint%',
+       'Valor não permitido para um dos campos informados.'),
+  (60, '%permission denied%',
+       'Usuário sem permissão para esta operação.'),
+  (70, '%server closed the connection%',
+       'A conexão com o banco de dados foi perdida. Feche a tela e entre novamente.'),
+  (71, '%no connection to the server%',
+       'A conexão com o banco de dados foi perdida. Feche a tela e entre novamente.'),
+  (72, '%could not connect to server%',
+       'Não foi possível conectar ao banco de dados.'),
+  (73, '%connection to server%failed%',
+       'Não foi possível conectar ao banco de dados.'),
+  (80, '%deadlock detected%',
+       'O registro está em uso por outra estação. Tente novamente.'),
+  (81, '%could not obtain lock%',
+       'O registro está em uso por outra estação. Tente novamente.'),
+  (90, '%value too long for type%',
+       'Um dos valores informados é maior do que o campo permite.'),
+  (91, '%invalid input syntax%',
+       'Um dos valores informados não é válido.'),
+  (92, '%division by zero%',
+       'Divisão por zero ao calcular um valor. Verifique os cadastros.')
+ON CONFLICT (ordem) DO NOTHING;
+
+-- Accounting inconsistencies. The posting routine adds the inconsistencies it finds to the
+-- package state (a session setting); grava_inconsistencia writes them into the session's rows
+-- of INCONSISTENCIA_CONTABILIZACAO, zera_inconsistencia forgets them.
+CREATE OR REPLACE FUNCTION zelor_fis.pkg_inconsistencia_contabil_adiciona(
+  p_codigo_empresa numeric, p_data timestamp, p_chave text, p_especie text,
+  p_documento text, p_descricao_erro text) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v jsonb := coalesce(nullif(current_setting('pkg_inconsistencia_contabil.v_pendentes', true), '')::jsonb,
+                      '[]'::jsonb);
+BEGIN
+  v := v || jsonb_build_array(jsonb_build_object(
+         'codigo_empresa', p_codigo_empresa, 'data', p_data, 'chave', p_chave,
+         'especie', p_especie, 'documento', p_documento, 'descricao_erro', p_descricao_erro));
+  PERFORM set_config('pkg_inconsistencia_contabil.v_pendentes', v::text, false);
+END $$;
+
+CREATE OR REPLACE FUNCTION zelor_fis.pkg_inconsistencia_contabil_grava_inconsistencia() RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v jsonb := coalesce(nullif(current_setting('pkg_inconsistencia_contabil.v_pendentes', true), '')::jsonb,
+                      '[]'::jsonb);
+BEGIN
+  INSERT INTO zelor_fis.inconsistencia_contabilizacao
+         (codigo_empresa, data, chave, especie, documento, descricao_erro)
+  SELECT (e->>'codigo_empresa')::numeric, (e->>'data')::timestamp, e->>'chave', e->>'especie',
+         e->>'documento', e->>'descricao_erro'
+    FROM jsonb_array_elements(v) e;
+  PERFORM set_config('pkg_inconsistencia_contabil.v_pendentes', '', false);
+END $$;
+
+CREATE OR REPLACE FUNCTION zelor_fis.pkg_inconsistencia_contabil_zera_inconsistencia() RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM set_config('pkg_inconsistencia_contabil.v_pendentes', '', false);
+END $$;
+
+-- Records that a layout was used today.
+CREATE OR REPLACE FUNCTION zelor_ven.pkg_layout_exp_setar_data_utilizacao(p_id_layout_exp numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE zelor_ven.layout_exp
+     SET data_utilizacao = date_trunc('day', localtimestamp)
+   WHERE id_layout_exp = p_id_layout_exp;
+END $$;
+
+-- Total tare of a product in kilograms: the order tare when one is given (above 0), else the
+-- weight of the product's packaging. The two fixed arguments and the piece count are kept for
+-- callers; the demonstration plant's packaging does not vary with the pieces.
+CREATE OR REPLACE FUNCTION zelor_ven.peso_bruto_produto(
+  p_sequencial_produto numeric, p_fixo1 numeric, p_qtd_pc numeric, p_fixo2 numeric,
+  p_tara_ordem numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN coalesce(p_tara_ordem, 0) > 0 THEN p_tara_ordem
+              ELSE coalesce((SELECT e.peso
+                               FROM zelor_ven.produto p
+                               JOIN zelor_ven.embalagem e ON e.id_embalagem = p.id_embalagem
+                              WHERE p.sequencial_produto = p_sequencial_produto), 0)
+         END
+$$;
+
+-- State of a production order: 'Encerrada' once closed, 'Iniciada' while its newest history row
+-- is open and running ('A' or 'S'), 'Pausada' while it is open and paused, else 'Não Iniciada'.
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_historico_horas_tabela_pcp_situacao_tabela_pcp(p_id_tabela_pcp numeric)
+RETURNS text LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v_ordem zelor_pcp.tabela_pcp%ROWTYPE;
+  v_hist  zelor_pcp.historico_horas_tabela_pcp%ROWTYPE;
+BEGIN
+  SELECT * INTO v_ordem FROM zelor_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp;
+  IF NOT FOUND THEN
+    RETURN NULL;
+  END IF;
+  IF v_ordem.data_encerramento IS NOT NULL OR v_ordem.situacao = 'E' THEN
+    RETURN 'Encerrada';
+  END IF;
+  SELECT * INTO v_hist
+    FROM zelor_pcp.historico_horas_tabela_pcp
+   WHERE id_tabela_pcp = p_id_tabela_pcp
+   ORDER BY data_inicio DESC, id_historico_horas_tabela_pcp DESC
+   LIMIT 1;
+  IF FOUND AND v_hist.data_fim IS NULL THEN
+    IF v_hist.situacao IN ('A', 'S') THEN
+      RETURN 'Iniciada';
+    ELSIF v_hist.situacao = 'P' THEN
+      RETURN 'Pausada';
+    END IF;
+  END IF;
+  RETURN 'Não Iniciada';
+END $$;
+
+-- History letter of the order's newest history row ('A' and 'S' count as running); NULL when
+-- the order has no history.
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_historico_horas_tabela_pcp_situacao_historico(p_id_tabela_pcp numeric)
+RETURNS text LANGUAGE sql STABLE AS $$
+  SELECT h.situacao
+    FROM zelor_pcp.historico_horas_tabela_pcp h
+   WHERE h.id_tabela_pcp = p_id_tabela_pcp
+   ORDER BY h.data_inicio DESC, h.id_historico_horas_tabela_pcp DESC
+   LIMIT 1
+$$;
+
+-- Whether an order is shown on a line for the current shift: 1 for an order of that line,
+-- 0 for an order of another line.
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_linha_producao_visualizaopturno(
+  p_id_tabela_pcp numeric, p_id_linha_producao numeric, p_tipo text) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN t.id_linha_producao IS NULL OR t.id_linha_producao = p_id_linha_producao
+              THEN 1 ELSE 0 END::numeric
+    FROM zelor_pcp.tabela_pcp t
+   WHERE t.id_tabela_pcp = p_id_tabela_pcp
+$$;
+
+-- Closes an order when every item is concluded ('C'): closing date, state 'E', and its open
+-- history rows ended. An order with an unfinished item stays as it is.
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_tabela_pcp_encerra_ordem_producao(p_id_tabela_pcp numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM 1 FROM zelor_pcp.tabela_pcp WHERE id_tabela_pcp = p_id_tabela_pcp FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Ordem de Produção % não encontrada.', p_id_tabela_pcp;
+  END IF;
+  IF EXISTS (SELECT 1 FROM zelor_pcp.item_tabela_pcp
+              WHERE id_tabela_pcp = p_id_tabela_pcp AND situacao <> 'C') THEN
+    RETURN;
+  END IF;
+  UPDATE zelor_pcp.tabela_pcp
+     SET situacao = 'E', data_encerramento = coalesce(data_encerramento, localtimestamp(0))
+   WHERE id_tabela_pcp = p_id_tabela_pcp;
+  UPDATE zelor_pcp.historico_horas_tabela_pcp
+     SET data_fim = localtimestamp(0)
+   WHERE id_tabela_pcp = p_id_tabela_pcp AND data_fim IS NULL;
+END $$;
+
+-- Lot stock ledger: posts a new box as an entry.
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_conta_corrente_lote_incluir(p_id_lote_entrada numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO zelor_pcp.conta_corrente_lote
+         (id_conta_corrente_lote, id_lote_entrada, tipo, id_parametro_lote, peso, quantidade)
+  SELECT nextval('zelor_pcp.sq_conta_corrente_lote'), l.id_lote_entrada, 'E',
+         l.id_parametro_lote, l.peso, l.quantidade
+    FROM zelor_pcp.lote_entrada l
+   WHERE l.id_lote_entrada = p_id_lote_entrada;
+END $$;
+
+CREATE OR REPLACE FUNCTION zelor_pcp.lote_entrada_apos_inclusao() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM zelor_pcp.pkg_conta_corrente_lote_incluir(NEW.id_lote_entrada);
+  RETURN NULL;
+END $$;
+
+DROP TRIGGER IF EXISTS lote_entrada_conta_corrente ON zelor_pcp.lote_entrada;
+CREATE TRIGGER lote_entrada_conta_corrente AFTER INSERT ON zelor_pcp.lote_entrada
+  FOR EACH ROW EXECUTE FUNCTION zelor_pcp.lote_entrada_apos_inclusao();
+
+-- Reverses a box: reversal flag, reason, date and user on the box, and an exit posted to the
+-- lot stock ledger. A missing, already reversed or shipped box, or an unknown reason, is
+-- refused with an operator text.
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(
+  p_id_lote_entrada numeric, p_id_motivo_estorno numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_caixa zelor_pcp.lote_entrada%ROWTYPE;
+BEGIN
+  SELECT * INTO v_caixa FROM zelor_pcp.lote_entrada
+   WHERE id_lote_entrada = p_id_lote_entrada FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Etiqueta (caixa %) não encontrada para estorno.', p_id_lote_entrada;
+  END IF;
+  IF v_caixa.estorno = 1 THEN
+    RAISE EXCEPTION 'A etiqueta % já foi estornada.', v_caixa.numero_caixa;
+  END IF;
+  IF v_caixa.expedido = 1 THEN
+    RAISE EXCEPTION 'A etiqueta % já foi expedida e não pode ser estornada.', v_caixa.numero_caixa;
+  END IF;
+  IF p_id_motivo_estorno IS NOT NULL AND NOT EXISTS (
+       SELECT 1 FROM zelor_pcp.motivo_estorno_producao WHERE id_motivo_estorno = p_id_motivo_estorno) THEN
+    RAISE EXCEPTION 'Motivo de estorno % não cadastrado.', p_id_motivo_estorno;
+  END IF;
+  UPDATE zelor_pcp.lote_entrada
+     SET estorno = 1, id_motivo_estorno = p_id_motivo_estorno,
+         data_estorno = localtimestamp(0), usuario_estorno = session_user
+   WHERE id_lote_entrada = p_id_lote_entrada;
+  INSERT INTO zelor_pcp.conta_corrente_lote
+         (id_conta_corrente_lote, id_lote_entrada, tipo, id_parametro_lote, peso, quantidade)
+  VALUES (nextval('zelor_pcp.sq_conta_corrente_lote'), v_caixa.id_lote_entrada, 'S',
+          v_caixa.id_parametro_lote, v_caixa.peso, v_caixa.quantidade);
+END $$;
+
+-- Removes the process records hung on a box: the deboning weighings that the automatic process
+-- generated from it.
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_lote_entrada_apagar_processos_fabricacao(p_id_lote_entrada numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  DELETE FROM zelor_pec.pesagem_desossa
+   WHERE id_lote_entrada = p_id_lote_entrada
+     AND coalesce(pesagem_gerada_processo_autom, 0) = 1;
+END $$;
+
+-- Every deleted box leaves a trace with the reason the deleting session gave through the
+-- package variables v_cancelando_impressao and v_motivo_nao_impressao.
+CREATE OR REPLACE FUNCTION zelor_pcp.lote_entrada_antes_exclusao() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO zelor_pcp.lote_entrada_excluida
+         (id_lote_entrada, numero_caixa, sequencial_produto, peso, id_tabela_pcp,
+          id_item_tabela_pcp, nome_terminal, data_etiqueta, cancelando_impressao, motivo)
+  VALUES (OLD.id_lote_entrada, OLD.numero_caixa, OLD.sequencial_produto, OLD.peso,
+          OLD.id_tabela_pcp, OLD.id_item_tabela_pcp, OLD.nome_terminal, OLD.data_etiqueta,
+          CASE WHEN current_setting('pkg_lote_entrada.v_cancelando_impressao', true) = '1' THEN 1 ELSE 0 END,
+          nullif(current_setting('pkg_lote_entrada.v_motivo_nao_impressao', true), ''));
+  RETURN OLD;
+END $$;
+
+DROP TRIGGER IF EXISTS lote_entrada_rastro_exclusao ON zelor_pcp.lote_entrada;
+CREATE TRIGGER lote_entrada_rastro_exclusao BEFORE DELETE ON zelor_pcp.lote_entrada
+  FOR EACH ROW EXECUTE FUNCTION zelor_pcp.lote_entrada_antes_exclusao();
+
+-- Deletes a box whose label could not be printed: sets the package variables, deletes the box
+-- record (its trace keeps the reason) and resets the flag, also when the delete fails.
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(
+  p_id_lote_entrada numeric, p_motivo text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM set_config('pkg_lote_entrada.v_cancelando_impressao', '1', false);
+  PERFORM set_config('pkg_lote_entrada.v_motivo_nao_impressao', coalesce(p_motivo, ''), false);
+  BEGIN
+    DELETE FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = p_id_lote_entrada;
+  EXCEPTION WHEN OTHERS THEN
+    PERFORM set_config('pkg_lote_entrada.v_cancelando_impressao', '0', false);
+    RAISE;
+  END;
+  PERFORM set_config('pkg_lote_entrada.v_cancelando_impressao', '0', false);
+END $$;
+
+-- Stores a closed pallet at a warehouse address and cold room.
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_pallet_alocar_pallet(
+  p_id_pallet numeric, p_id_endereco numeric, p_id_camara numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE zelor_pcp.pallet
+     SET id_endereco_almoxarifado = p_id_endereco, id_camara = p_id_camara
+   WHERE id_pallet = p_id_pallet;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Pallet % não encontrado.', p_id_pallet;
+  END IF;
+END $$;
+
+-- Stores the serial port found for a scale of a workstation.
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_parametro_balanca_item_setar_porta_serial_balanca(
+  p_id_parametro_balanca_item numeric, p_porta text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE zelor_pcp.parametro_balanca_item
+     SET porta = p_porta
+   WHERE id_parametro_balanca_item = p_id_parametro_balanca_item;
+END $$;

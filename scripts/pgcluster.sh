@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# The station's private PostgreSQL 15 cluster: one script for the demonstration, the tests and
+# the benchmarks.
+#
+#   pgcluster.sh start            create the cluster when missing, then start it
+#   pgcluster.sh stop             stop it (fast shutdown)
+#   pgcluster.sh status           exit 0 when it is running
+#   pgcluster.sh load DB [demo]   (re)create database DB from db/schema (and db/demo)
+#   pgcluster.sh env              print the PG* variables that reach the cluster
+#   pgcluster.sh psql [args]      psql as the superuser on the local socket
+#
+# Settings (environment):
+#   ZELOR_PG_ROOT  folder of the cluster (data/, run/ socket folder, server.log); default
+#                  /var/tmp/zelor-pg. It must not lie below /root: the postgres user cannot
+#                  enter it there.
+#   ZELOR_PG_PORT  TCP port on 127.0.0.1 and socket number; default 54329
+#
+# initdb and pg_ctl refuse to run as root, so when called as root they run as the postgres
+# user; any other caller owns the cluster itself. The superuser is always named postgres and
+# is the only role that may connect without a password, and only over the socket.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/.." && pwd)
+ROOT=${ZELOR_PG_ROOT:-/var/tmp/zelor-pg}
+PORT=${ZELOR_PG_PORT:-54329}
+DATA=$ROOT/data
+RUN=$ROOT/run
+LOG=$ROOT/server.log
+
+pgbin() {
+  local d
+  for d in /usr/lib/postgresql/15/bin "$(pg_config --bindir 2>/dev/null || true)"; do
+    if [ -n "$d" ] && [ -x "$d/initdb" ]; then echo "$d"; return; fi
+  done
+  echo "pgcluster: PostgreSQL 15 server binaries not found (run scripts/install-deps.sh)" >&2
+  exit 1
+}
+BIN=$(pgbin)
+
+if [ "$(id -u)" -eq 0 ]; then
+  OWNER=postgres
+  as_owner() { (cd /tmp && runuser -u postgres -- "$@"); }
+else
+  OWNER=$(id -un)
+  as_owner() { (cd /tmp && "$@"); }
+fi
+
+case "$ROOT" in
+  /root|/root/*) echo "pgcluster: ZELOR_PG_ROOT=$ROOT is below /root, which the postgres user cannot enter" >&2; exit 1;;
+esac
+
+superuser_psql() {
+  PGOPTIONS="${PGOPTIONS:-} -c client_min_messages=warning" "$BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$RUN" -p "$PORT" -U postgres "$@"
+}
+
+init_cluster() {
+  mkdir -p "$ROOT" "$RUN"
+  chmod 755 "$ROOT"
+  [ "$OWNER" = postgres ] && chown postgres: "$ROOT" "$RUN"
+  as_owner "$BIN/initdb" -D "$DATA" -U postgres -E UTF8 --locale=C.UTF-8 \
+      --auth-local=trust --auth-host=scram-sha-256 >/dev/null
+  cat > "$DATA/pg_hba.conf" <<HBA
+# Only the superuser may skip the password, and only on the private socket.
+local   all   postgres                   trust
+local   all   all                        scram-sha-256
+host    all   all        127.0.0.1/32    scram-sha-256
+HBA
+  cat >> "$DATA/postgresql.conf" <<CONF
+listen_addresses = '127.0.0.1'
+port = $PORT
+unix_socket_directories = '$RUN'
+password_encryption = 'scram-sha-256'
+max_connections = 100
+fsync = on
+timezone = 'America/Sao_Paulo'
+log_line_prefix = '%m [%p] %u@%d '
+CONF
+  [ "$OWNER" = postgres ] && chown postgres: "$DATA/pg_hba.conf" "$DATA/postgresql.conf"
+  return 0
+}
+
+is_running() {
+  [ -f "$DATA/PG_VERSION" ] && as_owner "$BIN/pg_ctl" -D "$DATA" status >/dev/null 2>&1
+}
+
+start() {
+  [ -f "$DATA/PG_VERSION" ] || init_cluster
+  if is_running; then return 0; fi
+  mkdir -p "$RUN"; [ "$OWNER" = postgres ] && chown postgres: "$RUN"
+  touch "$LOG"; [ "$OWNER" = postgres ] && chown postgres: "$LOG"
+  if ! as_owner "$BIN/pg_ctl" -D "$DATA" -l "$LOG" -w -t 60 start >/dev/null; then
+    echo "pgcluster: the server did not start; last lines of $LOG:" >&2
+    tail -n 20 "$LOG" >&2
+    exit 1
+  fi
+}
+
+stop() {
+  if is_running; then as_owner "$BIN/pg_ctl" -D "$DATA" -m fast -w stop >/dev/null; fi
+}
+
+load() {
+  local db=$1 with_demo=${2:-}
+  [[ "$db" =~ ^[a-z_][a-z0-9_]*$ ]] || { echo "pgcluster: database name '$db' is not a plain identifier" >&2; exit 1; }
+  start
+  superuser_psql -d postgres -c "DROP DATABASE IF EXISTS $db WITH (FORCE)" -c "CREATE DATABASE $db"
+  local f
+  for f in "$repo"/db/schema/*.sql; do
+    superuser_psql -d "$db" -f "$f" >/dev/null
+  done
+  if [ "$with_demo" = demo ]; then
+    for f in "$repo"/db/demo/*.sql; do
+      superuser_psql -d "$db" -f "$f" >/dev/null
+    done
+  fi
+}
+
+cmd=${1:-}
+shift || true
+case "$cmd" in
+  start)  start ;;
+  stop)   stop ;;
+  status) is_running ;;
+  load)   load "$@" ;;
+  env)    printf 'export PGHOST=%s\nexport PGPORT=%s\n' "$RUN" "$PORT" ;;
+  psql)   superuser_psql "$@" ;;
+  *) sed -n '2,12p' "$0" >&2; exit 2 ;;
+esac
