@@ -227,8 +227,8 @@ SELECT 10000 + p.sequencial_produto, o.ordem, p.sequencial_produto, p.codigo_pro
        o(seq, ordem, quantidade, processo) ON o.seq = p.sequencial_produto;
 
 INSERT INTO zelor_pcp.historico_horas_tabela_pcp (id_historico_horas_tabela_pcp, id_tabela_pcp, situacao, data_inicio)
-VALUES (nextval('zelor_pcp.sq_historico_horas_tabela_pcp'), 1001, 'A', date_trunc('day', localtimestamp) + interval '5 hours'),
-       (nextval('zelor_pcp.sq_historico_horas_tabela_pcp'), 1002, 'A', date_trunc('day', localtimestamp) + interval '5 hours');
+VALUES (nextval('zelor_pcp.sq_historico_horas_tabela_pcp'), 1001, 'A', localtimestamp(0) - interval '2 hours'),
+       (nextval('zelor_pcp.sq_historico_horas_tabela_pcp'), 1002, 'A', localtimestamp(0) - interval '2 hours');
 
 -- Workstation ESTACAO01: a serial scale (default) and a network scale; labels on a network printer.
 INSERT INTO zelor_pcp.balanca (id_balanca, nome_modelo_balanca, rotina, forma_envio_peso) VALUES

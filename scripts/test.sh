@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The TEST command: installs what is missing, builds the test build (AddressSanitizer and
+# UndefinedBehaviorSanitizer), starts the tests' own PostgreSQL cluster, loads the template
+# database, and runs every test.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+cd "$repo"
+
+bash scripts/install-deps.sh
+bash scripts/build.sh build-test -DCMAKE_BUILD_TYPE=Debug -DZELOR_SANITIZE=ON
+
+# The tests' cluster is apart from the demonstration one, so a test run never touches it.
+export ZELOR_PG_ROOT=${ZELOR_TEST_PG_ROOT:-/var/tmp/zelor-pg-test}
+export ZELOR_PG_PORT=${ZELOR_TEST_PG_PORT:-54339}
+bash scripts/pgcluster.sh start
+bash scripts/pgcluster.sh load zelor_template demo
+eval "$(bash scripts/pgcluster.sh env)"
+export ZELOR_TEST_TEMPLATE=zelor_template
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+ctest --test-dir build-test --output-on-failure -j "$jobs" "$@"

@@ -1,0 +1,29 @@
+#include "core/OperatorPrompts.h"
+
+#include <atomic>
+#include <stdexcept>
+
+namespace zelor {
+
+namespace {
+std::atomic<OperatorPrompts*> installed{nullptr};
+}
+
+void setOperatorPrompts(OperatorPrompts* prompts)
+{
+    installed.store(prompts);
+}
+
+OperatorPrompts& operatorPrompts()
+{
+    OperatorPrompts* p = installed.load();
+    if (!p) throw std::logic_error("Nenhum diálogo de mensagens ao operador foi instalado no módulo.");
+    return *p;
+}
+
+bool hasOperatorPrompts()
+{
+    return installed.load() != nullptr;
+}
+
+}  // namespace zelor

@@ -1,0 +1,56 @@
+#include "db/ConnectionRegistry.h"
+
+#include "db/DbError.h"
+#include "db/SqlParameters.h"
+
+#include <algorithm>
+
+namespace zelor::db {
+
+void ConnectionRegistry::add(std::string_view name, std::shared_ptr<Connection> connection)
+{
+    std::lock_guard lock(mutex_);
+    for (auto& [n, c] : entries_) {
+        if (sameName(n, name)) {
+            c = std::move(connection);
+            return;
+        }
+    }
+    entries_.emplace_back(std::string(name), std::move(connection));
+}
+
+void ConnectionRegistry::remove(std::string_view name)
+{
+    std::lock_guard lock(mutex_);
+    std::erase_if(entries_, [&](const auto& e) { return sameName(e.first, name); });
+}
+
+std::shared_ptr<Connection> ConnectionRegistry::find(std::string_view name) const
+{
+    std::lock_guard lock(mutex_);
+    for (const auto& [n, c] : entries_) {
+        if (sameName(n, name)) return c;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Connection> ConnectionRegistry::get(std::string_view name) const
+{
+    auto c = find(name);
+    if (!c) throw DbError("Banco de dados '" + std::string(name) + "' não está conectado.");
+    return c;
+}
+
+void ConnectionRegistry::clear()
+{
+    std::lock_guard lock(mutex_);
+    entries_.clear();
+}
+
+ConnectionRegistry& connections()
+{
+    static ConnectionRegistry registry;
+    return registry;
+}
+
+}  // namespace zelor::db
