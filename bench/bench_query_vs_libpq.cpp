@@ -1,8 +1,8 @@
 // Cost of the data layer over raw libpq for a parameterised single-row query.
 //
-// Runs the same statement, interleaved, through zelor::db::Query and through PQexecParams on two
-// connections opened with the same settings, and prints the median time of each and their
-// ratio. The cluster is reached through PGHOST/PGPORT; the database (default zelor_bench, with the
+// Runs the same statement, interleaved, through zelor::db::Query and through PQexecParams on the
+// same session (so that both meet the same server backend and only the layer differs), and prints
+// the median time of each and their ratio. The cluster is reached through PGHOST/PGPORT; the database (default zelor_bench, with the
 // demonstration plant) through ZELOR_BENCH_DB. scripts/bench.sh prepares both.
 #include "db/Connection.h"
 #include "db/Query.h"
@@ -44,11 +44,7 @@ int main(int argc, char** argv)
     const char* rawSql = "SELECT /*PRG# 4902*/ descricao, peso_liquido FROM zelor_ven.produto WHERE codigo_produto = $1";
 
     auto layerConnection = zelor::db::Connection::open(conninfo);
-    PGconn* raw = PQconnectdb(conninfo.c_str());
-    if (PQstatus(raw) != CONNECTION_OK) {
-        std::fprintf(stderr, "bench: %s", PQerrorMessage(raw));
-        return 1;
-    }
+    PGconn* raw = layerConnection->handle();
 
     zelor::db::Query query(layerConnection);
     query.setSql(layerSql);
@@ -90,7 +86,6 @@ int main(int argc, char** argv)
             (useLayer ? layer : direct).push_back(us);
         }
     }
-    PQfinish(raw);
 
     const double ml = median(layer), mr = median(direct);
     std::printf("rounds               %d\n", rounds);
