@@ -22,7 +22,8 @@ std::string env(const char* name)
 std::shared_ptr<db::Connection> adminConnection(const std::string& database)
 {
     return db::Connection::open("host=" + conninfoValue(TestDatabase::socketFolder()) +
-                                " port=" + TestDatabase::port() + " user=postgres dbname=" + database);
+                                " port=" + TestDatabase::port() + " user=postgres dbname=" + database +
+                                " options='-c client_min_messages=warning'");
 }
 
 }  // namespace
