@@ -7,6 +7,11 @@ bash scripts/install-deps.sh
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELOR_BUILD_TESTS=OFF
 bash scripts/pgcluster.sh start
 bash scripts/pgcluster.sh load zelor_bench demo
+bash scripts/pgcluster.sh psql -d zelor_bench -f bench/fixtures/produtos_100k.sql >/dev/null
 eval "$(bash scripts/pgcluster.sh env)"
 export ZELOR_BENCH_DB=zelor_bench
-./build/bench/bench_query_vs_libpq "$@"
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+echo "== data layer against raw libpq"
+./build/bench/bench_query_vs_libpq
+echo "== search dialog over 100,000 rows"
+./build/bench/bench_search_dialog
