@@ -73,7 +73,6 @@ unix_socket_directories = '$RUN'
 password_encryption = 'scram-sha-256'
 max_connections = 100
 fsync = on
-timezone = 'America/Sao_Paulo'
 log_line_prefix = '%m [%p] %u@%d '
 CONF
   [ "$OWNER" = postgres ] && chown postgres: "$DATA/pg_hba.conf" "$DATA/postgresql.conf"

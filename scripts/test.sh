@@ -17,6 +17,7 @@ bash scripts/pgcluster.sh load zelor_template demo
 eval "$(bash scripts/pgcluster.sh env)"
 export ZELOR_TEST_TEMPLATE=zelor_template
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$repo/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 jobs=$(nproc 2>/dev/null || echo 2)

@@ -34,17 +34,34 @@ std::shared_ptr<Connection> ConnectionRegistry::find(std::string_view name) cons
     return nullptr;
 }
 
-std::shared_ptr<Connection> ConnectionRegistry::get(std::string_view name) const
+std::shared_ptr<Connection> ConnectionRegistry::get(std::string_view name)
 {
-    auto c = find(name);
-    if (!c) throw DbError("Banco de dados '" + std::string(name) + "' não está conectado.");
-    return c;
+    if (auto c = find(name)) return c;
+    Connector connector;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [n, c] : connectors_) {
+            if (sameName(n, name)) connector = c;
+        }
+    }
+    if (!connector) throw DbError("Banco de dados '" + std::string(name) + "' não está conectado.");
+    auto opened = connector();
+    add(name, opened);
+    return opened;
+}
+
+void ConnectionRegistry::setConnector(std::string_view name, Connector connector)
+{
+    std::lock_guard lock(mutex_);
+    std::erase_if(connectors_, [&](const auto& e) { return sameName(e.first, name); });
+    if (connector) connectors_.emplace_back(std::string(name), std::move(connector));
 }
 
 void ConnectionRegistry::clear()
 {
     std::lock_guard lock(mutex_);
     entries_.clear();
+    connectors_.clear();
 }
 
 ConnectionRegistry& connections()

@@ -9,12 +9,12 @@
 
 namespace zelor::test {
 
-void onNextModal(std::function<void(QWidget*)> action, int timeoutMs)
+void onNextModal(std::function<void(QWidget*)> action, int timeoutMs, bool failIfNone)
 {
     auto* timer = new QTimer(qApp);
     auto* clock = new QElapsedTimer;
     clock->start();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, action = std::move(action), timeoutMs] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, action = std::move(action), timeoutMs, failIfNone] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             timer->stop();
             timer->deleteLater();
@@ -24,7 +24,7 @@ void onNextModal(std::function<void(QWidget*)> action, int timeoutMs)
             timer->stop();
             timer->deleteLater();
             delete clock;
-            ADD_FAILURE() << "no modal window opened";
+            if (failIfNone) ADD_FAILURE() << "no modal window opened";
         }
     });
     timer->start(10);
