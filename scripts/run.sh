@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The RUN command: installs what is missing, builds the station, starts the private PostgreSQL
-# cluster with the demonstration plant and tells how to reach it.
+# cluster with the demonstration plant and opens the station through the host program as the
+# demonstration operator OPERADOR1 of workstation ESTACAO01.
 #
-# ZELOR_RESET_DEMO=1 reloads the demonstration database even when it exists.
+# ZELOR_RESET_DEMO=1 reloads the demonstration database even when it exists. Without a display,
+# the station runs on a virtual one (xvfb-run): its first window is saved as a picture
+# (build/capturas/estacao.png, or ZELOR_CAPTURA) and closed.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cd "$repo"
@@ -18,7 +21,7 @@ if [ "${ZELOR_RESET_DEMO:-0}" = 1 ] || \
 fi
 
 cat <<MSG
-A estação tem o banco de demonstração em execução.
+A estação usa o banco de demonstração em execução.
 
   Banco:     zelor (PostgreSQL 15 privado, pasta ${ZELOR_PG_ROOT:-/var/tmp/zelor-pg})
   Socket:    $PGHOST    Porta: $PGPORT (127.0.0.1)
@@ -29,3 +32,15 @@ A estação tem o banco de demonstração em execução.
   Conectar:  PGPASSWORD=senha1 psql -h 127.0.0.1 -p $PGPORT -U OPERADOR1 zelor
   Parar:     bash scripts/pgcluster.sh stop
 MSG
+
+export ClientName=${ClientName:-ESTACAO01}
+host=(./build/modulo/zelor-host --conexao "host=127.0.0.1 port=$PGPORT dbname=zelor user=${ZELOR_USUARIO:-OPERADOR1}")
+export PGPASSWORD=${PGPASSWORD:-senha1}
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "${host[@]}" "$@"
+fi
+captura=${ZELOR_CAPTURA:-$repo/build/capturas/estacao.png}
+mkdir -p "$(dirname "$captura")"
+echo "Sem tela: a estação abre numa tela virtual; a primeira janela será gravada em $captura"
+export ZELOR_HOST_SEM_DIALOGO=1
+exec xvfb-run -a "${host[@]}" --captura "$captura" "$@"
