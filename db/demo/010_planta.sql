@@ -232,8 +232,8 @@ VALUES (nextval('zelor_pcp.sq_historico_horas_tabela_pcp'), 1001, 'A', localtime
 
 -- Workstation ESTACAO01: a serial scale (default) and a network scale; labels on a network printer.
 INSERT INTO zelor_pcp.balanca (id_balanca, nome_modelo_balanca, rotina, forma_envio_peso) VALUES
-  (1, 'Genérica contínua', 'G', 'C'),
-  (2, 'Toledo', 'T', 'C');
+  (1, 'Genérica contínua', 'G', 0),
+  (2, 'Toledo', 'T', 0);
 
 INSERT INTO zelor_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, nome_alias, balanca, porta,
        bits_segundos, bits_dados, bits_parada, paridade, controle_fluxo, inicio_string, fim_string, tamanho_string,
@@ -242,7 +242,7 @@ INSERT INTO zelor_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, e
        utiliza_estabilizacao_balanca, trocar_prod_balanca_zerada, terminal_sem_porta_serial, tipo_leitor,
        porta_impressora_1, resolucao_impressora_zebra, usa_spool_impressao_etiqueta)
 VALUES (1, 1, 'ESTACAO01', 'Desossa - balança 1', 'Genérica contínua', 'COM1',
-        9600, 8, 1, 'N', 'N', chr(2), chr(13), 17, '5-11', '1', ' ', 'Z', 3, 3,
+        9600, 8, 1, 'Nenhum', 'Nenhum', 2, 13, 7, 2, 9, 'E', 'M', 3, 3,
         0.020, 0, 0, 3, 0.005, 1, 1, 0, 'T', 'tcp://127.0.0.1:9100', '1', 0);
 
 INSERT INTO zelor_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca,

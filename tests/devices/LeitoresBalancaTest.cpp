@@ -1,0 +1,225 @@
+#include "devices/LeitoresBalanca.h"
+
+#include <gtest/gtest.h>
+
+using namespace zelor::devices;
+using Confirma = ResultadoLeitura::Confirma;
+
+namespace {
+
+const std::string STX = "\x02", ETX = "\x03", CR = "\r";
+
+EstadoPesagem armada()
+{
+    EstadoPesagem e;
+    e.produtoAberto = true;
+    e.Nova_Pesagem = true;
+    e.limite_peso = 5;
+    return e;
+}
+
+TParametrizacaoPeriferico modelo(int inicio, int fim, const char* estab, const char* osc, int decimais)
+{
+    TParametrizacaoPeriferico p;
+    p.Parametrizado = true;
+    p.CaracterInicio = inicio;
+    p.CaracterFim = fim;
+    p.CaracterEstab = estab;
+    p.CaracterOsc = osc;
+    p.NumeroDecimais = decimais;
+    return p;
+}
+
+TEST(RetornaValorTest, GivesTheLastCompleteFrame)
+{
+    EXPECT_EQ(RetornaValor(STX, ETX, STX + "a" + ETX + STX + "b" + ETX + STX + "c"), "b");
+    EXPECT_EQ(RetornaValor(STX, ETX, ETX + "x" + STX + "y" + ETX), "y");
+    EXPECT_EQ(RetornaValor(STX, ETX, "sem quadro"), "");
+}
+
+TEST(LiderTest, FourEqualReadingsEnableTheConfirmationOnce)
+{
+    LeitoresBalanca l;
+    auto p = modelo(2, 3, "", "I", 3);
+    auto e = armada();
+    e.pesagemAutomatica = true;
+    const std::string msg = STX + "  12.345S" + ETX;
+    for (int i = 1; i <= 3; ++i) {
+        auto r = l.LeituraLider(msg, p, e);
+        EXPECT_TRUE(r.mostraPesos);
+        EXPECT_STREQ(r.mascara, "#000.000");
+        EXPECT_DOUBLE_EQ(r.pesoBruto, 12.345);
+        EXPECT_EQ(r.confirma, Confirma::Desliga) << i;
+    }
+    auto r = l.LeituraLider(msg, p, e);
+    EXPECT_EQ(r.confirma, Confirma::Liga);
+    EXPECT_TRUE(r.confirmacaoAutomatica);
+    EXPECT_FALSE(e.Nova_Pesagem) << "disarmed by the automatic confirmation";
+    for (int i = 0; i < 4; ++i) {
+        r = l.LeituraLider(msg, p, e);
+        EXPECT_FALSE(r.confirmacaoAutomatica) << "the same box is never confirmed twice";
+    }
+    l.LeituraLider(STX + "   0.000S" + ETX, p, e);
+    EXPECT_TRUE(e.Nova_Pesagem) << "re-armed when the scale is emptied";
+}
+
+TEST(LiderTest, TheOscillationCharacterNeverEnablesAndAFreshSwitchReadsTheBoxAsZero)
+{
+    LeitoresBalanca l;
+    auto p = modelo(2, 3, "", "I", 3);
+    auto e = armada();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(l.LeituraLider(STX + "  12.345I" + ETX, p, e).confirma, Confirma::Desliga);
+
+    LeitoresBalanca fresh;
+    fresh.liga();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(fresh.LeituraLider(STX + "  12.345S" + ETX, p, e).confirma, Confirma::Desliga);
+    fresh.LeituraLider(STX + "   4.000S" + ETX, p, e);  // at or below the threshold: the switch is through
+    Confirma last = Confirma::Inalterado;
+    for (int i = 0; i < 4; ++i) last = fresh.LeituraLider(STX + "  12.345S" + ETX, p, e).confirma;
+    EXPECT_EQ(last, Confirma::Liga);
+}
+
+TEST(ToledoTest, TheWorkedExampleAndItsOscillatingTwin)
+{
+    LeitoresBalanca l;
+    auto p = modelo(2, 13, "E", "M", 3);
+    auto e = armada();
+    const std::string estavel = STX + "0E 012345" + CR;
+    auto r = l.LeituraToledo(estavel, p, e);
+    EXPECT_DOUBLE_EQ(r.pesoBruto, 12.345);
+    EXPECT_EQ(r.confirma, Confirma::Desliga);
+    r = l.LeituraToledo(estavel, p, e);
+    EXPECT_EQ(r.confirma, Confirma::Liga) << "the second equal message";
+
+    LeitoresBalanca o;
+    auto e2 = armada();
+    r = o.LeituraToledo(STX + "0M 012345" + CR, p, e2);
+    EXPECT_TRUE(r.mostraPesos);
+    EXPECT_DOUBLE_EQ(r.pesoBruto, 12.345);
+    EXPECT_EQ(r.confirma, Confirma::Desliga);
+}
+
+TEST(ToledoTest, BannerEmptyLightNetAndUnreadableFields)
+{
+    auto p = modelo(2, 13, "E", "M", 3);
+    LeitoresBalanca l;
+    l.nPeso1 = l.nPeso2 = 12.345;
+    auto e = armada();
+    e.bannerVazio = true;
+    auto r = l.LeituraToledo(STX + "0E 012345" + CR, p, e);
+    EXPECT_FALSE(r.mostraPesos);
+    EXPECT_EQ(l.nPeso1, 0);
+    EXPECT_EQ(l.nPeso2, 0);
+
+    LeitoresBalanca light;
+    auto v = armada();
+    v.validaPesoMinimoMaximo = true;
+    v.limite_peso = 0.5;
+    v.p_tara = 0;
+    for (int i = 0; i < 4; ++i) EXPECT_NE(light.LeituraToledo(STX + "0E 000800" + CR, p, v).confirma, Confirma::Liga);
+
+    LeitoresBalanca bad;
+    auto b = armada();
+    r = bad.LeituraToledo(STX + "0E 01x345" + CR, p, b);
+    EXPECT_FALSE(r.mostraPesos) << "a full field that is not a number is ignored";
+}
+
+TEST(LibraTekTest, TheWorkedExampleAndA24CharacterFrame)
+{
+    auto p = modelo(2, 3, "S", "", 0);
+    LeitoresBalanca l;
+    auto e = armada();
+    std::string frame = "S" + std::string(17, ' ') + " 12.345";  // 25 characters: field at 19..25
+    ASSERT_EQ(frame.size(), 25u);
+    auto r = l.LeituraLibraTek(STX + frame + ETX, p, e);
+    EXPECT_DOUBLE_EQ(r.pesoBruto, 12.345);
+    r = l.LeituraLibraTek(STX + frame + ETX, p, e);
+    EXPECT_EQ(r.confirma, Confirma::Liga);
+
+    LeitoresBalanca s;
+    r = s.LeituraLibraTek(STX + frame.substr(1) + ETX, p, e);
+    EXPECT_FALSE(r.mostraPesos);
+    EXPECT_EQ(r.confirma, Confirma::Inalterado);
+}
+
+TEST(DigitronTest, TheWorkedExample)
+{
+    auto p = modelo(2, 3, "E", "", 3);
+    p.PosicoesInicioEstab = 2;
+    p.PosicoesInicioPeso = 3;
+    p.TamanhoString = 6;
+    LeitoresBalanca l;
+    auto e = armada();
+    auto r = l.LeituraDigitron(STX + "E012345" + ETX, p, e);
+    EXPECT_DOUBLE_EQ(r.pesoBruto, 12.345);
+    EXPECT_EQ(l.LeituraDigitron(STX + "E012345" + ETX, p, e).confirma, Confirma::Liga);
+    EXPECT_FALSE(l.LeituraDigitron(ETX + "E012345" + STX, p, e).mostraPesos) << "end before start is ignored";
+}
+
+TEST(GenericaTest, StableWeightsConfirmAndEmptiedScalesReArm)
+{
+    TBalanca b;
+    b.PosicaoInicioPeso = 2;
+    b.TamanhoPeso = 7;
+    b.CasasDecimaisPeso = 3;
+    b.PosicaoCaracterEstabilizacao = 9;
+    b.CaracterPesoEstavel = "E";
+    b.UtilizaEstabilizacaoBalanca = 1;
+    LeitoresBalanca l;
+    auto e = armada();
+    e.p_tara = 0.85;
+    auto r = l.LeituraGenerica(STX + " 18.850M" + CR, b, e);
+    EXPECT_EQ(r.confirma, Confirma::Desliga);
+    r = l.LeituraGenerica(STX + " 18.850E" + CR, b, e);
+    EXPECT_EQ(r.confirma, Confirma::Liga);
+    EXPECT_DOUBLE_EQ(r.pesoLiquido, 18.0);
+
+    e.Nova_Pesagem = false;
+    l.LeituraGenerica(STX + " 00.000M" + CR, b, e);
+    EXPECT_TRUE(e.Nova_Pesagem);
+
+    e.pesagemAtiva = false;
+    EXPECT_FALSE(l.LeituraGenerica(STX + " 18.850E" + CR, b, e).mostraPesos);
+}
+
+TEST(GenericaTest, PlasticPackagingAddsThePackagingBackToTheGross)
+{
+    TBalanca b;
+    b.PosicaoInicioPeso = 1;
+    b.TamanhoPeso = 6;
+    b.CasasDecimaisPeso = 3;
+    b.UtilizaProtocoloPrt1 = true;
+    LeitoresBalanca l;
+    auto e = armada();
+    e.vUtilizaEmbalagemPlastica = 1;
+    e.p_tara = 0.05;
+    e.taraAgregada = 0.5;
+    auto r = l.LeituraGenerica("020000", b, e);
+    EXPECT_DOUBLE_EQ(r.pesoBruto, 20.45);
+    EXPECT_DOUBLE_EQ(r.pesoLiquido, 19.95);
+}
+
+TEST(ArquivoTest, ThreeEqualReadingsConfirmAndAFreshSwitchNeedsTheScaleEmptied)
+{
+    LeitoresBalanca l;
+    auto e = armada();
+    const std::string linha = "   001234";  // Toledo: 6 characters at 4, divided by 100
+    auto r = l.LeituraArquivo(linha, "TOLEDO", "P", 0.5, e);
+    EXPECT_TRUE(r.apagaArquivo);
+    EXPECT_DOUBLE_EQ(r.pesoBruto, 12.34);
+    EXPECT_DOUBLE_EQ(r.pesoLiquido, 11.84);
+    EXPECT_EQ(r.confirma, Confirma::Desliga);
+    l.LeituraArquivo(linha, "TOLEDO", "P", 0.5, e);
+    r = l.LeituraArquivo(linha, "TOLEDO", "P", 0.5, e);
+    EXPECT_EQ(r.confirma, Confirma::Liga);
+    EXPECT_TRUE(r.confirmacaoAutomatica);
+
+    EXPECT_DOUBLE_EQ(l.LeituraArquivo("   001234", "TOLEDO", "T", 0, e).pesoBruto, 123.4) << "origin T divides by 10";
+
+    LeitoresBalanca fresh;
+    fresh.liga();
+    for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(fresh.LeituraArquivo("12.50000", "LIDER", "P", 0, e).pesoBruto, 0);
+    EXPECT_TRUE(fresh.LeituraArquivo("abc", "LIDER", "P", 0, e).apagaArquivo);
+}
+
+}  // namespace
