@@ -37,7 +37,9 @@ public:
     enum class BoxKind { Information, Warning, Error };
     enum class BoxButtons { Ok, OkCancel };
     enum class BoxAnswer { Ok, Cancel };
-    virtual BoxAnswer messageBox(BoxKind kind, std::string_view text, BoxButtons buttons) = 0;
+    // caption: the window's title; empty for the application's.
+    virtual BoxAnswer messageBox(BoxKind kind, std::string_view text, BoxButtons buttons,
+                                 std::string_view caption = {}) = 0;
 
     // A Yes/No question; true for Yes.
     virtual bool askYesNo(std::string_view text) = 0;

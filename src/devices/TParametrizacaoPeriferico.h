@@ -109,7 +109,7 @@ struct TParametrizacaoPeriferico {
     std::string portaImpressora2;
     std::string balancaComunicacao;               // "S" serial, "I" network
     std::string balancaIP;
-    std::int16_t balancaIpPorta = 0;
+    std::int32_t balancaIpPorta = 0;              // a TCP port may exceed 32767
     std::int16_t terminalDIF = 0;                 // carried
     std::int16_t detectar_porta_serial = 0;
     db::Variant id_parametro_balanca_item = db::Variant(0.0);

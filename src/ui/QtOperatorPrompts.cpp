@@ -45,16 +45,17 @@ OperatorPrompts::LabelButton QtOperatorPrompts::labelMessage(const LabelMessage&
     return answer;
 }
 
-OperatorPrompts::BoxAnswer QtOperatorPrompts::messageBox(BoxKind kind, std::string_view text, BoxButtons buttons)
+OperatorPrompts::BoxAnswer QtOperatorPrompts::messageBox(BoxKind kind, std::string_view text, BoxButtons buttons,
+                                                         std::string_view caption)
 {
     BoxAnswer answer = BoxAnswer::Ok;
     const QString t = q(text);
+    const QString title = caption.empty() ? QApplication::applicationDisplayName() : q(caption);
     runOnGuiThread([&] {
         QMessageBox box(kind == BoxKind::Error     ? QMessageBox::Critical
                         : kind == BoxKind::Warning ? QMessageBox::Warning
                                                    : QMessageBox::Information,
-                        QApplication::applicationDisplayName(), t, QMessageBox::NoButton,
-                        QApplication::activeWindow());
+                        title, t, QMessageBox::NoButton, QApplication::activeWindow());
         QPushButton* ok = box.addButton(QCoreApplication::translate("zelor::ui::QtOperatorPrompts", "OK"), QMessageBox::AcceptRole);
         QPushButton* cancel = nullptr;
         if (buttons == BoxButtons::OkCancel) cancel = box.addButton(QCoreApplication::translate("zelor::ui::QtOperatorPrompts", "Cancelar"), QMessageBox::RejectRole);

@@ -10,7 +10,7 @@ class QtOperatorPrompts : public OperatorPrompts {
 public:
     void standardMessage(std::string_view text, int fontSize, bool errorSound) override;
     LabelButton labelMessage(const LabelMessage& message) override;
-    BoxAnswer messageBox(BoxKind kind, std::string_view text, BoxButtons buttons) override;
+    BoxAnswer messageBox(BoxKind kind, std::string_view text, BoxButtons buttons, std::string_view caption = {}) override;
     bool askYesNo(std::string_view text) override;
     void playSound(Sound sound) override;
 };

@@ -34,12 +34,14 @@ OperatorPrompts::LabelButton RecordingOperatorPrompts::labelMessage(const LabelM
     return b;
 }
 
-OperatorPrompts::BoxAnswer RecordingOperatorPrompts::messageBox(BoxKind kind, std::string_view text, BoxButtons buttons)
+OperatorPrompts::BoxAnswer RecordingOperatorPrompts::messageBox(BoxKind kind, std::string_view text, BoxButtons buttons,
+                                                                std::string_view caption)
 {
     std::lock_guard l(m_);
     Prompt p = prompt(Kind::Box, std::string(text));
     p.boxKind = kind;
     p.boxButtons = buttons;
+    p.caption = std::string(caption);
     prompts_.push_back(p);
     if (boxAnswers_.empty()) return BoxAnswer::Ok;
     const BoxAnswer a = boxAnswers_.front();

@@ -24,6 +24,7 @@ public:
         BoxKind boxKind = BoxKind::Information;
         BoxButtons boxButtons = BoxButtons::Ok;
         Sound sound = Sound::Beep;
+        std::string caption;        // message box
     };
 
     RecordingOperatorPrompts() { setOperatorPrompts(this); }
@@ -31,7 +32,7 @@ public:
 
     void standardMessage(std::string_view text, int fontSize, bool errorSound) override;
     LabelButton labelMessage(const LabelMessage& message) override;
-    BoxAnswer messageBox(BoxKind kind, std::string_view text, BoxButtons buttons) override;
+    BoxAnswer messageBox(BoxKind kind, std::string_view text, BoxButtons buttons, std::string_view caption = {}) override;
     bool askYesNo(std::string_view text) override;
     void playSound(Sound sound) override;
 

@@ -1,0 +1,334 @@
+#include "devices/PortasDispositivos.h"
+
+#include "core/OperatorPrompts.h"
+#include "db/Query.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSerialPort>
+#include <QSettings>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace zelor::devices {
+
+namespace {
+
+void adverte(const std::string& texto)
+{
+    // The station keeps running: a warning without prompts installed (a tool without screen)
+    // still reaches the log.
+    if (hasOperatorPrompts()) {
+        operatorPrompts().messageBox(OperatorPrompts::BoxKind::Warning, texto, OperatorPrompts::BoxButtons::Ok,
+                                     kCaptionAdvertencia);
+    } else {
+        qWarning("%s", texto.c_str());
+    }
+}
+
+QSerialPort::Parity paridade(TParidadePeriferico p)
+{
+    switch (p) {
+    case TParidadePeriferico::ppNenhum: return QSerialPort::NoParity;
+    case TParidadePeriferico::ppPar: return QSerialPort::EvenParity;
+    case TParidadePeriferico::ppImpar: return QSerialPort::OddParity;
+    case TParidadePeriferico::ppMarca: return QSerialPort::MarkParity;
+    case TParidadePeriferico::ppEspaco: return QSerialPort::SpaceParity;
+    }
+    return QSerialPort::NoParity;
+}
+
+QSerialPort::FlowControl fluxo(TControleFluxo c)
+{
+    switch (c) {
+    case TControleFluxo::cfHardware: return QSerialPort::HardwareControl;
+    case TControleFluxo::cfSoftware: return QSerialPort::SoftwareControl;
+    default: return QSerialPort::NoFlowControl;
+    }
+}
+
+QSerialPort::StopBits paradas(double bits)
+{
+    if (bits == 1) return QSerialPort::OneStop;
+    if (bits == 1.5) return QSerialPort::OneAndHalfStop;
+    return QSerialPort::TwoStop;
+}
+
+// Port settings; baud rates outside the list leave the port's rate as it is.
+void aplica(QSerialPort& porta, const QString& nome, int baud, std::initializer_list<int> taxas, int dados, double parada,
+            TParidadePeriferico par, TControleFluxo controle)
+{
+    porta.setPortName(nomeDispositivo(nome));
+    if (std::find(taxas.begin(), taxas.end(), baud) != taxas.end()) porta.setBaudRate(baud);
+    if (dados >= 5 && dados <= 8) porta.setDataBits(static_cast<QSerialPort::DataBits>(dados));
+    porta.setStopBits(paradas(parada));
+    porta.setParity(paridade(par));
+    porta.setFlowControl(fluxo(controle));
+}
+
+std::string aspas(const QString& s)
+{
+    return "\"" + s.toStdString() + "\"";
+}
+
+}  // namespace
+
+QString nomeDispositivo(const QString& porta)
+{
+    const QString p = porta.trimmed();
+    static const QRegularExpression com("^COM([0-9]+)$", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression lpt("^LPT([0-9]+)$", QRegularExpression::CaseInsensitiveOption);
+    if (auto m = com.match(p); m.hasMatch()) return "/dev/ttyS" + QString::number(m.captured(1).toInt() - 1);
+    if (auto m = lpt.match(p); m.hasMatch()) return "/dev/lp" + QString::number(m.captured(1).toInt() - 1);
+    if (p.startsWith('/')) return p;
+    if (p.isEmpty()) return p;
+    return "/dev/" + p;
+}
+
+std::string DiretorioTemporario()
+{
+    QString base = QDir::tempPath();
+    if (base.isEmpty()) base = "/tmp";
+    const QString folder = QDir(base).filePath("VELUNDRA");
+    QDir().mkpath(folder);
+    return (folder + "/").toStdString();
+}
+
+bool PortaDisponivel(const QString& porta)
+{
+    if (porta.trimmed().isEmpty()) return false;
+    QSerialPort probe;
+    probe.setPortName(nomeDispositivo(porta));
+    if (!probe.open(QIODevice::ReadWrite)) return false;
+    probe.close();
+    return true;
+}
+
+namespace {
+QString arquivoIni(const std::string& pasta, const std::string& arquivo)
+{
+    const QString folder = QString::fromStdString(pasta).trimmed().isEmpty() ? QString::fromStdString(DiretorioTemporario())
+                                                                              : QString::fromStdString(pasta);
+    return QDir(folder).filePath(QString::fromStdString(arquivo));
+}
+}  // namespace
+
+void GravaConfiguracaoPorta(QSerialPort& porta, const std::string& pasta, const std::string& arquivo)
+{
+    QSettings ini(arquivoIni(pasta, arquivo), QSettings::IniFormat);
+    ini.beginGroup("PORTA");
+    ini.setValue("Porta", porta.portName());
+    ini.setValue("BitsSegundos", porta.baudRate());
+    ini.setValue("BitsDados", static_cast<int>(porta.dataBits()));
+    ini.setValue("BitsParada", static_cast<int>(porta.stopBits()));
+    ini.setValue("Paridade", static_cast<int>(porta.parity()));
+    ini.setValue("ControleFluxo", static_cast<int>(porta.flowControl()));
+    ini.endGroup();
+    ini.sync();
+}
+
+bool LeConfiguracaoPorta(QSerialPort& porta, const std::string& pasta, const std::string& arquivo)
+{
+    const QString file = arquivoIni(pasta, arquivo);
+    if (!QFileInfo::exists(file)) return false;
+    QSettings ini(file, QSettings::IniFormat);
+    ini.beginGroup("PORTA");
+    porta.setPortName(ini.value("Porta", porta.portName()).toString());
+    porta.setBaudRate(ini.value("BitsSegundos", porta.baudRate()).toInt());
+    porta.setDataBits(static_cast<QSerialPort::DataBits>(ini.value("BitsDados", porta.dataBits()).toInt()));
+    porta.setStopBits(static_cast<QSerialPort::StopBits>(ini.value("BitsParada", porta.stopBits()).toInt()));
+    porta.setParity(static_cast<QSerialPort::Parity>(ini.value("Paridade", porta.parity()).toInt()));
+    porta.setFlowControl(static_cast<QSerialPort::FlowControl>(ini.value("ControleFluxo", porta.flowControl()).toInt()));
+    return true;
+}
+
+void FechaPorta(QSerialPort& porta)
+{
+    if (porta.isOpen()) {
+        GravaConfiguracaoPorta(porta, "", "PORT.INI");
+        porta.flush();
+        porta.clear();
+        porta.close();
+    }
+}
+
+void FechaPorta(QTcpSocket& cliente)
+{
+    if (cliente.state() != QAbstractSocket::UnconnectedState) {
+        cliente.abort();
+    }
+    cliente.close();
+}
+
+bool AbrePortaBalanca(QSerialPort& porta, const TParametrizacaoPeriferico& p)
+{
+    FechaPorta(porta);
+    QString nome = QString::fromStdString(p.PortaComunicacao);
+    if (p.Parametrizado) {
+        aplica(porta, nome, p.BitsSegundos,
+               {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 56000, 57600, 115200, 128000, 256000},
+               p.BitsDados, p.BitsParada, p.Paridade, p.ControleFluxo);
+    } else {
+        LeConfiguracaoPorta(porta, DiretorioTemporario(), "PORT.INI");
+        nome = porta.portName();
+    }
+    if (nome.trimmed().isEmpty()) return false;
+    if (!PortaDisponivel(nome)) {
+        adverte("Porta de Comunicação parametrizada " + aspas(nome) + " não existe ou está indisponível.");
+        return false;
+    }
+    // Opening errors are the warning above; a port that fails between the probe and the open is
+    // simply not open.
+    if (!porta.open(QIODevice::ReadWrite)) return false;
+    porta.clear();
+    return true;
+}
+
+bool AbrePortaBalanca(QTcpSocket& cliente, const TParametrizacaoPeriferico& p)
+{
+    FechaPorta(cliente);
+    QThread::msleep(250);
+    const QString host = QString::fromStdString(p.balancaIP);
+    if (host.trimmed().isEmpty() || p.balancaIpPorta <= 0) {
+        adverte("Não foi possível abrir a porta de comunicação " + aspas(host + ":" + QString::number(p.balancaIpPorta)) +
+                "\nEndereço da balança não informado.");
+        return false;
+    }
+    cliente.connectToHost(host, static_cast<quint16>(p.balancaIpPorta));
+    return false;  // a serial port was not opened; the connection goes on by itself
+}
+
+bool AbrePortaLeitor(QSerialPort& porta, PacketFramer& framer, const TParametrizacaoPeriferico& p)
+{
+    FechaPorta(porta);
+    QString nome = QString::fromStdString(p.PortaComunicacaoLeitor);
+    if (!p.Parametrizado) {
+        LeConfiguracaoPorta(porta, DiretorioTemporario(), "PORT.INI");
+        nome = porta.portName();
+    }
+    if (!PortaDisponivel(nome)) {
+        adverte("Leitor Serial parametrizado " + aspas(nome) + " não existe ou está indisponível.");
+        return false;
+    }
+    if (p.Parametrizado) {
+        aplica(porta, nome, p.BitsSegundosLeitor, {2400, 4800, 9600, 14400, 19200, 38400}, p.BitsDadosLeitor,
+               p.BitsParadaLeitor, p.ParidadeLeitor, p.ControleFluxoLeitor);
+    }
+    framer = PacketFramer(p.StringInicioLeitor, p.StringFimLeitor, false);
+    if (!porta.open(QIODevice::ReadWrite)) return false;
+    porta.clear();
+    return true;
+}
+
+std::string LePortaSerial(QSerialPort& porta, const QString& nome)
+{
+    porta.close();
+    porta.setPortName(nomeDispositivo(nome));
+    if (!porta.open(QIODevice::ReadWrite)) return {};
+    for (int i = 0; i < 31; ++i) {
+        porta.waitForReadyRead(4);
+        const QByteArray data = porta.read(1024);
+        if (!data.isEmpty()) return data.toStdString();
+    }
+    return {};
+}
+
+void GravaPortaSerialBalanca(const TParametrizacaoPeriferico& p, const std::string& porta)
+{
+    if (QString::fromStdString(porta).trimmed().isEmpty()) return;
+    db::Query q;
+    q.setSql("SELECT ZELOR_PCP.PKG_PARAMETRO_BALANCA_ITEM_setar_porta_serial_balanca(:p_id_parametro_balanca_item, :p_porta)");
+    q.setFloat("p_id_parametro_balanca_item", p.id_parametro_balanca_item.toDouble().value_or(0));
+    q.setText("p_porta", porta);
+    q.open();
+}
+
+void DetectaPortaSerial(TParametrizacaoPeriferico& p, QSerialPort& porta)
+{
+    if (p.detectar_porta_serial != 1) return;
+    QString encontrada;
+    if (!LePortaSerial(porta, porta.portName()).empty()) {
+        return;  // the configured port answered: nothing to store
+    }
+    for (int i = 1; i <= 20 && encontrada.isEmpty(); ++i) {
+        const QString nome = "COM" + QString::number(i);
+        if (!LePortaSerial(porta, nome).empty()) encontrada = nome;
+    }
+    if (encontrada.isEmpty()) {
+        if (hasOperatorPrompts())
+            operatorPrompts().messageBox(OperatorPrompts::BoxKind::Warning,
+                                         "Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!",
+                                         OperatorPrompts::BoxButtons::Ok);
+        return;
+    }
+    if (encontrada.toStdString() != p.PortaComunicacao) {
+        GravaPortaSerialBalanca(p, encontrada.toStdString());
+        p.PortaComunicacao = encontrada.toStdString();
+    }
+}
+
+bool ConexaoBalancaAtiva(QTcpSocket& cliente, const TParametrizacaoPeriferico& p)
+{
+    for (int i = 0; i < 2; ++i) {
+        cliente.waitForConnected(300);
+        QCoreApplication::processEvents();
+    }
+    if (cliente.state() == QAbstractSocket::ConnectedState) return true;
+    adverte("Porta de Comunicação parametrizada " +
+            aspas(QString::fromStdString(p.balancaIP) + ":" + QString::number(p.balancaIpPorta)) +
+            " não existe ou está indisponível.");
+    return false;
+}
+
+DispositivoSerial::DispositivoSerial(std::string inicio, std::string fim, bool incluiDelimitadores, QObject* parent)
+    : QObject(parent), porta_(std::make_unique<QSerialPort>()), framer_(std::move(inicio), std::move(fim), incluiDelimitadores)
+{
+    connect(porta_.get(), &QSerialPort::readyRead, this, [this] { le(); });
+    connect(porta_.get(), &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError erro) {
+        // A device that went away shows as a resource error, or, for a pseudo terminal whose other
+        // end closed, as a failed read.
+        if (erro != QSerialPort::ResourceError && erro != QSerialPort::PermissionError && erro != QSerialPort::ReadError)
+            return;
+        const QString nome = porta_->portName();
+        // The device went away (cable or adapter removed): close it so that it can be opened
+        // again, and tell the operator once.
+        porta_->close();
+        framer_.reset();
+        emit desconectado(QString("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.").arg(nome));
+    });
+}
+
+DispositivoSerial::~DispositivoSerial()
+{
+    if (porta_->isOpen()) porta_->close();
+}
+
+bool DispositivoSerial::abreBalanca(const TParametrizacaoPeriferico& p)
+{
+    framer_.reset();
+    return AbrePortaBalanca(*porta_, p);
+}
+
+bool DispositivoSerial::conectado() const
+{
+    return porta_->isOpen();
+}
+
+void DispositivoSerial::fecha()
+{
+    FechaPorta(*porta_);
+    framer_.reset();
+}
+
+void DispositivoSerial::le()
+{
+    const QByteArray data = porta_->readAll();
+    for (const std::string& p : framer_.feed(std::string_view(data.constData(), static_cast<std::size_t>(data.size()))))
+        emit pacote(QByteArray(p.data(), static_cast<qsizetype>(p.size())));
+}
+
+}  // namespace zelor::devices

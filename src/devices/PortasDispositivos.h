@@ -1,0 +1,79 @@
+#pragma once
+
+#include "devices/PacketFramer.h"
+#include "devices/TParametrizacaoPeriferico.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class QSerialPort;
+class QTcpSocket;
+
+namespace zelor::devices {
+
+// Caption of the device warnings.
+inline constexpr const char* kCaptionAdvertencia = ".:: Advertência ::.";
+
+// The device behind a port name of the settings: "COMn" is /dev/ttyS(n-1), "LPTn" /dev/lp(n-1),
+// a bare "ttyUSB0" is /dev/ttyUSB0, a path is itself.
+QString nomeDispositivo(const QString& porta);
+
+// The station's temporary folder (created when missing), ending in "/".
+std::string DiretorioTemporario();
+
+// Whether the device can be opened for reading and writing, unshared, right now.
+bool PortaDisponivel(const QString& porta);
+
+// Stores / restores a port's name, baud rate, data bits, stop bits, parity and flow control in
+// an INI file; an empty or blank folder is the station's temporary folder.
+void GravaConfiguracaoPorta(QSerialPort& porta, const std::string& pasta, const std::string& arquivo);
+bool LeConfiguracaoPorta(QSerialPort& porta, const std::string& pasta, const std::string& arquivo);
+
+// Applies the settings to the scale's serial port and opens it; false, with the settings'
+// warning, when the port does not exist or is busy. Never throws.
+bool AbrePortaBalanca(QSerialPort& porta, const TParametrizacaoPeriferico& p);
+// Points the network client at the scale's host and port and starts connecting; false, with a
+// warning, when that fails at once. Never throws.
+bool AbrePortaBalanca(QTcpSocket& cliente, const TParametrizacaoPeriferico& p);
+// Opens a scanner's serial port with its framer's start and stop strings.
+bool AbrePortaLeitor(QSerialPort& porta, PacketFramer& framer, const TParametrizacaoPeriferico& p);
+void FechaPorta(QSerialPort& porta);
+void FechaPorta(QTcpSocket& cliente);
+
+// Opens the port under a name and waits up to 31 x 4 ms for something to arrive.
+std::string LePortaSerial(QSerialPort& porta, const QString& nome);
+// Looks for the scale on its port, then on COM1..COM20; stores a port found elsewhere.
+void DetectaPortaSerial(TParametrizacaoPeriferico& p, QSerialPort& porta);
+void GravaPortaSerialBalanca(const TParametrizacaoPeriferico& p, const std::string& porta);
+// Waits for the network scale's connection (2 x 300 ms); false, with a warning, when not connected.
+bool ConexaoBalancaAtiva(QTcpSocket& cliente, const TParametrizacaoPeriferico& p);
+
+// A serial device with its framer: the packets it completes, and a port that vanishes (an
+// unplugged USB adapter) reported once and closed, so that it can be opened again.
+class DispositivoSerial : public QObject {
+    Q_OBJECT
+public:
+    DispositivoSerial(std::string inicio, std::string fim, bool incluiDelimitadores, QObject* parent = nullptr);
+    ~DispositivoSerial() override;
+
+    QSerialPort& porta() { return *porta_; }
+    PacketFramer& framer() { return framer_; }
+    bool abreBalanca(const TParametrizacaoPeriferico& p);
+    bool conectado() const;
+    void fecha();
+
+signals:
+    void pacote(const QByteArray& pacote);
+    void desconectado(const QString& mensagem);
+
+private:
+    void le();
+    std::unique_ptr<QSerialPort> porta_;
+    PacketFramer framer_;
+};
+
+}  // namespace zelor::devices

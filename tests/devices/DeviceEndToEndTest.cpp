@@ -1,0 +1,238 @@
+// Scales end to end: the simulator writes frames to a socat pseudo-terminal pair or serves them
+// over TCP, and the station's port routines, framer, parser and readers reach a weight.
+#include "devices/LeitoresBalanca.h"
+#include "devices/PortasDispositivos.h"
+#include "devices/TBalanca.h"
+#include "support/ModalDriver.h"
+#include "support/RecordingOperatorPrompts.h"
+
+#include <QProcess>
+#include <QSerialPort>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zelor::devices;
+using zelor::test::waitUntil;
+using Confirma = ResultadoLeitura::Confirma;
+
+namespace {
+
+// The simulator as a child process; "pronto <address>" tells where to connect.
+class Simulador {
+public:
+    explicit Simulador(const QStringList& args)
+    {
+        processo.setProgram(ZELOR_SCALE_SIM);
+        processo.setArguments(args);
+        processo.start();
+        EXPECT_TRUE(waitUntil([&] { return processo.canReadLine() || processo.state() == QProcess::NotRunning; }, 5000));
+        const QString linha = QString::fromUtf8(processo.readLine()).trimmed();
+        EXPECT_TRUE(linha.startsWith("pronto ")) << linha.toStdString() << processo.readAllStandardError().toStdString();
+        endereco = linha.mid(7);
+    }
+    ~Simulador() { para(); }
+    void para()
+    {
+        if (processo.state() != QProcess::NotRunning) {
+            processo.terminate();
+            processo.waitForFinished(3000);
+        }
+    }
+
+    QProcess processo;
+    QString endereco;
+};
+
+TParametrizacaoPeriferico serial(const QString& dispositivo)
+{
+    TParametrizacaoPeriferico p;
+    p.Parametrizado = true;
+    p.PortaComunicacao = dispositivo.toStdString();
+    p.BitsSegundos = 9600;
+    p.BitsDados = 8;
+    p.BitsParada = 1;
+    p.CaracterInicio = 2;
+    p.CaracterFim = 13;
+    return p;
+}
+
+// The generic parser as the demonstration workstation configures it.
+TBalanca balancaGenerica(int posicaoPeso = 2, int posicaoEstab = 9)
+{
+    TBalanca b;
+    b.PosicaoInicioPeso = static_cast<std::int16_t>(posicaoPeso);
+    b.TamanhoPeso = 7;
+    b.CasasDecimaisPeso = 3;
+    b.PosicaoCaracterEstabilizacao = static_cast<std::int16_t>(posicaoEstab);
+    b.CaracterPesoEstavel = "E";
+    b.UtilizaEstabilizacaoBalanca = 1;
+    return b;
+}
+
+EstadoPesagem armada()
+{
+    EstadoPesagem e;
+    e.produtoAberto = true;
+    e.Nova_Pesagem = true;
+    e.pesagemAutomatica = true;
+    e.limite_peso = 5;
+    e.p_tara = 0.85;
+    return e;
+}
+
+TEST(DeviceEndToEndTest, ASerialScaleReachesAStableConfirmedWeight)
+{
+    QTemporaryDir pasta;
+    Simulador sim({"--modelo", "generica", "--socat", pasta.path(), "--intervalo", "20", "--repete", "--roteiro",
+                   "zero:3,oscila:18.85:6,estavel:18.85:30"});
+    DispositivoSerial dispositivo("\x02", "\r", true);
+    ASSERT_TRUE(dispositivo.abreBalanca(serial(sim.endereco)));
+    TBalanca balanca = balancaGenerica();
+    LeitoresBalanca leitores;
+    EstadoPesagem estado = armada();
+    std::vector<ResultadoLeitura> confirmados;
+    QObject::connect(&dispositivo, &DispositivoSerial::pacote, [&](const QByteArray& pacote) {
+        auto r = leitores.LeituraGenerica(pacote.toStdString(), balanca, estado);
+        if (r.confirma == Confirma::Liga) confirmados.push_back(r);
+    });
+    ASSERT_TRUE(waitUntil([&] { return !confirmados.empty(); }, 8000));
+    EXPECT_DOUBLE_EQ(confirmados.front().pesoBruto, 18.85);
+    EXPECT_DOUBLE_EQ(confirmados.front().pesoLiquido, 18.0);
+    EXPECT_TRUE(confirmados.front().confirmacaoAutomatica);
+    EXPECT_FALSE(estado.Nova_Pesagem) << "disarmed until the scale is emptied";
+}
+
+TEST(DeviceEndToEndTest, ANetworkScaleIsReassembledFromTheStream)
+{
+    Simulador sim({"--modelo", "generica", "--tcp", "0", "--intervalo", "20", "--repete", "--roteiro",
+                   "oscila:22.4:4,estavel:22.4:30"});
+    const QStringList hostPort = sim.endereco.split(':');
+    TParametrizacaoPeriferico p;
+    p.Parametrizado = true;
+    p.balancaComunicacao = "I";
+    p.balancaIP = hostPort.value(0).toStdString();
+    p.balancaIpPorta = hostPort.value(1).toInt();
+    zelor::test::RecordingOperatorPrompts prompts;
+    QTcpSocket cliente;
+    EXPECT_FALSE(AbrePortaBalanca(cliente, p));  // no serial port was opened
+    ASSERT_TRUE(ConexaoBalancaAtiva(cliente, p));
+    EXPECT_TRUE(prompts.prompts().empty());
+
+    // Over the network the message is what follows the start character.
+    TBalanca balanca = balancaGenerica(1, 8);
+    balanca.CaracterInicioString = '\x02';
+    balanca.TamanhoBuffer = 9;
+    LeitoresBalanca leitores;
+    EstadoPesagem estado = armada();
+    double confirmado = 0;
+    QObject::connect(&cliente, &QTcpSocket::readyRead, [&] {
+        const QByteArray dados = cliente.readAll();
+        std::string m = balanca.geraStringLeitura(dados.toStdString());
+        while (!m.empty()) {
+            auto r = leitores.LeituraGenerica(m, balanca, estado);
+            if (r.confirma == Confirma::Liga) confirmado = r.pesoBruto;
+            m = balanca.geraStringLeitura("");
+        }
+    });
+    ASSERT_TRUE(waitUntil([&] { return confirmado != 0; }, 8000));
+    EXPECT_DOUBLE_EQ(confirmado, 22.4);
+}
+
+TEST(DeviceEndToEndTest, AGarbledStreamNeverYieldsAStableWeight)
+{
+    QTemporaryDir pasta;
+    Simulador sim({"--modelo", "generica", "--socat", pasta.path(), "--intervalo", "10", "--repete", "--roteiro",
+                   "oscila:12.345:3,lixo:20,oscila:12.345:2,lixo:7"});
+    DispositivoSerial dispositivo("\x02", "\r", true);
+    ASSERT_TRUE(dispositivo.abreBalanca(serial(sim.endereco)));
+    TBalanca balanca = balancaGenerica();
+    balanca.UtilizaEstabilizacaoBalanca = 0;
+    balanca.QuantidadeVerificacoesPeso = 3;
+    LeitoresBalanca leitores;
+    EstadoPesagem estado = armada();
+    int pacotes = 0, estaveis = 0;
+    QObject::connect(&dispositivo, &DispositivoSerial::pacote, [&](const QByteArray& pacote) {
+        ++pacotes;
+        leitores.LeituraGenerica(pacote.toStdString(), balanca, estado);
+        if (balanca.PesoEstavel()) ++estaveis;
+    });
+    waitUntil([&] { return pacotes >= 150; }, 8000);
+    EXPECT_GE(pacotes, 100);
+    EXPECT_EQ(estaveis, 0);
+}
+
+TEST(DeviceEndToEndTest, AnUnpluggedPortIsReportedAndOpensAgain)
+{
+    QTemporaryDir pasta;
+    auto sim = std::make_unique<Simulador>(QStringList{"--modelo", "lider", "--socat", pasta.path(), "--intervalo", "20",
+                                                       "--repete", "--roteiro", "estavel:10:5"});
+    DispositivoSerial dispositivo("\x02", "\x03", true);
+    const auto p = serial(sim->endereco);
+    ASSERT_TRUE(dispositivo.abreBalanca(p));
+    int pacotes = 0;
+    QString aviso;
+    QObject::connect(&dispositivo, &DispositivoSerial::pacote, [&](const QByteArray&) { ++pacotes; });
+    QObject::connect(&dispositivo, &DispositivoSerial::desconectado, [&](const QString& m) { aviso = m; });
+    ASSERT_TRUE(waitUntil([&] { return pacotes > 2; }));
+
+    sim.reset();  // the scale's end goes away, as an unplugged adapter
+    ASSERT_TRUE(waitUntil([&] { return !aviso.isEmpty(); }, 5000));
+    EXPECT_TRUE(aviso.contains("não existe ou está indisponível"));
+    EXPECT_FALSE(dispositivo.conectado());
+
+    sim = std::make_unique<Simulador>(QStringList{"--modelo", "lider", "--socat", pasta.path(), "--intervalo", "20",
+                                                  "--repete", "--roteiro", "estavel:10:5"});
+    pacotes = 0;
+    ASSERT_TRUE(dispositivo.abreBalanca(p)) << "reconnected without restarting";
+    EXPECT_TRUE(waitUntil([&] { return pacotes > 2; }));
+}
+
+TEST(DeviceEndToEndTest, MissingOrUnreachableDevicesWarnAndNeverThrow)
+{
+    zelor::test::RecordingOperatorPrompts prompts;
+    QSerialPort porta;
+    EXPECT_FALSE(AbrePortaBalanca(porta, serial("/tmp/nao-existe-balanca")));
+    QTcpSocket cliente;
+    TParametrizacaoPeriferico rede;
+    rede.Parametrizado = true;
+    rede.balancaIP = "127.0.0.1";
+    rede.balancaIpPorta = 1;  // nothing listens there
+    AbrePortaBalanca(cliente, rede);
+    EXPECT_FALSE(ConexaoBalancaAtiva(cliente, rede));
+    const auto boxes = prompts.texts(zelor::test::RecordingOperatorPrompts::Kind::Box);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "Porta de Comunicação parametrizada \"/tmp/nao-existe-balanca\" não existe ou está indisponível.");
+    EXPECT_EQ(boxes[1], "Porta de Comunicação parametrizada \"127.0.0.1:1\" não existe ou está indisponível.");
+    EXPECT_EQ(prompts.prompts()[0].caption, ".:: Advertência ::.");
+}
+
+TEST(DeviceEndToEndTest, PortNamesAndPortSettingsFile)
+{
+    EXPECT_EQ(nomeDispositivo("COM1"), "/dev/ttyS0");
+    EXPECT_EQ(nomeDispositivo("com12"), "/dev/ttyS11");
+    EXPECT_EQ(nomeDispositivo("LPT1"), "/dev/lp0");
+    EXPECT_EQ(nomeDispositivo("ttyUSB0"), "/dev/ttyUSB0");
+    EXPECT_EQ(nomeDispositivo("/tmp/x/estacao"), "/tmp/x/estacao");
+
+    QTemporaryDir pasta;
+    QSerialPort porta;
+    porta.setPortName("/dev/ttyUSB3");
+    porta.setBaudRate(4800);
+    porta.setDataBits(QSerialPort::Data7);
+    porta.setStopBits(QSerialPort::TwoStop);
+    porta.setParity(QSerialPort::OddParity);
+    porta.setFlowControl(QSerialPort::SoftwareControl);
+    GravaConfiguracaoPorta(porta, pasta.path().toStdString(), "PORT.INI");
+    QSerialPort lida;
+    ASSERT_TRUE(LeConfiguracaoPorta(lida, pasta.path().toStdString(), "PORT.INI"));
+    EXPECT_EQ(lida.portName(), "ttyUSB3");
+    EXPECT_EQ(lida.baudRate(), 4800);
+    EXPECT_EQ(lida.dataBits(), QSerialPort::Data7);
+    EXPECT_EQ(lida.stopBits(), QSerialPort::TwoStop);
+    EXPECT_EQ(lida.parity(), QSerialPort::OddParity);
+    EXPECT_EQ(lida.flowControl(), QSerialPort::SoftwareControl);
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+// scale-sim: a scale for tests and demonstrations. Speaks the frames of the station's scale
+// models over a serial pseudo terminal or as a TCP server on 127.0.0.1, and plays a script of
+// weights (or takes commands typed on standard input).
+//
+//   scale-sim --modelo generica|lider|toledo|libratek|digitron|colchetes|prt1
+//             (--porta DISPOSITIVO | --socat PASTA | --tcp PORTA)
+//             [--roteiro "zero:3,oscila:12.345:5,estavel:12.345:10,lixo:2"] [--intervalo MS]
+//             [--repete] [--comando CODIGO] [--interativo]
+//
+// --socat starts a pseudo-terminal pair: PASTA/balanca is the scale's end, PASTA/estacao the
+// station's. --tcp 0 takes a free port. The line "pronto <endereço>" on standard output says
+// where the station connects. A script step is kind:weight:count (zero and lixo take only a
+// count); "lixo" sends garbled frames. Interactive commands: "peso 12.345", "estavel",
+// "oscila", "zero", "lixo", "sair".
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSerialPort>
+#include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <csignal>
+#include <sys/prctl.h>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr char STX = 2, ETX = 3, CR = 13, LF = 10;
+
+struct Passo {
+    enum Tipo { Zero, Oscila, Estavel, Lixo } tipo;
+    double peso;
+    int vezes;
+};
+
+std::vector<Passo> leRoteiro(const QString& texto)
+{
+    std::vector<Passo> passos;
+    for (const QString& item : texto.split(',', Qt::SkipEmptyParts)) {
+        const QStringList p = item.trimmed().split(':');
+        const QString tipo = p.value(0);
+        Passo passo{Passo::Zero, 0, 1};
+        if (tipo == "zero") passo = {Passo::Zero, 0, p.value(1, "1").toInt()};
+        else if (tipo == "lixo") passo = {Passo::Lixo, 0, p.value(1, "1").toInt()};
+        else if (tipo == "oscila") passo = {Passo::Oscila, p.value(1).toDouble(), p.value(2, "1").toInt()};
+        else if (tipo == "estavel") passo = {Passo::Estavel, p.value(1).toDouble(), p.value(2, "1").toInt()};
+        else {
+            std::fprintf(stderr, "scale-sim: passo desconhecido: %s\n", qPrintable(item));
+            std::exit(2);
+        }
+        passos.push_back(passo);
+    }
+    return passos;
+}
+
+QByteArray campo(double peso, int largura, int decimais)
+{
+    return QByteArray::number(peso, 'f', decimais).rightJustified(largura, ' ');
+}
+
+QByteArray digitos(double peso, int largura)
+{
+    return QByteArray::number(qRound64(peso * 1000)).rightJustified(largura, '0');
+}
+
+// One frame of a model.
+QByteArray quadro(const QString& modelo, double peso, bool estavel)
+{
+    if (modelo == "lider") return STX + campo(peso, 8, 3) + (estavel ? 'S' : 'I') + ETX;
+    if (modelo == "toledo") return STX + QByteArray("0") + (estavel ? 'E' : 'M') + ' ' + digitos(peso, 6) + CR;
+    if (modelo == "libratek") {
+        QByteArray f(1, estavel ? 'S' : 'M');
+        f += QByteArray(17, ' ');
+        f += campo(peso, 7, 3);
+        return STX + f + ETX;
+    }
+    if (modelo == "digitron") return STX + QByteArray(1, estavel ? 'E' : 'M') + digitos(peso, 6) + ETX;
+    if (modelo == "colchetes") return (estavel ? "[" : "[U") + QByteArray::number(peso, 'f', 1) + "]" + CR + LF;
+    // generica and prt1: weight at 2 (7 characters, its own point), stability character at 9.
+    return STX + campo(peso, 7, 3) + (estavel ? 'E' : 'M') + CR;
+}
+
+QByteArray lixo(const QString& modelo, int n)
+{
+    QByteArray q = quadro(modelo, 12.345 + n, n % 2 == 0);
+    for (int i = 1; i + 1 < q.size(); i += 3) q[i] = "#?x!"[static_cast<unsigned>(i + n) % 4];
+    return q;
+}
+
+class Simulador : public QObject {
+public:
+    Simulador(QString modelo, std::vector<Passo> roteiro, bool repete, char comando)
+        : modelo_(std::move(modelo)), roteiro_(std::move(roteiro)), repete_(repete), comando_(comando)
+    {
+    }
+
+    void envia(const QByteArray& dados)
+    {
+        if (serial_ && serial_->isOpen()) {
+            serial_->write(dados);
+            serial_->flush();
+        }
+        for (QTcpSocket* c : clientes_) {
+            c->write(dados);
+            c->flush();
+        }
+    }
+
+    void passo()
+    {
+        if (modelo_ == "prt1") return;  // answers only when asked
+        if (roteiro_.empty()) {
+            envia(atual());
+            return;
+        }
+        if (indice_ >= roteiro_.size()) {
+            if (!repete_) {
+                QCoreApplication::quit();
+                return;
+            }
+            indice_ = 0;
+        }
+        const Passo& p = roteiro_[indice_];
+        switch (p.tipo) {
+        case Passo::Zero: envia(quadro(modelo_, 0, true)); break;
+        case Passo::Estavel: envia(quadro(modelo_, p.peso, true)); break;
+        case Passo::Oscila: envia(quadro(modelo_, p.peso + ((contador_ % 2) ? 0.137 : -0.211), false)); break;
+        case Passo::Lixo: envia(lixo(modelo_, contador_)); break;
+        }
+        if (++contador_ >= p.vezes) {
+            contador_ = 0;
+            ++indice_;
+        }
+    }
+
+    QByteArray atual() const { return lixo_ ? lixo(modelo_, 0) : quadro(modelo_, peso_, estavel_); }
+
+    void pedido(const QByteArray& recebido)
+    {
+        if (modelo_ == "prt1" && recebido.contains(comando_)) envia(quadro("generica", peso_, true));
+    }
+
+    void comando(const QString& linha)
+    {
+        const QStringList p = linha.trimmed().split(' ', Qt::SkipEmptyParts);
+        const QString c = p.value(0);
+        if (c == "peso") peso_ = p.value(1).toDouble();
+        else if (c == "estavel") estavel_ = true, lixo_ = false;
+        else if (c == "oscila") estavel_ = false, lixo_ = false;
+        else if (c == "zero") peso_ = 0, estavel_ = true, lixo_ = false;
+        else if (c == "lixo") lixo_ = true;
+        else if (c == "sair") QCoreApplication::quit();
+    }
+
+    std::unique_ptr<QSerialPort> serial_;
+    std::vector<QTcpSocket*> clientes_;
+
+private:
+    QString modelo_;
+    std::vector<Passo> roteiro_;
+    bool repete_;
+    char comando_;
+    std::size_t indice_ = 0;
+    int contador_ = 0;
+    double peso_ = 0;
+    bool estavel_ = true;
+    bool lixo_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption modelo("modelo", "Modelo da balança.", "nome", "generica");
+    const QCommandLineOption porta("porta", "Dispositivo serial da balança.", "dispositivo");
+    const QCommandLineOption socat("socat", "Cria um par de terminais na pasta.", "pasta");
+    const QCommandLineOption tcp("tcp", "Servidor TCP em 127.0.0.1 (0: porta livre).", "porta");
+    const QCommandLineOption roteiro("roteiro", "Passos do roteiro.", "texto");
+    const QCommandLineOption intervalo("intervalo", "Milissegundos entre quadros.", "ms", "100");
+    const QCommandLineOption repete("repete", "Repete o roteiro.");
+    const QCommandLineOption comando("comando", "Código do caractere de pedido (PRT1).", "codigo", "80");
+    const QCommandLineOption interativo("interativo", "Lê comandos da entrada padrão.");
+    parser.addOptions({modelo, porta, socat, tcp, roteiro, intervalo, repete, comando, interativo});
+    parser.process(app);
+
+    const QStringList modelos{"generica", "lider", "toledo", "libratek", "digitron", "colchetes", "prt1"};
+    if (!modelos.contains(parser.value(modelo))) {
+        std::fprintf(stderr, "scale-sim: modelo desconhecido: %s\n", qPrintable(parser.value(modelo)));
+        return 2;
+    }
+    Simulador sim(parser.value(modelo), leRoteiro(parser.value(roteiro)), parser.isSet(repete),
+                  static_cast<char>(parser.value(comando).toInt()));
+
+    std::unique_ptr<QProcess> par;
+    QString dispositivo = parser.value(porta);
+    if (parser.isSet(socat)) {
+        const QDir pasta(parser.value(socat));
+        QDir().mkpath(pasta.path());
+        par = std::make_unique<QProcess>();
+        // The pair goes with the simulator, however the simulator ends.
+        par->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        par->start("socat", {"pty,raw,echo=0,link=" + pasta.filePath("balanca"), "pty,raw,echo=0,link=" + pasta.filePath("estacao")});
+        for (int i = 0; i < 200 && !(QFileInfo::exists(pasta.filePath("balanca")) && QFileInfo::exists(pasta.filePath("estacao"))); ++i)
+            QThread::msleep(10);
+        dispositivo = pasta.filePath("balanca");
+    }
+    QTcpServer servidor;
+    if (!dispositivo.isEmpty()) {
+        sim.serial_ = std::make_unique<QSerialPort>(dispositivo);
+        if (!sim.serial_->open(QIODevice::ReadWrite)) {
+            std::fprintf(stderr, "scale-sim: %s: %s\n", qPrintable(dispositivo), qPrintable(sim.serial_->errorString()));
+            return 3;
+        }
+        QObject::connect(sim.serial_.get(), &QSerialPort::readyRead, &sim, [&] { sim.pedido(sim.serial_->readAll()); });
+        std::printf("pronto %s\n", qPrintable(par ? QDir(parser.value(socat)).filePath("estacao") : dispositivo));
+    } else if (parser.isSet(tcp)) {
+        if (!servidor.listen(QHostAddress::LocalHost, static_cast<quint16>(parser.value(tcp).toUInt()))) {
+            std::fprintf(stderr, "scale-sim: %s\n", qPrintable(servidor.errorString()));
+            return 3;
+        }
+        QObject::connect(&servidor, &QTcpServer::newConnection, &sim, [&] {
+            while (QTcpSocket* c = servidor.nextPendingConnection()) {
+                sim.clientes_.push_back(c);
+                QObject::connect(c, &QTcpSocket::readyRead, &sim, [&sim, c] { sim.pedido(c->readAll()); });
+                QObject::connect(c, &QTcpSocket::disconnected, &sim, [&sim, c] {
+                    std::erase(sim.clientes_, c);
+                    c->deleteLater();
+                });
+            }
+        });
+        std::printf("pronto 127.0.0.1:%u\n", servidor.serverPort());
+    } else {
+        std::fprintf(stderr, "scale-sim: informe --porta, --socat ou --tcp\n");
+        return 2;
+    }
+    std::fflush(stdout);
+
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, &sim, [&] { sim.passo(); });
+    relogio.start(parser.value(intervalo).toInt());
+
+    std::unique_ptr<QSocketNotifier> entrada;
+    if (parser.isSet(interativo)) {
+        entrada = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(entrada.get(), &QSocketNotifier::activated, &sim, [&] {
+            char linha[256];
+            if (!std::fgets(linha, sizeof linha, stdin)) {
+                QCoreApplication::quit();
+                return;
+            }
+            sim.comando(QString::fromLocal8Bit(linha));
+        });
+    }
+    const int resultado = app.exec();
+    if (par) {
+        par->terminate();
+        par->waitForFinished(2000);
+    }
+    return resultado;
+}
