@@ -13,5 +13,7 @@ export ZELOR_BENCH_DB=zelor_bench
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 echo "== data layer against raw libpq"
 ./build/bench/bench_query_vs_libpq
+echo "== scale message parsing"
+./build/bench/bench_scale_parsing --benchmark_min_time=0.2
 echo "== search dialog over 100,000 rows"
 ./build/bench/bench_search_dialog

@@ -79,14 +79,17 @@ std::string aspas(const QString& s)
 
 QString nomeDispositivo(const QString& porta)
 {
+    // The folder of the devices: /dev, or the setting ZELOR_DISPOSITIVOS (a test stands its
+    // pseudo terminals in for the workstation's ports there).
+    const QString pasta = qEnvironmentVariableIsEmpty("ZELOR_DISPOSITIVOS") ? QString("/dev") : qEnvironmentVariable("ZELOR_DISPOSITIVOS");
     const QString p = porta.trimmed();
     static const QRegularExpression com("^COM([0-9]+)$", QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression lpt("^LPT([0-9]+)$", QRegularExpression::CaseInsensitiveOption);
-    if (auto m = com.match(p); m.hasMatch()) return "/dev/ttyS" + QString::number(m.captured(1).toInt() - 1);
-    if (auto m = lpt.match(p); m.hasMatch()) return "/dev/lp" + QString::number(m.captured(1).toInt() - 1);
+    if (auto m = com.match(p); m.hasMatch()) return pasta + "/ttyS" + QString::number(m.captured(1).toInt() - 1);
+    if (auto m = lpt.match(p); m.hasMatch()) return pasta + "/lp" + QString::number(m.captured(1).toInt() - 1);
     if (p.startsWith('/')) return p;
     if (p.isEmpty()) return p;
-    return "/dev/" + p;
+    return pasta + "/" + p;
 }
 
 std::string DiretorioTemporario()
@@ -251,7 +254,7 @@ void DetectaPortaSerial(TParametrizacaoPeriferico& p, QSerialPort& porta)
 {
     if (p.detectar_porta_serial != 1) return;
     QString encontrada;
-    if (!LePortaSerial(porta, porta.portName()).empty()) {
+    if (!LePortaSerial(porta, QString::fromStdString(p.PortaComunicacao)).empty()) {
         return;  // the configured port answered: nothing to store
     }
     for (int i = 1; i <= 20 && encontrada.isEmpty(); ++i) {
@@ -282,6 +285,15 @@ bool ConexaoBalancaAtiva(QTcpSocket& cliente, const TParametrizacaoPeriferico& p
             aspas(QString::fromStdString(p.balancaIP) + ":" + QString::number(p.balancaIpPorta)) +
             " não existe ou está indisponível.");
     return false;
+}
+
+bool PedePesoPrt1(QSerialPort& porta, const TParametrizacaoPeriferico& p)
+{
+    if (!porta.isOpen() || p.ComandoLeituraPrix <= 0) return false;
+    const char comando = static_cast<char>(p.ComandoLeituraPrix);
+    const bool ok = porta.write(&comando, 1) == 1;
+    porta.flush();
+    return ok;
 }
 
 DispositivoSerial::DispositivoSerial(std::string inicio, std::string fim, bool incluiDelimitadores, QObject* parent)

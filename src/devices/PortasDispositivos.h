@@ -19,7 +19,8 @@ namespace zelor::devices {
 inline constexpr const char* kCaptionAdvertencia = ".:: Advertência ::.";
 
 // The device behind a port name of the settings: "COMn" is /dev/ttyS(n-1), "LPTn" /dev/lp(n-1),
-// a bare "ttyUSB0" is /dev/ttyUSB0, a path is itself.
+// a bare "ttyUSB0" is /dev/ttyUSB0, a path is itself. The setting ZELOR_DISPOSITIVOS names
+// another folder in place of /dev.
 QString nomeDispositivo(const QString& porta);
 
 // The station's temporary folder (created when missing), ending in "/".
@@ -51,6 +52,10 @@ void DetectaPortaSerial(TParametrizacaoPeriferico& p, QSerialPort& porta);
 void GravaPortaSerialBalanca(const TParametrizacaoPeriferico& p, const std::string& porta);
 // Waits for the network scale's connection (2 x 300 ms); false, with a warning, when not connected.
 bool ConexaoBalancaAtiva(QTcpSocket& cliente, const TParametrizacaoPeriferico& p);
+
+// Request-driven (PRT1) scales send a weight only when asked: writes the command character of
+// the settings to the scale's port when it is open. True when the request went out.
+bool PedePesoPrt1(QSerialPort& porta, const TParametrizacaoPeriferico& p);
 
 // A serial device with its framer: the packets it completes, and a port that vanishes (an
 // unplugged USB adapter) reported once and closed, so that it can be opened again.

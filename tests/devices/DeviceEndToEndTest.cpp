@@ -5,6 +5,12 @@
 #include "devices/TBalanca.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingOperatorPrompts.h"
+#include "support/TestDatabase.h"
+#include "db/ConnectionRegistry.h"
+#include "db/Query.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QProcess>
 #include <QSerialPort>
@@ -189,6 +195,30 @@ TEST(DeviceEndToEndTest, AnUnpluggedPortIsReportedAndOpensAgain)
     EXPECT_TRUE(waitUntil([&] { return pacotes > 2; }));
 }
 
+TEST(DeviceEndToEndTest, APrt1ScaleAnswersOnlyWhenAskedAndEveryAnswerIsStable)
+{
+    QTemporaryDir pasta;
+    Simulador sim({"--modelo", "prt1", "--socat", pasta.path(), "--intervalo", "10", "--interativo", "--comando", "80"});
+    sim.processo.write("peso 25.125\noscila\n");
+    DispositivoSerial dispositivo("\x02", "\r", true);
+    TParametrizacaoPeriferico p = serial(sim.endereco);
+    p.ComandoLeituraPrix = 80;
+    ASSERT_TRUE(dispositivo.abreBalanca(p));
+    TBalanca balanca = balancaGenerica();
+    balanca.UtilizaProtocoloPrt1 = true;
+    int pacotes = 0;
+    QObject::connect(&dispositivo, &DispositivoSerial::pacote, [&](const QByteArray& pacote) {
+        ++pacotes;
+        balanca.processarString(pacote.toStdString());
+    });
+    waitUntil([] { return false; }, 300);
+    EXPECT_EQ(pacotes, 0) << "silent until asked";
+    ASSERT_TRUE(PedePesoPrt1(dispositivo.porta(), p));
+    ASSERT_TRUE(waitUntil([&] { return pacotes == 1; }));
+    EXPECT_DOUBLE_EQ(balanca.Peso(), 25.125);
+    EXPECT_TRUE(balanca.PesoEstavel());
+}
+
 TEST(DeviceEndToEndTest, MissingOrUnreachableDevicesWarnAndNeverThrow)
 {
     zelor::test::RecordingOperatorPrompts prompts;
@@ -206,6 +236,39 @@ TEST(DeviceEndToEndTest, MissingOrUnreachableDevicesWarnAndNeverThrow)
     EXPECT_EQ(boxes[0], "Porta de Comunicação parametrizada \"/tmp/nao-existe-balanca\" não existe ou está indisponível.");
     EXPECT_EQ(boxes[1], "Porta de Comunicação parametrizada \"127.0.0.1:1\" não existe ou está indisponível.");
     EXPECT_EQ(prompts.prompts()[0].caption, ".:: Advertência ::.");
+}
+
+// The scale answers on COM7 while the settings say COM1: detection finds it and stores "COM7"
+// once through the server routine; when the configured port answers nothing is stored.
+TEST(DeviceEndToEndTest, DetectionFindsTheScaleOnAnotherPortAndStoresItOnce)
+{
+    zelor::test::TestDatabase database;
+    zelor::db::connections().add(zelor::db::kDataBase, database.operatorSession());
+    QTemporaryDir pasta;
+    qputenv("ZELOR_DISPOSITIVOS", pasta.path().toUtf8());
+    Simulador sim({"--modelo", "lider", "--socat", pasta.filePath("par"), "--intervalo", "10", "--repete", "--roteiro", "estavel:10:5"});
+    ASSERT_TRUE(QFile::link(sim.endereco, pasta.filePath("ttyS6")));
+
+    TParametrizacaoPeriferico p = serial("COM1");
+    p.detectar_porta_serial = 1;
+    p.id_parametro_balanca_item = zelor::db::Variant(1.0);
+    QSerialPort porta;
+    DetectaPortaSerial(p, porta);
+    EXPECT_EQ(p.PortaComunicacao, "COM7");
+    zelor::db::Query q;
+    q.setSql("SELECT porta FROM zelor_pcp.parametro_balanca_item WHERE id_parametro_balanca_item = 1");
+    q.open();
+    EXPECT_EQ(q.field("porta").toString(), "COM7");
+
+    q.setSql("UPDATE zelor_pcp.parametro_balanca_item SET porta = 'X' WHERE id_parametro_balanca_item = 1");
+    q.execute();
+    DetectaPortaSerial(p, porta);  // COM7 answers now: nothing is stored
+    q.setSql("SELECT porta FROM zelor_pcp.parametro_balanca_item WHERE id_parametro_balanca_item = 1");
+    q.open();
+    EXPECT_EQ(q.field("porta").toString(), "X");
+    porta.close();
+    qunsetenv("ZELOR_DISPOSITIVOS");
+    zelor::db::connections().clear();
 }
 
 TEST(DeviceEndToEndTest, PortNamesAndPortSettingsFile)
