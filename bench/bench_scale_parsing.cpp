@@ -5,6 +5,7 @@
 #include "devices/LeitoresBalanca.h"
 #include "devices/PacketFramer.h"
 #include "devices/TBalanca.h"
+#include "support/ScaleFixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,18 +44,6 @@ EstadoPesagem estado()
     return e;
 }
 
-TBalanca generica()
-{
-    TBalanca b;
-    b.PosicaoInicioPeso = 2;
-    b.TamanhoPeso = 7;
-    b.CasasDecimaisPeso = 3;
-    b.PosicaoCaracterEstabilizacao = 9;
-    b.CaracterPesoEstavel = "E";
-    b.UtilizaEstabilizacaoBalanca = 1;
-    return b;
-}
-
 struct Caso {
     const char* nome;
     std::function<void()> uma;
@@ -63,7 +52,7 @@ struct Caso {
 std::vector<Caso> casos()
 {
     static LeitoresBalanca leitores;
-    static TBalanca balanca = generica();
+    static TBalanca balanca = zelor::test::balancaGenerica();
     static EstadoPesagem e = estado();
     static const auto lider = config(2, 3, "", "I");
     static const auto toledo = config(2, 13, "E", "M");

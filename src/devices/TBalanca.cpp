@@ -1,5 +1,7 @@
 #include "devices/TBalanca.h"
 
+#include "devices/TParametrizacaoPeriferico.h"
+
 #include <cmath>
 
 namespace zelor::devices {
@@ -226,6 +228,20 @@ std::string TBalanca::geraStringLeitura(std::string_view chunk)
         if (FStringSerial.size() > 200) FStringSerial.erase(0, FStringSerial.size() - 200);
     }
     return result;
+}
+
+void ConfiguraObjetoBalanca(TBalanca& balanca, const TParametrizacaoPeriferico& p)
+{
+    balanca.PosicaoCaracterEstabilizacao = static_cast<std::int16_t>(p.PosicoesInicioEstab);
+    balanca.CaracterPesoEstavel = p.CaracterEstab;
+    balanca.PosicaoInicioPeso = static_cast<std::int16_t>(p.PosicoesInicioPeso);
+    balanca.TamanhoPeso = static_cast<std::int16_t>(p.TamanhoString);
+    balanca.CasasDecimaisPeso = static_cast<std::int16_t>(p.NumeroDecimais);
+    balanca.UtilizaEstabilizacaoBalanca = static_cast<std::int16_t>(p.UtilizaEstabilizacaoBalanca);
+    balanca.QuantidadeVerificacoesPeso = static_cast<std::int16_t>(p.QuantidadeVerificacaoPeso);
+    balanca.UtilizaProtocoloPrt1 = p.protocoloBalancaPrix == 1;
+    balanca.TamanhoBuffer = static_cast<std::int16_t>(p.TamanhoBuffer);
+    balanca.CaracterInicioString = static_cast<char>(p.CaracterInicio);
 }
 
 }  // namespace zelor::devices

@@ -69,4 +69,9 @@ private:
     double vSeqPesagemAnterior = 0;
 };
 
+struct TParametrizacaoPeriferico;
+// Configures the generic parser from the scale item's settings, as the production screen does
+// when production starts and when the operator picks a scale of the generic routine.
+void ConfiguraObjetoBalanca(TBalanca& balanca, const TParametrizacaoPeriferico& p);
+
 }  // namespace zelor::devices

@@ -5,6 +5,7 @@
 #include "devices/TBalanca.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingOperatorPrompts.h"
+#include "support/ScaleFixtures.h"
 #include "support/TestDatabase.h"
 #include "db/ConnectionRegistry.h"
 #include "db/Query.h"
@@ -64,18 +65,7 @@ TParametrizacaoPeriferico serial(const QString& dispositivo)
     return p;
 }
 
-// The generic parser as the demonstration workstation configures it.
-TBalanca balancaGenerica(int posicaoPeso = 2, int posicaoEstab = 9)
-{
-    TBalanca b;
-    b.PosicaoInicioPeso = static_cast<std::int16_t>(posicaoPeso);
-    b.TamanhoPeso = 7;
-    b.CasasDecimaisPeso = 3;
-    b.PosicaoCaracterEstabilizacao = static_cast<std::int16_t>(posicaoEstab);
-    b.CaracterPesoEstavel = "E";
-    b.UtilizaEstabilizacaoBalanca = 1;
-    return b;
-}
+using zelor::test::balancaGenerica;
 
 EstadoPesagem armada()
 {

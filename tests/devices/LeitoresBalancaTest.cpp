@@ -1,4 +1,5 @@
 #include "devices/LeitoresBalanca.h"
+#include "support/ScaleFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -158,13 +159,7 @@ TEST(DigitronTest, TheWorkedExample)
 
 TEST(GenericaTest, StableWeightsConfirmAndEmptiedScalesReArm)
 {
-    TBalanca b;
-    b.PosicaoInicioPeso = 2;
-    b.TamanhoPeso = 7;
-    b.CasasDecimaisPeso = 3;
-    b.PosicaoCaracterEstabilizacao = 9;
-    b.CaracterPesoEstavel = "E";
-    b.UtilizaEstabilizacaoBalanca = 1;
+    TBalanca b = zelor::test::balancaGenerica();
     LeitoresBalanca l;
     auto e = armada();
     e.p_tara = 0.85;

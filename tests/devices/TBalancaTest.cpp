@@ -1,4 +1,5 @@
 #include "devices/TBalanca.h"
+#include "support/ScaleFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +11,14 @@ namespace {
 // character E at 9.
 TBalanca exemplo()
 {
-    TBalanca b;
-    b.PosicaoInicioPeso = 2;
-    b.TamanhoPeso = 7;
-    b.CasasDecimaisPeso = 3;
-    b.PosicaoCaracterEstabilizacao = 9;
-    b.CaracterPesoEstavel = "E";
-    b.UtilizaEstabilizacaoBalanca = 1;
-    return b;
+    return zelor::test::balancaGenerica();
 }
 
 const std::string STX = "\x02";
 
 TEST(TBalancaTest, TheWorkedExample)
 {
+    EXPECT_EQ(exemplo().CaracterInicioString, '\x02');
     TBalanca b = exemplo();
     b.processarString(STX + " 12.345E\r");
     EXPECT_DOUBLE_EQ(b.Peso(), 12.345);
