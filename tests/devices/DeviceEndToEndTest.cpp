@@ -261,6 +261,41 @@ TEST(DeviceEndToEndTest, DetectionFindsTheScaleOnAnotherPortAndStoresItOnce)
     zelor::db::connections().clear();
 }
 
+TEST(DeviceEndToEndTest, AScannerPortDeliversCodesWithoutItsDelimiters)
+{
+    QTemporaryDir pasta;
+    QProcess par;
+    par.start("socat", {"pty,raw,echo=0,link=" + pasta.filePath("leitor"), "pty,raw,echo=0,link=" + pasta.filePath("estacao")});
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(pasta.filePath("leitor")) && QFile::exists(pasta.filePath("estacao")); }));
+    TParametrizacaoPeriferico p;
+    p.Parametrizado = true;
+    p.TipoLeitor = "S";
+    p.PortaComunicacaoLeitor = pasta.filePath("estacao").toStdString();
+    p.BitsSegundosLeitor = 9600;
+    p.BitsDadosLeitor = 8;
+    p.BitsParadaLeitor = 1;
+    p.StringInicioLeitor = "";
+    p.StringFimLeitor = "\r";
+    QSerialPort porta;
+    PacketFramer framer("x", "y", true);
+    ASSERT_TRUE(AbrePortaLeitor(porta, framer, p));
+    EXPECT_EQ(porta.baudRate(), 9600);
+    QSerialPort leitor(pasta.filePath("leitor"));
+    ASSERT_TRUE(leitor.open(QIODevice::ReadWrite));
+    leitor.write("7894321010014\r1001\r");
+    leitor.flush();
+    std::vector<std::string> codigos;
+    QObject::connect(&porta, &QSerialPort::readyRead, [&] {
+        for (auto& c : framer.feed(porta.readAll().toStdString())) codigos.push_back(c);
+    });
+    ASSERT_TRUE(waitUntil([&] { return codigos.size() == 2; }));
+    EXPECT_EQ(codigos, (std::vector<std::string>{"7894321010014", "1001"}));
+    porta.close();
+    leitor.close();
+    par.terminate();
+    par.waitForFinished(2000);
+}
+
 TEST(DeviceEndToEndTest, PortNamesAndPortSettingsFile)
 {
     EXPECT_EQ(nomeDispositivo("COM1"), "/dev/ttyS0");
