@@ -57,6 +57,7 @@ public:
     bool isEmpty() const { return result_.rowCount() == 0; }
 
     void first() { row_ = 0; }
+    void setRow(int row) { row_ = row; }
     void next() { ++row_; }
     bool eof() const { return row_ >= result_.rowCount(); }
     int row() const { return row_; }

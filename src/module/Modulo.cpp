@@ -34,8 +34,9 @@ EstadoModulo& estado()
     return e;
 }
 
-// The load-time block: the data module at once; widgets only once an application exists.
-void garanteCarregado()
+}  // namespace
+
+void BlocoCarga()
 {
     auto& e = estado();
     if (!e.dataModule) {
@@ -43,6 +44,8 @@ void garanteCarregado()
         e.dataModule = std::make_unique<TDataModule_Library>();
     }
 }
+
+namespace {
 
 void garanteAplicacao()
 {
@@ -79,7 +82,7 @@ TDataModule_Library* DataModule_Library()
 
 void DBSync(pg_conn* handle)
 {
-    garanteCarregado();
+    BlocoCarga();
     garanteAplicacao();
     criaObjetosGraficos();
     ui::setErrorHandler([](const std::exception& error) {
@@ -113,7 +116,7 @@ void setRelogioLocal(std::function<QDateTime()> relogio)
 
 void ExFImpressaoEtiquetasLogin(bool modal)
 {
-    garanteCarregado();
+    BlocoCarga();
     garanteAplicacao();
     ui::guarded([modal] {
         if (!modal) {

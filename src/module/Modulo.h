@@ -26,6 +26,10 @@ void ExFImpressaoEtiquetasLogin(bool modal);
 // Releases the module-wide objects; safe to call twice. Gives the toolkit's finalisation result.
 int LibExit();
 
+// The load-time block: the module-wide format and the data module (widgets wait for the first
+// DBSync, when an application surely exists). Runs once; every export runs it first.
+void BlocoCarga();
+
 TDataModule_Library* DataModule_Library();
 
 // The clock check of the modal open: true when server and workstation differ by at most

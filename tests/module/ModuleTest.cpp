@@ -167,8 +167,7 @@ TEST_F(ModuleTest, BeforeTheHostBindsItAStatementOpensTheModulesOwnPreparedConne
 {
     module::LibExit();
     db::connections().clear();
-    module::ExFImpressaoEtiquetasLogin(false);  // loads the module without binding it
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    module::BlocoCarga();  // loaded, not bound
     auto& database1 = module::DataModule_Library()->Database1;
     EXPECT_FALSE(database1.Connected());
     database1.setParam("SERVER NAME", database.conninfo("OPERADOR2", ""));
