@@ -59,7 +59,7 @@ std::vector<std::string> sqlLinhas(bool soAtivas)
 TF_ImpressaoEtiquetasLogin::TF_ImpressaoEtiquetasLogin(QWidget* parent) : QDialog(parent)
 {
     setObjectName("F_ImpressaoEtiquetasLogin");
-    resize(420, 300);
+    resize(420, 260);
 
     Q_Direitos.setSql({"SELECT /*PRG# 4901*/ imprimir_etiqueta_desossa, imprimir_etiqueta_miudos, imprimir_etiqueta_tendal,",
                        "       imprimir_etiqueta_embutidos, imprimir_etiq_industrializado",
@@ -130,6 +130,7 @@ TF_ImpressaoEtiquetasLogin::TF_ImpressaoEtiquetasLogin(QWidget* parent) : QDialo
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(botoes);
     layout->addLayout(grid);
+    layout->addStretch();
 
     connect(SpeedButton2, &QPushButton::clicked, this, [this] { ui::guarded([this] { B_OkClick(); }); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { ui::guarded([this] { B_CancelClick(); }); });
