@@ -16,6 +16,10 @@ bash scripts/pgcluster.sh start
 bash scripts/pgcluster.sh load zelor_template demo
 eval "$(bash scripts/pgcluster.sh env)"
 export ZELOR_TEST_TEMPLATE=zelor_template
+
+# The printer tests' own CUPS scheduler (127.0.0.1:6310).
+bash scripts/cups.sh start
+eval "$(bash scripts/cups.sh env)"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$repo/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

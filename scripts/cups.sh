@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The station's private CUPS scheduler for the tests and the demonstration: 127.0.0.1:6310, its
+# own folders, so that nothing touches the machine's queues.
+#
+#   cups.sh start | stop | env | fila NOME socket://127.0.0.1:PORTA
+set -euo pipefail
+ROOT=${ZELOR_CUPS_ROOT:-/var/tmp/zelor-cups}
+PORT=${ZELOR_CUPS_PORT:-6310}
+
+start() {
+  if [ -f "$ROOT/cupsd.pid" ] && kill -0 "$(cat "$ROOT/cupsd.pid")" 2>/dev/null; then return 0; fi
+  mkdir -p "$ROOT"/{spool,cache,state,log,tmp,ppd}
+  # Each start begins without queues: the tests and the demo add their own.
+  rm -f "$ROOT"/printers.conf "$ROOT"/printers.conf.O
+  chmod 755 "$ROOT"
+  cat > "$ROOT/cupsd.conf" <<CONF
+Listen 127.0.0.1:$PORT
+LogLevel warn
+WebInterface No
+Browsing No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Location /admin>
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+  cat > "$ROOT/cups-files.conf" <<CONF
+ServerRoot $ROOT
+RequestRoot $ROOT/spool
+CacheDir $ROOT/cache
+StateDir $ROOT/state
+TempDir $ROOT/tmp
+AccessLog $ROOT/log/access_log
+ErrorLog $ROOT/log/error_log
+PageLog $ROOT/log/page_log
+DataDir /usr/share/cups
+ServerBin /usr/lib/cups
+FileDevice Yes
+CONF
+  if [ "$(id -u)" -eq 0 ]; then
+    chown -R root:lp "$ROOT"
+    chmod 775 "$ROOT"/{spool,cache,state,tmp}
+  fi
+  # In the foreground of a background job, so that its pid is known and it stops with stop().
+  nohup /usr/sbin/cupsd -f -c "$ROOT/cupsd.conf" -s "$ROOT/cups-files.conf" >/dev/null 2>&1 &
+  echo $! > "$ROOT/cupsd.pid"
+  for _ in $(seq 1 100); do
+    if lpstat -h "127.0.0.1:$PORT" -r >/dev/null 2>&1; then return 0; fi
+    sleep 0.05
+  done
+  echo "cups.sh: the scheduler did not start; see $ROOT/log/error_log" >&2
+  tail -n 20 "$ROOT/log/error_log" >&2 || true
+  exit 1
+}
+
+stop() {
+  if [ -f "$ROOT/cupsd.pid" ]; then kill "$(cat "$ROOT/cupsd.pid")" 2>/dev/null || true; rm -f "$ROOT/cupsd.pid"; fi
+}
+
+cmd=${1:-}
+shift || true
+case "$cmd" in
+  start) start ;;
+  stop)  stop ;;
+  env)   echo "export CUPS_SERVER=127.0.0.1:$PORT" ;;
+  fila)  lpadmin -h "127.0.0.1:$PORT" -p "$1" -E -v "$2" ;;
+  *) sed -n '2,6p' "$0" >&2; exit 2 ;;
+esac

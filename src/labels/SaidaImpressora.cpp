@@ -1,0 +1,266 @@
+#include "labels/SaidaImpressora.h"
+
+#include <QTcpSocket>
+#include <QUrl>
+
+#include <cups/cups.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <fstream>
+#include <mutex>
+#include <regex>
+
+namespace zelor::labels {
+
+namespace {
+
+std::mutex impressoraMutex;
+std::string impressoraCorrente;
+
+std::string maiusculas(std::string s)
+{
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string aparado(const std::string& s)
+{
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+// The device behind a DOS device name, or empty for a file name.
+std::string dispositivo(const std::string& porta)
+{
+    static const std::regex lpt("^LPT([1-9][0-9]*)$", std::regex::icase);
+    static const std::regex com("^COM([1-9][0-9]*)$", std::regex::icase);
+    std::smatch m;
+    if (std::regex_match(porta, m, lpt)) return "/dev/lp" + std::to_string(std::stoi(m[1]) - 1);
+    if (std::regex_match(porta, m, com)) return "/dev/ttyS" + std::to_string(std::stoi(m[1]) - 1);
+    if (maiusculas(porta) == "PRN") return "/dev/lp0";
+    return {};
+}
+
+// A queue that takes jobs: it exists, is not stopped and accepts jobs.
+bool filaAceita(const cups_dest_t& d)
+{
+    const char* estado = cupsGetOption("printer-state", d.num_options, d.options);
+    const char* aceita = cupsGetOption("printer-is-accepting-jobs", d.num_options, d.options);
+    if (estado && std::string(estado) == "5") return false;  // stopped
+    if (aceita && std::string(aceita) == "false") return false;
+    return true;
+}
+
+// Sends bytes as one job of the format to a queue; false when the queue did not take it.
+bool trabalhoCups(const std::string& fila, const std::string& bytes, const char* formato)
+{
+    cups_dest_t* dests = nullptr;
+    const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    cups_dest_t* d = cupsGetDest(fila.c_str(), nullptr, n, dests);
+    const bool pronta = d && filaAceita(*d);
+    cupsFreeDests(n, dests);
+    if (!pronta) return false;
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, fila.c_str(), "Spooler Document Name", 0, nullptr);
+    if (job <= 0) return false;
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, fila.c_str(), job, "Spooler Document Name", formato, 1) != HTTP_STATUS_CONTINUE)
+        return false;
+    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
+        cupsFinishDocument(CUPS_HTTP_DEFAULT, fila.c_str());
+        return false;
+    }
+    return cupsFinishDocument(CUPS_HTTP_DEFAULT, fila.c_str()) == IPP_STATUS_OK;
+}
+
+std::string filaPadrao()
+{
+    cups_dest_t* dests = nullptr;
+    const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    const cups_dest_t* d = cupsGetDest(nullptr, nullptr, n, dests);
+    std::string nome = d ? d->name : (n > 0 ? dests[0].name : "");
+    cupsFreeDests(n, dests);
+    return nome;
+}
+
+void enviaTcp(const std::string& destino, const std::string& bytes)
+{
+    const QUrl url(QString::fromStdString(destino));
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), static_cast<quint16>(url.port(9100)));
+    if (!socket.waitForConnected(5000)) throw FalhaImpressao("Problemas ao abrir a porta " + destino + " da impressora !");
+    socket.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    bool ok = socket.waitForBytesWritten(5000) || socket.bytesToWrite() == 0;
+    while (ok && socket.bytesToWrite() > 0) ok = socket.waitForBytesWritten(5000);
+    if (!ok) {
+        socket.abort();
+        throw FalhaImpressao("Problemas ao enviar dados para a impressora !");
+    }
+    socket.disconnectFromHost();
+    if (socket.state() != QAbstractSocket::UnconnectedState && !socket.waitForDisconnected(5000))
+        throw FalhaImpressao("Problemas ao fechar a conexão com a impressora !");
+}
+
+// Opens, writes and closes a device (never created) or a file (created or truncated).
+void enviaArquivo(const std::string& porta, const std::string& bytes)
+{
+    const std::string device = dispositivo(porta);
+    const int fd = device.empty() ? ::open(porta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)
+                                  : ::open(device.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw FalhaImpressao("Problemas ao abrir a porta " + porta + " da impressora !");
+    std::size_t escrito = 0;
+    while (escrito < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + escrito, bytes.size() - escrito);
+        if (n <= 0) {
+            ::close(fd);
+            throw FalhaImpressao("Problemas ao enviar dados para a impressora !");
+        }
+        escrito += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) throw FalhaImpressao("Problemas ao fechar a conexão com a impressora !");
+}
+
+// A driver text job (the printer's defaults) to the default queue.
+void enviaTexto(const std::string& bytes)
+{
+    const std::string fila = filaPadrao();
+    if (fila.empty() || !trabalhoCups(fila, bytes, CUPS_FORMAT_TEXT))
+        throw FalhaImpressao("Problemas ao abrir a porta TSPRN da impressora !");
+}
+
+}  // namespace
+
+std::string impressoraAtual()
+{
+    std::lock_guard lock(impressoraMutex);
+    return impressoraCorrente;
+}
+
+bool ImprimeSpoolRaw(const std::string& nomeParcial, const std::string& bytes)
+{
+    std::string fila;
+    {
+        std::lock_guard lock(impressoraMutex);
+        cups_dest_t* dests = nullptr;
+        const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+        const std::string procura = maiusculas(nomeParcial);
+        for (int i = 0; i < n; ++i) {
+            if (maiusculas(dests[i].name).find(procura) != std::string::npos) {
+                impressoraCorrente = dests[i].name;
+                break;
+            }
+        }
+        cupsFreeDests(n, dests);
+        fila = impressoraCorrente;
+    }
+    if (fila.empty()) fila = filaPadrao();
+    if (fila.empty()) return false;
+    return trabalhoCups(fila, bytes, CUPS_FORMAT_RAW);
+}
+
+void EnviaImpressora(const std::string& texto, const std::string& porta)
+{
+    if (aparado(texto).empty()) return;
+    if (maiusculas(porta) == "GENERIC") {
+        if (!ImprimeSpoolRaw("Generic", texto))
+            throw FalhaImpressao("Problemas ao enviar dados para a impressora !");
+        return;
+    }
+    const std::string dados = texto + "\r\n";
+    try {
+        if (porta == "TSPRN") {
+            enviaTexto(dados);
+        } else if (porta.rfind("tcp://", 0) == 0) {
+            enviaTcp(porta, dados);
+        } else {
+            enviaArquivo(porta, dados);
+        }
+    } catch (const FalhaImpressao&) {
+        throw;
+    } catch (const std::exception&) {
+        throw FalhaImpressao("Problemas ao abrir conexão com a porta " + porta + " da impressora !");
+    }
+}
+
+bool ImprimeArquivoPorta(const std::string& arquivo, const std::string& porta,
+                         const std::function<void(const std::string&)>& mensagem)
+{
+    bool falhou = false;
+    auto avisa = [&](const std::string& texto) {
+        falhou = true;
+        mensagem(texto);
+    };
+    std::ifstream in(arquivo, std::ios::binary);
+    if (!in) {
+        if (::access(arquivo.c_str(), F_OK) != 0) return true;  // no file: failed, no message
+        avisa("Problemas ao ler o arquivo de impressão \"" + arquivo + "\"!");
+    }
+    std::string texto;
+    for (std::string linha; std::getline(in, linha);) {
+        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+        texto += linha;
+    }
+    if (in.bad()) avisa("Problemas ao ler o arquivo de impressão \"" + arquivo + "\"!");
+    if (texto.empty()) return falhou;
+
+    if (maiusculas(porta) == "GENERIC") {
+        // The spooler takes UTF-8, without a terminator.
+        if (!ImprimeSpoolRaw(porta, latin1ParaUtf8(texto))) avisa("Problemas ao enviar dados para a impressora !");
+        return falhou;
+    }
+    try {
+        const std::string dados = texto + "\r\n";
+        if (porta == "TSPRN" || porta == "PRN") {
+            enviaTexto(latin1ParaUtf8(dados));
+        } else if (porta.rfind("tcp://", 0) == 0) {
+            enviaTcp(porta, dados);
+        } else {
+            enviaArquivo(porta, dados);
+        }
+    } catch (const FalhaImpressao& e) {
+        avisa(e.what());
+    } catch (const std::exception&) {
+        avisa("Problemas ao abrir conexão com a porta " + porta + " da impressora !");
+    }
+    return falhou;
+}
+
+std::string latin1ParaUtf8(const std::string& latin1)
+{
+    std::string out;
+    out.reserve(latin1.size());
+    for (unsigned char c : latin1) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string utf8ParaLatin1(const std::string& utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+            const unsigned cp = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
+            out += cp < 0x100 ? static_cast<char>(cp) : '?';
+            ++i;
+        } else {
+            // Characters outside Latin-1 have no place in the code page.
+            out += '?';
+            while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) ++i;
+        }
+    }
+    return out;
+}
+
+}  // namespace zelor::labels

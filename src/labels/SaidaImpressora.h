@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace zelor::labels {
+
+// A label that could not be delivered; what() is the operator's message.
+class FalhaImpressao : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Delivers one composed label (UTF-8) to a printer destination:
+//   "GENERIC" (any case): a raw job to the first CUPS queue whose name contains GENERIC;
+//   "TSPRN": a text job to the default CUPS queue;
+//   "tcp://host:port": raw bytes to a network label printer;
+//   "LPTn", "PRN", "COMn": the device (/dev/lp(n-1), /dev/lp0, /dev/ttyS(n-1)), never created;
+//   anything else: a file, created or truncated.
+// A blank text sends nothing. Throws FalhaImpressao with the operator's message when the label
+// did not reach a printer.
+void EnviaImpressora(const std::string& texto, const std::string& porta);
+
+// A raw job to the first CUPS queue whose name contains nomeParcial (any case); that queue
+// becomes the module's current printer. No queue matches: the current one (initially the
+// default). False when no queue took the job (none, stopped, refusing jobs, or the scheduler
+// unreachable): a label that reached no printer is not counted as sent.
+bool ImprimeSpoolRaw(const std::string& nomeParcial, const std::string& bytes);
+
+// Delivers a print file (Latin-1 text, as the field-record composition writes it): its lines
+// joined without separators, then CR LF (no terminator on a raw job). Problems are reported
+// through mensagem (the generator shows them at size 20 with the error sound); gives true when the
+// label failed.
+bool ImprimeArquivoPorta(const std::string& arquivo, const std::string& porta,
+                         const std::function<void(const std::string&)>& mensagem);
+
+// The module's current printer queue (empty until a raw job chose one).
+std::string impressoraAtual();
+
+std::string latin1ParaUtf8(const std::string& latin1);
+std::string utf8ParaLatin1(const std::string& utf8);
+
+}  // namespace zelor::labels

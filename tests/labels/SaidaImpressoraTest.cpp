@@ -1,0 +1,161 @@
+// Labels delivered to real counterparts: the private CUPS scheduler with raw queues whose device
+// is a TCP sink, a TCP label printer, files and devices.
+#include "labels/SaidaImpressora.h"
+#include "support/ModalDriver.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zelor::labels;
+using zelor::test::waitUntil;
+
+namespace {
+
+// A network printer: keeps every byte it receives.
+class Sumidouro {
+public:
+    Sumidouro()
+    {
+        servidor.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&servidor, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* c = servidor.nextPendingConnection()) {
+                QObject::connect(c, &QTcpSocket::readyRead, [this, c] { recebido += c->readAll(); });
+                QObject::connect(c, &QTcpSocket::disconnected, c, &QObject::deleteLater);
+            }
+        });
+    }
+    QString endereco() const { return "127.0.0.1:" + QString::number(servidor.serverPort()); }
+    QTcpServer servidor;
+    QByteArray recebido;
+};
+
+bool lpadmin(const QStringList& args)
+{
+    QProcess p;
+    p.start("lpadmin", QStringList{"-h", qEnvironmentVariable("CUPS_SERVER")} + args);
+    return p.waitForFinished(10000) && p.exitCode() == 0;
+}
+
+// A raw queue for one test, removed when the test ends.
+class Fila {
+public:
+    Fila(const QString& nome, const QString& uri) : nome_(nome) { EXPECT_TRUE(lpadmin({"-p", nome, "-E", "-v", uri})); }
+    ~Fila() { lpadmin({"-x", nome_}); }
+    const QString& nome() const { return nome_; }
+
+private:
+    QString nome_;
+};
+
+class SaidaImpressoraTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(qEnvironmentVariableIsEmpty("CUPS_SERVER")) << "the tests start their own scheduler";
+    }
+    QString arquivo(const QString& nome) const { return pasta.filePath(nome); }
+    QByteArray conteudo(const QString& nome) const
+    {
+        QFile f(arquivo(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+    }
+    QTemporaryDir pasta;
+};
+
+TEST_F(SaidaImpressoraTest, GenericInAnyCaseGoesAsARawJobToTheFirstGenericQueue)
+{
+    Sumidouro zebra;
+    Fila fila("ZEBRA_GENERIC_TESTE", "socket://" + zebra.endereco());
+    const std::string zpl = "^XA^CI28^FDPicanha ação^FS^XZ";
+    EnviaImpressora(zpl, "generic");
+    ASSERT_TRUE(waitUntil([&] { return zebra.recebido.size() >= static_cast<int>(zpl.size()); }, 15000));
+    EXPECT_EQ(zebra.recebido.toStdString(), zpl) << "raw UTF-8 bytes, nothing added";
+    EXPECT_EQ(impressoraAtual(), "ZEBRA_GENERIC_TESTE");
+}
+
+TEST_F(SaidaImpressoraTest, ALabelThatReachesNoPrinterIsAFailure)
+{
+    Sumidouro zebra;
+    Fila fila("ZEBRA_GENERIC_PARADA", "socket://" + zebra.endereco());
+    QProcess disable;
+    disable.start("cupsdisable", {"-h", qEnvironmentVariable("CUPS_SERVER"), fila.nome()});
+    ASSERT_TRUE(disable.waitForFinished(10000));
+    try {
+        EnviaImpressora("^XA^XZ", "GENERIC");
+        FAIL() << "a stopped queue counted as printed";
+    } catch (const FalhaImpressao& e) {
+        EXPECT_STREQ(e.what(), "Problemas ao enviar dados para a impressora !");
+    }
+    EXPECT_FALSE(ImprimeSpoolRaw("GENERIC", "x"));
+}
+
+TEST_F(SaidaImpressoraTest, NetworkPrintersFilesAndDevices)
+{
+    Sumidouro zebra;
+    EnviaImpressora("^XA^FDcaixa^XZ", "tcp://" + zebra.endereco().toStdString());
+    ASSERT_TRUE(waitUntil([&] { return zebra.recebido.endsWith("\r\n"); }));
+    EXPECT_EQ(zebra.recebido, "^XA^FDcaixa^XZ\r\n");
+
+    QDir::setCurrent(pasta.path());
+    EnviaImpressora("etiqueta", "tsprn");  // lower case: a file of that name, not the driver
+    EXPECT_EQ(conteudo("tsprn"), "etiqueta\r\n");
+    EnviaImpressora("   \r\n ", arquivo("vazio").toStdString());
+    EXPECT_FALSE(QFile::exists(arquivo("vazio"))) << "a blank label sends nothing";
+
+    struct Case { std::string porta; const char* mensagem; };
+    const Case falhas[] = {
+        {"LPT9", "Problemas ao abrir a porta LPT9 da impressora !"},
+        {"COM19", "Problemas ao abrir a porta COM19 da impressora !"},
+        {"tcp://127.0.0.1:1", "Problemas ao abrir a porta tcp://127.0.0.1:1 da impressora !"},
+        {"/nao/existe/etiqueta.txt", "Problemas ao abrir a porta /nao/existe/etiqueta.txt da impressora !"},
+    };
+    for (const auto& f : falhas) {
+        try {
+            EnviaImpressora("^XA^XZ", f.porta);
+            ADD_FAILURE() << f.porta << " did not fail";
+        } catch (const FalhaImpressao& e) {
+            EXPECT_STREQ(e.what(), f.mensagem);
+        }
+    }
+}
+
+TEST_F(SaidaImpressoraTest, PrintFilesAreJoinedIntoOneLine)
+{
+    QFile f(arquivo("etiqueta.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("001234\r\nFil\xE9 mignon\r\n18,350\r\n");  // Latin-1, as the composition writes it
+    f.close();
+    std::vector<std::string> mensagens;
+    auto mensagem = [&](const std::string& m) { mensagens.push_back(m); };
+
+    EXPECT_FALSE(ImprimeArquivoPorta(arquivo("etiqueta.txt").toStdString(), arquivo("porta").toStdString(), mensagem));
+    EXPECT_EQ(conteudo("porta"), "001234Fil\xE9 mignon18,350\r\n");
+    EXPECT_TRUE(mensagens.empty());
+
+    Sumidouro zebra;
+    Fila fila("ZEBRA_GENERIC_ARQUIVO", "socket://" + zebra.endereco());
+    EXPECT_FALSE(ImprimeArquivoPorta(arquivo("etiqueta.txt").toStdString(), "GENERIC", mensagem));
+    ASSERT_TRUE(waitUntil([&] { return zebra.recebido.size() >= 24; }, 15000));
+    EXPECT_EQ(zebra.recebido.toStdString(), "001234Filé mignon18,350") << "UTF-8, without a final CR LF";
+
+    EXPECT_TRUE(ImprimeArquivoPorta(arquivo("nao-existe.txt").toStdString(), "LPT1", mensagem));
+    EXPECT_TRUE(mensagens.empty()) << "a missing file fails without a message";
+    EXPECT_TRUE(ImprimeArquivoPorta(arquivo("etiqueta.txt").toStdString(), "LPT9", mensagem));
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Problemas ao abrir a porta LPT9 da impressora !"});
+}
+
+TEST(Latin1Test, ConvertsBothWays)
+{
+    EXPECT_EQ(latin1ParaUtf8("a\xE7\xE3o"), "ação");
+    EXPECT_EQ(utf8ParaLatin1("ação"), "a\xE7\xE3o");
+    EXPECT_EQ(utf8ParaLatin1("€"), "?");
+}
+
+}  // namespace
