@@ -1,0 +1,199 @@
+#include "labels/Layouts.h"
+
+#include "core/OperatorPrompts.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "db/SqlParameters.h"
+#include "db/U_ZELOR.h"
+#include "labels/SaidaImpressora.h"
+
+#include <QString>
+
+namespace zelor::labels {
+
+int TParametrosEtiquetaList::Add(TParametrosEtiqueta valor)
+{
+    itens_.push_back(std::make_unique<TParametrosEtiqueta>(std::move(valor)));
+    return Count() - 1;
+}
+
+PParametrosEtiqueta TParametrosEtiquetaList::Get(int indice) const
+{
+    return (indice >= 0 && indice < Count()) ? itens_[static_cast<std::size_t>(indice)].get() : nullptr;
+}
+
+PParametrosEtiqueta TParametrosEtiquetaList::GetParam(std::string_view nome) const
+{
+    for (const auto& p : itens_) {
+        if (db::sameName(p->nome, nome)) return p.get();
+    }
+    return nullptr;
+}
+
+std::string ResolucaoImpressora(int codigoEmpresa, const std::string& estacao, std::string_view banco)
+{
+    db::Query q(banco);
+    q.setSql("select B.RESOLUCAO_IMPRESSORA_ZEBRA from zelor_pcp.parametro_balanca b"
+             " where b.codigo_empresa = :codigo_empresa and b.estacao = :estacao");
+    q.setInteger("codigo_empresa", codigoEmpresa);
+    q.setText("estacao", estacao);
+    q.open();
+    return q.isEmpty() ? "1" : q.field("RESOLUCAO_IMPRESSORA_ZEBRA").toString();
+}
+
+namespace {
+
+std::string idTexto(double id)
+{
+    return db::Variant(id).toString();
+}
+
+bool vazio(const std::string& s)
+{
+    return s.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// The parameter's value in its declared type; std::nullopt when it cannot be.
+std::optional<db::Variant> valorTipado(const TParametrosEtiqueta& p)
+{
+    if (p.valor.isNull()) return db::Variant();
+    switch (p.tipoDados) {
+    case ftInteger:
+        if (auto v = p.valor.toInteger()) return db::Variant(static_cast<long long>(*v));
+        return std::nullopt;
+    case ftFloat:
+        if (auto v = p.valor.toDouble()) return db::Variant(*v);
+        return std::nullopt;
+    case ftDate:
+        if (auto v = p.valor.toDateTime()) return db::Variant(std::chrono::floor<std::chrono::days>(*v));
+        return std::nullopt;
+    case ftDateTime:
+        if (auto v = p.valor.toDateTime()) return db::Variant(*v);
+        return std::nullopt;
+    default:
+        return db::Variant(p.valor.toString());
+    }
+}
+
+}  // namespace
+
+std::string SubstituiMarcadores(std::string zpl, const std::vector<std::pair<std::string, db::Variant>>& colunas)
+{
+    QString texto = QString::fromStdString(zpl);
+    for (const auto& [nome, valor] : colunas) {
+        const QString marcador = "<<" + QString::fromStdString(nome) + ">>";
+        if (texto.contains(marcador, Qt::CaseSensitive))
+            texto.replace(marcador, QString::fromStdString(valor.toString()), Qt::CaseInsensitive);
+        const QString unicode = "<<UNICODE " + QString::fromStdString(nome) + ">>";
+        if (texto.contains(unicode, Qt::CaseSensitive))
+            texto.replace(unicode, QString::fromStdString(U_ZELOR::HexParaTexto(valor.toString())), Qt::CaseInsensitive);
+    }
+    return texto.toStdString();
+}
+
+bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const std::string& porta, const std::string& sqlSubstituta,
+                        std::string resolucao, double idLayout, std::string_view banco)
+{
+    const std::string id = idTexto(idLayout);
+    if (resolucao.empty()) {
+        resolucao = ResolucaoImpressora(static_cast<int>(U_ZELOR::EmpresaAtual().toInteger().value_or(0)),
+                                        U_ZELOR::BuscaNomeTerminal(), banco);
+    }
+    db::Query layout(banco);
+    layout.setSql("SELECT L.SQL, L.LAYOUT_ETIQUETA, L.LAYOUT_ETIQUETA_300dpi, L.LAYOUT_ETIQUETA_600dpi"
+                  " FROM ZELOR_VEN.LAYOUT_EXP L WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT_EXP AND L.NOVO_LAYOUT = 1");
+    layout.setFloat("ID_LAYOUT_EXP", idLayout);
+    layout.open();
+    if (layout.isEmpty()) throw FalhaImpressao("Layout Etiqueta (" + id + ") não localizado. Por favor verifique.");
+    if (vazio(layout.field("SQL").toString()))
+        throw FalhaImpressao("O campo Comando SQL do Layout Etiqueta (" + id + ") está vazio. Por favor verifique.");
+    std::string zpl;
+    const struct { const char* codigo; const char* coluna; const char* nome; } resolucoes[] = {
+        {"1", "LAYOUT_ETIQUETA", "203 dpi"}, {"2", "LAYOUT_ETIQUETA_300dpi", "300 dpi"}, {"3", "LAYOUT_ETIQUETA_600dpi", "600 dpi"}};
+    for (const auto& r : resolucoes) {
+        if (resolucao != r.codigo) continue;
+        zpl = layout.field(r.coluna).toString();
+        if (vazio(zpl))
+            throw FalhaImpressao(std::string("O campo Código ZPL ") + r.nome + " do Layout Etiqueta (" + id +
+                                 ") está vazio. Por favor verifique.");
+    }
+    // Any other code selects no text: the labels come out blank and nothing is sent.
+
+    db::Query consulta(banco);
+    consulta.setSql(std::string_view(vazio(sqlSubstituta) ? layout.field("SQL").toString() : sqlSubstituta));
+    const auto nomes = consulta.parameterNames();
+    for (const auto& nome : nomes) {
+        if (!lista.GetParam(nome))
+            throw FalhaImpressao("Parâmetro (" + nome + ") informado no SQL do Layout de Etiqueta (" + id +
+                                 ") não previsto na Rotina de Impressão");
+    }
+    for (const auto& nome : nomes) {
+        const TParametrosEtiqueta& p = *lista.GetParam(nome);
+        const auto valor = valorTipado(p);
+        if (!valor)
+            throw FalhaImpressao("Atenção Problemas no parâmetro " + nome + " com valor " + p.valor.toString() +
+                                 " e tipo de dados " + std::to_string(p.tipoDados));
+        consulta.bind(nome, *valor);
+    }
+    const db::Result& linhas = consulta.open();
+    for (int r = 0; r < linhas.rowCount(); ++r) {
+        std::vector<std::pair<std::string, db::Variant>> colunas;
+        for (int c = 0; c < linhas.columnCount(); ++c) colunas.emplace_back(linhas.columnName(c), linhas.value(r, c));
+        EnviaImpressora(SubstituiMarcadores(zpl, colunas), porta);
+        U_ZELOR::AtualizaDataUtilizacaoLayout("Data_Base", idLayout);
+    }
+    return true;
+}
+
+double BuscaLayoutImpressao(const db::Variant& codigoProduto, const db::Variant& idTabelaPcp)
+{
+    db::Query item;
+    item.setSql({"SELECT CASE WHEN :layout_reprocesso = 'S' THEN i.id_layout_exp_reprocesso ELSE i.id_layout_exp END id_layout_exp,",
+                 "       i.id_idioma, i.id_layout_exp_reprocesso,",
+                 "       CASE WHEN :layout_reprocesso = 'S' THEN le.ativo ELSE l.ativo END ativo",
+                 "  FROM ZELOR_PCP.ITEM_TABELA_PCP i",
+                 "  JOIN ZELOR_VEN.PRODUTO p ON i.sequencial_produto = p.sequencial_produto",
+                 "  LEFT JOIN ZELOR_VEN.LAYOUT_EXP l ON l.id_layout_exp = i.id_layout_exp",
+                 "  LEFT JOIN ZELOR_VEN.LAYOUT_EXP le ON le.id_layout_exp = i.id_layout_exp_reprocesso",
+                 " WHERE p.codigo_produto = :codigo_produto AND i.id_tabela_pcp = :id_tabela_pcp"});
+    item.setText("layout_reprocesso", "N");
+    item.bind("codigo_produto", codigoProduto);
+    item.bind("id_tabela_pcp", idTabelaPcp);
+    item.open();
+    if (!item.isEmpty()) return item.field("id_layout_exp").toDouble().value_or(0);
+
+    db::Query material;
+    material.setSql({"SELECT M.ID_LAYOUT_EXP, L.ID_IDIOMA, L.ATIVO FROM ZELOR_VEN.PRODUTO P, ZELOR_MAT.MATERIAL M, ZELOR_VEN.LAYOUT_EXP L",
+                     " WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND M.ID_LAYOUT_EXP = L.ID_LAYOUT_EXP",
+                     "   AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO"});
+    material.bind("CODIGO_PRODUTO", codigoProduto);
+    material.open();
+    if (material.isEmpty()) return 0;
+    const double id = material.field("ID_LAYOUT_EXP").toDouble().value_or(0);
+    if (material.field("ATIVO").toInteger() == 0) {
+        OperatorPrompts::LabelMessage m;
+        m.topLabel = "";
+        m.panelText = "Layout (" + idTexto(id) + ") encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!";
+        m.panelFontColor = 0xFF0000;
+        m.showOk = true;
+        operatorPrompts().labelMessage(m);
+    }
+    return id;
+}
+
+double buscaLayoutImpressaoSecundario(const db::Variant& codigoProduto, const db::Variant& idTabelaPcp)
+{
+    db::Query q;
+    q.setSql({"SELECT i.id_layout_exp_secundario, l.ativo",
+              "  FROM ZELOR_PCP.ITEM_TABELA_PCP i",
+              "  JOIN ZELOR_VEN.PRODUTO p ON i.sequencial_produto = p.sequencial_produto",
+              "  LEFT JOIN ZELOR_VEN.LAYOUT_EXP l ON i.id_layout_exp_secundario = l.id_layout_exp",
+              " WHERE p.codigo_produto = :codigo_produto AND i.id_tabela_pcp = :id_tabela_pcp"});
+    q.bind("codigo_produto", codigoProduto);
+    q.bind("id_tabela_pcp", idTabelaPcp);
+    q.open();
+    if (q.isEmpty() || q.field("ativo").toInteger() != 1) return 0;
+    return q.field("id_layout_exp_secundario").toDouble().value_or(0);
+}
+
+}  // namespace zelor::labels

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "db/Variant.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelor::labels {
+
+// Data type codes of a layout parameter.
+enum TipoDados { ftString = 1, ftInteger = 3, ftFloat = 6, ftDate = 9, ftDateTime = 11, ftMemo = 16 };
+
+// One named, typed value for a layout query.
+struct TParametrosEtiqueta {
+    std::string nome;
+    db::Variant valor;
+    int tipoDados = ftString;
+};
+using PParametrosEtiqueta = TParametrosEtiqueta*;
+
+// The parameters of one print of one layout; owns its entries.
+class TParametrosEtiquetaList {
+public:
+    int Add(TParametrosEtiqueta valor);
+    PParametrosEtiqueta Get(int indice) const;
+    // The first entry whose name equals the one asked for, case ignored; nullptr when none.
+    PParametrosEtiqueta GetParam(std::string_view nome) const;
+    int Count() const { return static_cast<int>(itens_.size()); }
+
+private:
+    std::vector<std::unique_ptr<TParametrosEtiqueta>> itens_;
+};
+
+// The printer resolution code of the workstation ("1" 203 dpi, "2" 300, "3" 600); "1" without a
+// settings row.
+std::string ResolucaoImpressora(int codigoEmpresa, const std::string& estacao, std::string_view banco = "Data_Base");
+
+// Composes ZPL layout idLayout for each row of its query (or of sqlSubstituta) and sends each
+// label to porta. resolucao empty: the workstation's. Throws with the operator's message (see
+// the messages of the layout checks), or the database's or the printer's message unchanged.
+// Rows sent before an error stay printed. A query without rows prints nothing.
+bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const std::string& porta, const std::string& sqlSubstituta,
+                        std::string resolucao, double idLayout, std::string_view banco = "Data_Base");
+
+// The ZPL text of one result row: each column's markers replaced (a marker counts only when it
+// is written with the column's name exactly; every occurrence is then replaced, case ignored).
+std::string SubstituiMarcadores(std::string zpl, const std::vector<std::pair<std::string, db::Variant>>& colunas);
+
+// The primary layout of a new box of a product in an order (0 when none); an inactive layout of
+// the material is reported to the operator and still returned.
+double BuscaLayoutImpressao(const db::Variant& codigoProduto, const db::Variant& idTabelaPcp);
+// The active secondary layout of the product's order item, 0 when none.
+double buscaLayoutImpressaoSecundario(const db::Variant& codigoProduto, const db::Variant& idTabelaPcp);
+
+}  // namespace zelor::labels
