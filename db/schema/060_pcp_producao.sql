@@ -137,7 +137,8 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.pallet (
   tara_strech               numeric(12,3)
 );
 
--- One row per labelled box. The box number is unique: no box is ever numbered twice.
+-- One row per labelled box. The box number is unique: no box is ever numbered twice (boxes
+-- recorded as ISENTO take no number).
 CREATE TABLE IF NOT EXISTS zelor_pcp.lote_entrada (
   id_lote_entrada            numeric PRIMARY KEY,
   numero_caixa               text NOT NULL,
@@ -196,7 +197,8 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.lote_entrada (
   data_estorno               timestamp,
   usuario_estorno            text
 );
-CREATE UNIQUE INDEX IF NOT EXISTS lote_entrada_numero_caixa ON zelor_pcp.lote_entrada (numero_caixa);
+CREATE UNIQUE INDEX IF NOT EXISTS lote_entrada_numero_caixa ON zelor_pcp.lote_entrada (numero_caixa)
+  WHERE numero_caixa <> 'ISENTO';
 CREATE INDEX IF NOT EXISTS lote_entrada_ordem_item ON zelor_pcp.lote_entrada (id_tabela_pcp, id_item_tabela_pcp);
 CREATE INDEX IF NOT EXISTS lote_entrada_terminal ON zelor_pcp.lote_entrada (nome_terminal, data_etiqueta);
 CREATE INDEX IF NOT EXISTS lote_entrada_pallet ON zelor_pcp.lote_entrada (id_pallet);

@@ -42,6 +42,7 @@ struct TEtiqueta {
     double PreEtiquetaID = 0;
     double PreEtiquetaQtdePecas = 0;
     std::string PreEtiquetasLeitura;
+    std::string rastreabilidade;
     db::Variant idLoteEntradaGerado;
     std::string origemProcessoLinha;
     std::string operacaoProcessoTela;

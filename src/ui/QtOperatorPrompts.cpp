@@ -1,7 +1,7 @@
 #include "ui/QtOperatorPrompts.h"
 
 #include "dialogs/TF_ImpressaoEtiquetasMensagem.h"
-#include "ui/GuiThread.h"
+#include "core/GuiThread.h"
 #include "ui/SoundPlayer.h"
 #include "ui/TF_MensagemPadrao.h"
 

@@ -1,4 +1,4 @@
-#include "ui/GuiThread.h"
+#include "core/GuiThread.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -7,7 +7,7 @@
 #include <exception>
 #include <stdexcept>
 
-namespace zelor::ui {
+namespace zelor {
 
 void runOnGuiThread(const std::function<void()>& work)
 {
@@ -31,4 +31,4 @@ void runOnGuiThread(const std::function<void()>& work)
     if (failure) std::rethrow_exception(failure);
 }
 
-}  // namespace zelor::ui
+}  // namespace zelor

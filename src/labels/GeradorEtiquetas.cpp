@@ -1,0 +1,479 @@
+#include "labels/GeradorEtiquetas.h"
+
+#include "core/FormatSettings.h"
+#include "core/GuiThread.h"
+#include "core/OperatorPrompts.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "db/SqlParameters.h"
+#include "db/U_ZELOR.h"
+#include "labels/Layouts.h"
+#include "labels/RegistroCaixa.h"
+
+#include <QCoreApplication>
+
+#include <cctype>
+#include <thread>
+
+namespace zelor::labels {
+
+namespace {
+
+// One run at a time in the whole module.
+std::mutex& travaModulo()
+{
+    static std::mutex trava;
+    return trava;
+}
+
+std::string maiusculas(std::string s)
+{
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool vazio(const std::string& s)
+{
+    return s.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+std::string numero(double v)
+{
+    return db::Variant(v).toString();
+}
+
+// A run's own error: its message was shown, the run ends.
+struct FimDaExecucao : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace
+
+std::string GeraNumeroCaixa(double idLinhaProducao, std::string& codigoFabricaCodBar, std::string_view banco)
+{
+    try {
+        try {
+            codigoFabricaCodBar = U_ZELOR::BuscaValor("zelor_pcp.linha_producao", "codigo_fabrica", "id_linha_producao",
+                                                      db::Variant(idLinhaProducao)).toString();
+        } catch (const std::exception&) {
+            // The factory code is optional here: the number goes on without it.
+        }
+        const db::Variant empresa =
+            U_ZELOR::BuscaValor("ZELOR_PCP.LINHA_PRODUCAO", "CODIGO_EMPRESA", "ID_LINHA_PRODUCAO", db::Variant(idLinhaProducao));
+        db::Query p(banco);
+        p.setSql("select p.*, e.sif, p.imprime_empresa from zelor_pcp.parametro_numero_etiqueta p, zelor_fis.empresa e"
+                 " where p.codigo_empresa = e.codigo_empresa and e.codigo_empresa = :codigo_empresa");
+        p.bind("codigo_empresa", empresa);
+        p.open();
+        const double n = U_ZELOR::ProximoSequencial("ZELOR_PCP.SQ_NUMERO_CAIXA");
+        const std::string formato = p.isEmpty() ? std::string() : p.field("formato_numero_caixa").toString();
+        std::string caixa = FormatFloat(vazio(formato) ? "00000000" : formato, n);
+        if (!p.isEmpty() && p.field("imprime_empresa").toInteger() == 1) {
+            caixa += FormatFloat("000", db::Variant(codigoFabricaCodBar).toDouble().value_or(0));
+        }
+        return caixa;
+    } catch (const std::exception&) {
+        return {};  // an empty number: the box record refuses it
+    }
+}
+
+bool ValidaEtiqueta(const TEtiqueta& etq, std::string_view banco,
+                    const std::function<void(const std::string&, int)>& mensagem)
+{
+    const db::DateTime agora = U_ZELOR::DataServidor();
+    auto falha = [&](const std::string& texto, int tamanho) {
+        mensagem(texto, tamanho);
+        return false;
+    };
+
+    if (etq.origemProcessoLinha == "T") {
+        if (etq.imprimeCodigoFabricaCodBar && vazio(etq.codigoFabricaCodBar))
+            return falha("É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código => " +
+                             numero(etq.idLinhaProducao),
+                         20);
+    } else {
+        db::Variant ordem;
+        try {
+            ordem = U_ZELOR::BuscaValor("ZELOR_PCP.TABELA_PCP", "ID_TABELA_PCP", "ID_TABELA_PCP", etq.idTabelaPcp);
+        } catch (const std::exception&) {
+            ordem = db::Variant();  // an error counts as not found
+        }
+        const db::Variant lote = U_ZELOR::BuscaValor("ZELOR_PCP.PARAMETRO_LOTE", "Numero_Lote", "NUMERO_LOTE", db::Variant(etq.numeroLote));
+        if (ordem.isNull()) return falha("Ordem de Produção não informada!\nÉ necessário Informar!", 24);
+        if (lote.isNull()) return falha("Informe o Lote!", 35);
+        if (vazio(etq.codigoProduto)) return falha("Informe o Produto!", 35);
+        if (etq.qtdPC == 0) return falha("Informe a Quantidade de Peças!", 35);
+        if (etq.validaTara && !(etq.tara >= 0)) return falha("Tara inválida, não pode ser negativa!", 30);
+        if (etq.validaPeso && etq.pesoLiquido == 0) return falha("Peso inválido!\nPeso 0(zerado)!", 30);
+        if (etq.validaQtdMinima && etq.qtdPC < etq.qtdPcMinima)
+            return falha("Quantidade inferior à quantidade mínima exigida para cada caixa!\n( Mínimo: " +
+                             std::to_string(etq.qtdPcMinima) + " )",
+                         20);
+        if (etq.validaQtdMaxima && etq.qtdPC > etq.qtdPcMaxima)
+            return falha("Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: " +
+                             std::to_string(etq.qtdPcMaxima) + " )",
+                         20);
+        try {
+            db::Query item(banco);
+            item.setSql("SELECT i.situacao, i.quantidade_produzida FROM zelor_pcp.item_tabela_pcp i, zelor_ven.produto p"
+                        " WHERE i.sequencial_produto = p.sequencial_produto AND i.id_item_tabela_pcp = :id_item_tabela_pcp"
+                        " AND p.codigo_produto = :codigo_produto");
+            item.bind("id_item_tabela_pcp", etq.idItemTabelaPcp);
+            item.setText("codigo_produto", etq.codigoProduto);
+            item.open();
+            if (!item.isEmpty()) {
+                const std::string situacao = item.field("situacao").toString();
+                if (situacao == "P") return falha("Item em Pausa!", 35);
+                if (situacao == "C") return falha("Item já concluído!", 35);
+                if (item.field("quantidade_produzida").toDouble().value_or(0) > 0)
+                    return falha("Operação não permitida! Já existe lançamento de produção manual para este produto " +
+                                     etq.codigoProduto + " e OP " + etq.idTabelaPcp.toString() + " !",
+                                 18);
+            }
+        } catch (const std::exception& e) {
+            return falha(e.what(), 12);
+        }
+        if (etq.OrdemProducaoGenerica) {
+            try {
+                db::Query q(banco);
+                q.setSql({"SELECT COUNT(l.id_lote_entrada) quantidade, SUM(l.peso) peso, i.situacao,",
+                          "       i.quantidade_produzir + ((i.quantidade_produzir * COALESCE(i.tolerancia, 0)) / 100) quantidade_produzir",
+                          "  FROM zelor_pcp.item_tabela_pcp i",
+                          "  JOIN zelor_ven.produto p ON p.sequencial_produto = i.sequencial_produto",
+                          "  LEFT JOIN zelor_pcp.lote_entrada l ON l.id_tabela_pcp = i.id_tabela_pcp",
+                          "       AND l.sequencial_produto = p.sequencial_produto AND l.id_item_tabela_pcp = i.id_item_tabela_pcp",
+                          " WHERE i.id_tabela_pcp = :id_tabela_pcp AND p.codigo_produto = :codigo_produto",
+                          "   AND i.id_item_tabela_pcp = :id_item_tabela_pcp",
+                          " GROUP BY i.situacao, i.quantidade_produzir, i.tolerancia"});
+                q.bind("id_tabela_pcp", etq.idTabelaPcp);
+                q.setText("codigo_produto", etq.codigoProduto);
+                q.bind("id_item_tabela_pcp", etq.idItemTabelaPcp);
+                q.open();
+                if (!q.isEmpty() && q.field("situacao").toString() == "A") {
+                    const bool unidades = etq.unidadeMedidaProduto == "U";
+                    const double total = unidades
+                        ? q.field("quantidade").toDouble().value_or(0) + (etq.etiquetaRetornoMateriaPrima ? etq.qtdEtiquetas : 1)
+                        : q.field("peso").toDouble().value_or(0) +
+                              (etq.etiquetaRetornoMateriaPrima ? etq.pesoRetornoMateriaPrima : etq.pesoLiquido);
+                    if (q.field("quantidade_produzir").toDouble().value_or(0) < total) {
+                        db::Query conclui(banco);
+                        conclui.setSql("update zelor_pcp.item_tabela_pcp set situacao = 'C' where id_item_tabela_pcp = :id_item_tabela_pcp"
+                                       " and sequencial_produto = :sequencial_produto");
+                        conclui.bind("id_item_tabela_pcp", etq.idItemTabelaPcp);
+                        conclui.setFloat("sequencial_produto", etq.sequencialProduto);
+                        conclui.execute();
+                        if (etq.etiquetaRetornoMateriaPrima)
+                            return falha("Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!", 35);
+                    }
+                }
+            } catch (const db::DbError&) {
+                // The quantity check is advisory: a database error lets the box go on.
+            }
+        }
+        if (etq.validaIdiomaProduto &&
+            U_ZELOR::BuscaValor("ZELOR_VEN.PRODUTO_PCP", "DESCRICAO", "SEQUENCIAL_PRODUTO", db::Variant(etq.sequencialProduto),
+                                "ID_IDIOMA = " + db::Variant(etq.idIdioma.toDouble().value_or(0)).toString())
+                .isNull())
+            return falha("Idioma não cadastrado para o produto selecionado!", 20);
+        if (etq.validaPesoMinimoMaximo && (etq.pesoLiquido > etq.pesoMaximo || etq.pesoLiquido < etq.pesoMinimo))
+            return falha("Peso inválido!\nDeve estar entre " + FormatFloat("0.000", etq.pesoMinimo) + " Kg e " +
+                             FormatFloat("0.000", etq.pesoMaximo) + " Kg",
+                         23);
+    }
+
+    if (etq.validarDataValidade) {
+        try {
+            db::Query q(banco);
+            q.setSql("SELECT COALESCE(dias_futuros_estoque, 0) dias_futuros_estoque FROM zelor_ven.produto pr,"
+                     " zelor_mat.almoxarifado a, zelor_mat.parametro_materiais p WHERE p.codigo_empresa = a.codigo_empresa"
+                     " AND a.codigo_almoxarifado = pr.codigo_almoxarifado AND pr.codigo_produto = :codigo_produto");
+            q.setText("codigo_produto", etq.codigoProduto);
+            q.open();
+            if (!q.isEmpty()) {
+                const auto hoje = std::chrono::floor<std::chrono::days>(agora);
+                const auto limite = hoje + std::chrono::days(static_cast<int>(q.field("dias_futuros_estoque").toInteger().value_or(0)));
+                if (db::DateTime(limite) < db::DateTime(std::chrono::floor<std::chrono::days>(etq.dataProducao)))
+                    return falha("Data de Produção(" + DateToStr(etq.dataProducao) + ") inválida!!\n" +
+                                     "A maior data possível setada nos parâmetros de Materiais (parâmetro \"Dias Futuro Estoque\") é " +
+                                     DateToStr(db::DateTime(limite)) + ".\n" +
+                                     "Altere o parâmetro ou modifique a data de produção na Ordem de Produção.",
+                                 20);
+            }
+        } catch (const db::DbError&) {
+            // The horizon check is advisory: a database error lets the box go on.
+        }
+    }
+    if (etq.dataValidade < agora) return falha("Data de Validade(" + DateToStr(etq.dataValidade) + ") inválida!!", 20);
+    return true;
+}
+
+std::shared_ptr<TGeraEtiquetaTesteira> TGeraEtiquetaTesteira::CriarEtq(TEtiqueta etq, std::shared_ptr<ObservadorExecucao> observador)
+{
+    std::shared_ptr<TGeraEtiquetaTesteira> run(new TGeraEtiquetaTesteira(std::move(etq), std::move(observador)));
+    // The thread holds the run until it ends, so no holder can see it freed while it runs.
+    std::thread([self = run] { self->Execute(); }).detach();
+    return run;
+}
+
+TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(TEtiqueta etq, std::shared_ptr<ObservadorExecucao> observador)
+    : etiqueta(std::move(etq)), observador_(std::move(observador))
+{
+    dataBaseNameThread = vazio(etiqueta.dataBaseName) ? "data_base" : etiqueta.dataBaseName;
+}
+
+TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira() = default;
+
+void TGeraEtiquetaTesteira::aguarda()
+{
+    std::unique_lock lock(estado_);
+    fim_.wait(lock, [this] { return terminado_.load(); });
+}
+
+std::vector<std::string> TGeraEtiquetaTesteira::numerosCaixa() const
+{
+    std::lock_guard lock(estado_);
+    return numeros_;
+}
+
+std::vector<double> TGeraEtiquetaTesteira::caixasGravadas() const
+{
+    std::lock_guard lock(estado_);
+    return gravadas_;
+}
+
+void TGeraEtiquetaTesteira::naTela(const std::function<void()>& efeito)
+{
+    if (!observador_) return;
+    if (QCoreApplication::instance()) {
+        runOnGuiThread(efeito);
+    } else {
+        efeito();
+    }
+}
+
+void TGeraEtiquetaTesteira::ExibeMensagemSincronizada(const std::string& texto, int tamanho, bool som)
+{
+    if (hasOperatorPrompts()) operatorPrompts().standardMessage(texto, tamanho, som);
+}
+
+void TGeraEtiquetaTesteira::Execute()
+{
+    {
+        std::lock_guard trava(travaModulo());
+        try {
+            const int total = etiqueta.qtdEtiquetas <= 0 ? 1 : etiqueta.qtdEtiquetas;
+            etiqueta.qtdEtiquetas = total;
+            naTela([&] { observador_->inicio(total); });
+            for (int i = 1; i <= total; ++i) {
+                if (terminar_) break;
+                etiqueta.iteracaoEtiquetas = i;
+                produzEtiqueta();
+            }
+        } catch (const std::exception& e) {
+            // The run ends at once; its message was shown where the failure happened, the
+            // box record was cancelled where the Part's steps say so.
+            qWarning("Execução de etiquetas encerrada: %s", e.what());
+        }
+    }
+    naTela([&] { observador_->fim(); });
+    {
+        std::lock_guard lock(estado_);
+        terminado_ = true;
+    }
+    fim_.notify_all();
+}
+
+void TGeraEtiquetaTesteira::produzEtiqueta()
+{
+    TEtiqueta& e = etiqueta;
+    if (maiusculas(e.numeroCaixa) != "ISENTO" && (vazio(e.numeroCaixa) || e.iteracaoEtiquetas > 1))
+        e.numeroCaixa = GeraNumeroCaixa(e.idLinhaProducao, e.codigoFabricaCodBar, dataBaseNameThread);
+    validouEtq = true;
+    etiquetaImpressa = false;
+    retorno_ = true;
+    if (e.validaTesteira) {
+        validouEtq = ValidaEtiqueta(e, dataBaseNameThread, [this](const std::string& m, int t) { ExibeMensagemSincronizada(m, t); });
+    }
+    auto falhaGravacao = [&](const std::exception& erro, const char* codigo) {
+        const std::string texto = std::string("Problemas ao gerar Etiqueta Testeira! \n") + erro.what();
+        ExibeMensagemSincronizada(texto, 12);
+        if (!e.idLoteEntradaGerado.isNull()) CancelaEtiqueta(codigo + texto, e, dataBaseNameThread);
+        throw FimDaExecucao(texto);
+    };
+    if (validouEtq && e.geraLoteEntrada) {
+        e.producao = 1;
+        e.idLoteEntradaGerado = db::Variant();
+        try {
+            GravaLoteEntrada(e, dataBaseNameThread);
+        } catch (const std::exception& erro) {
+            falhaGravacao(erro, "05-");
+        }
+        std::lock_guard lock(estado_);
+        gravadas_.push_back(e.idLoteEntradaGerado.toDouble().value_or(0));
+        numeros_.push_back(e.numeroCaixa);
+    }
+    if (validouEtq && e.listaLoteAbate) {
+        try {
+            GravaLotesAbate(e, dataBaseNameThread);
+        } catch (const std::exception& erro) {
+            falhaGravacao(erro, "06-");
+        }
+    }
+    if (validouEtq && e.atualizaPrateleira) {
+        try {
+            EnderecaPrateleira(e.tipoPrateleira, e.sequencialProduto, e.numeroCaixa, dataBaseNameThread);
+        } catch (const std::exception& erro) {
+            CancelaEtiqueta(std::string("01-") + erro.what(), e, dataBaseNameThread);
+            validouEtq = false;
+        }
+    }
+    if (validouEtq && e.imprimeTesteira) {
+        if (e.seta2ViaImpressa) {
+            db::Query marca(dataBaseNameThread);
+            marca.setSql("update zelor_pcp.lote_entrada set segunda_via = 1 where numero_caixa = :numero_caixa");
+            marca.setText("numero_caixa", e.numeroCaixa);
+            marca.execute();
+            db::Query via(dataBaseNameThread);
+            via.setSql("insert into zelor_pcp.segunda_via (id_lote_entrada, id_motivo_segunda_via, estacao) values (:id, :motivo, :estacao)");
+            via.bind("id", e.idLoteEntrada);
+            via.bind("motivo", e.idMotivoSegundaVia);
+            via.setText("estacao", e.nomeTerminal);
+            via.execute();
+        }
+        bool ok = ImprimeLayout(false);
+        if (ok) ok = ImprimeLayout(true);
+        etiquetaImpressa = ok;
+        if (!ok && e.seta2ViaImpressa) {
+            db::Query volta(dataBaseNameThread);
+            volta.setSql("update zelor_pcp.lote_entrada set segunda_via = 0 where numero_caixa = :numero_caixa");
+            volta.setText("numero_caixa", e.numeroCaixa);
+            volta.execute();
+        }
+    }
+    retorno_ = validouEtq;
+    naTela([&] {
+        observador_->etiquetaConcluida(e.iteracaoEtiquetas, e.qtdEtiquetas);
+        observador_->atualizaRastreabilidade();
+        observador_->atualizaResumo();
+        if (!observador_->atualizaPallet()) ExibeMensagemSincronizada("Problemas com a impressão da Etiqueta Pallet!", 20);
+        observador_->atualizaSaldoProducao();
+    });
+    if (validouEtq) {
+        if (etiquetaImpressa || !e.imprimeTesteira) {
+            naTela([&] { observador_->mostraConfirmacao(true); });
+            if (observador_) std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            naTela([&] { observador_->mostraConfirmacao(false); });
+        } else {
+            retorno_ = false;
+        }
+    } else {
+        retorno_ = etiquetaImpressa;
+    }
+}
+
+namespace {
+
+// The parameter vocabulary of the layout queries, in its order: name, type, value.
+std::vector<TParametrosEtiqueta> vocabulario(const TEtiqueta& e)
+{
+    auto data = [](const db::DateTime& d) { return db::Variant(d); };
+    db::Variant empresa = e.codigoEmpresa;
+    if (e.idLinhaProducao != 0) {
+        const db::Variant daLinha =
+            U_ZELOR::BuscaValor("ZELOR_PCP.LINHA_PRODUCAO", "CODIGO_EMPRESA", "ID_LINHA_PRODUCAO", db::Variant(e.idLinhaProducao));
+        if (!daLinha.isNull()) empresa = daLinha;
+    }
+    db::Variant maquina;
+    {
+        db::Query q;
+        q.setSql("SELECT ID_PARAMETRO_BALANCA FROM ZELOR_PCP.PARAMETRO_BALANCA WHERE upper(ESTACAO) = upper(:estacao)");
+        q.setText("estacao", U_ZELOR::BuscaNomeTerminal());
+        q.open();
+        if (!q.isEmpty()) maquina = db::Variant(q.field("ID_PARAMETRO_BALANCA").toString());
+    }
+    const db::Variant lote = e.idLoteEntrada.isNull() ? e.idLoteEntradaGerado : e.idLoteEntrada;
+    return {
+        {"ID_LOTE_ENTRADA", lote, ftFloat},
+        {"NUMERO_CAIXA", db::Variant(e.numeroCaixa), ftString},
+        {"ID_IDIOMA", e.idIdioma, ftFloat},
+        {"MAQUINA", maquina, ftString},
+        {"DATA_IMPRESSA", data(e.dataImpressa), ftDateTime},
+        {"DATA_PRODUCAO", data(e.dataProducao), ftDateTime},
+        {"DATA", data(e.dataProducao), ftDateTime},
+        {"PESO", db::Variant(e.pesoLiquido), ftFloat},
+        {"NUMERO_LOTE", db::Variant(e.numeroLote), ftFloat},
+        {"DATA_VALIDADE", data(e.dataValidade), ftDateTime},
+        {"QUANTIDADE", db::Variant(e.qtdPC), ftFloat},
+        {"CODIGO_PRODUTO", db::Variant(e.codigoProduto), ftString},
+        {"TARA_CAIXA", db::Variant(e.taraCaixa), ftFloat},
+        {"TARA_EMBALAGEM", db::Variant(e.taraEmbalagem), ftFloat},
+        {"PESO_BRUTO", db::Variant(e.pesoBruto), ftFloat},
+        {"PESO_LIQUIDO", db::Variant(e.pesoLiquido), ftFloat},
+        {"SEQUENCIAL_PRODUTO", db::Variant(e.sequencialProduto), ftFloat},
+        {"CODIGO_EMPRESA", empresa, ftFloat},
+        {"EMPRESA", empresa, ftFloat},
+        {"CLIENTE", e.codigoCliente, ftFloat},
+        {"CODIGO_FABRICA", db::Variant(e.codigoFabricaCodBar), ftString},
+        {"PRODUTO_SIMILAR", db::Variant(e.codigoProdutoSimilar.toString()), ftString},
+        {"SEQUENCIAL_PRODUTO_SIMILAR", e.sequencialProdutoSimilar, ftFloat},
+        {"ID_CARCACA_PESAGEM", e.idCarcacaPesagem, ftFloat},
+        {"CRACHA", db::Variant(e.cracha), ftString},
+        {"DATA_ABATE", e.dataAbate, ftDateTime},
+        {"EMPRESA_CONECTADA", U_ZELOR::EmpresaAtual(), ftFloat},
+        {"ID_PALLET", e.idPallet, ftFloat},
+        {"ID_GANCHEIRA", e.idGancheira, ftFloat},
+        {"BANDA", db::Variant(e.banda), ftInteger},
+        {"RASTREABILIDADE", db::Variant(e.rastreabilidade), ftString},
+        {"ID_TABELA_PCP", e.idTabelaPcp, ftFloat},
+        {"ID_ITEM_TABELA_PCP", e.idItemTabelaPcp, ftFloat},
+    };
+}
+
+}  // namespace
+
+bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundario)
+{
+    const TEtiqueta& e = etiqueta;
+    if (secundario && static_cast<long long>(e.idLayoutImpressaoSecundaria) <= 0) return true;
+    const double id = secundario ? e.idLayoutImpressaoSecundaria : e.idLayoutImpressao;
+    db::Query layout(dataBaseNameThread);
+    layout.setSql("SELECT L.ID_LAYOUT_EXP, L.DESCRICAO, L.PREFIXO, L.EXTENSAO, L.TIPO, L.ID_IDIOMA, L.SQL, L.ATIVO,"
+                  " COALESCE(L.NOVO_LAYOUT, 0) NOVO_LAYOUT FROM ZELOR_VEN.LAYOUT_EXP L WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT");
+    layout.setFloat("ID_LAYOUT", id);
+    layout.open();
+    if (layout.isEmpty()) {
+        const std::string texto = "Verifique a existência do Layout Informado(" + numero(id) + ")!";
+        ExibeMensagemSincronizada(texto, 20);
+        throw FimDaExecucao(texto);  // the box stays recorded
+    }
+    if (layout.field("NOVO_LAYOUT").toInteger() == 1) {
+        TParametrosEtiquetaList lista;
+        try {
+            db::Query sql(dataBaseNameThread);
+            sql.setSql(std::string_view(layout.field("SQL").toString()));
+            const auto nomes = sql.parameterNames();
+            for (auto& p : vocabulario(e)) {
+                for (const auto& nome : nomes) {
+                    if (db::sameName(nome, p.nome)) {
+                        lista.Add(p);
+                        break;
+                    }
+                }
+            }
+            return ImprimeEtiquetaZPL(lista, e.portaImpressora, e.sqlFixaImpressao, "", id, dataBaseNameThread);
+        } catch (const std::exception& erro) {
+            ExibeMensagemSincronizada(erro.what(), 20);
+            return false;
+        }
+    }
+    // Field-record layouts are composed by the field-record composition, which this station does
+    // not run yet: the box is cancelled as for a composition error, so that no box stays recorded
+    // without its label.
+    const std::string texto = "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\n" + numero(id) + " - " +
+                              layout.field("DESCRICAO").toString() + "!\n\nLayout de registros não suportado nesta estação.";
+    ExibeMensagemSincronizada(texto, 9);
+    if (e.geraLoteEntrada) CancelaEtiqueta("03-" + texto, e, dataBaseNameThread);
+    return false;
+}
+
+}  // namespace zelor::labels

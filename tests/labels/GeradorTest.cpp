@@ -1,0 +1,225 @@
+#include "db/ConnectionRegistry.h"
+#include "db/Query.h"
+#include "labels/GeradorEtiquetas.h"
+#include "support/ModalDriver.h"
+#include "support/RecordingOperatorPrompts.h"
+#include "support/TestDatabase.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+using namespace zelor;
+using namespace zelor::labels;
+using test::waitUntil;
+using Kind = test::RecordingOperatorPrompts::Kind;
+
+namespace {
+
+struct Observador : ObservadorExecucao {
+    void inicio(int total) override { inicios.push_back(total); }
+    void etiquetaConcluida(int numero, int) override { concluidas.push_back(numero); }
+    void mostraConfirmacao(bool visivel) override { confirmacoes.push_back(visivel); }
+    void fim() override { ++fins; }
+    std::vector<int> inicios, concluidas;
+    std::vector<bool> confirmacoes;
+    int fins = 0;
+};
+
+class GeradorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("ClientName", "ESTACAO01");
+        db::connections().add(db::kDataBase, database.operatorSession());
+        impressora.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&impressora, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* c = impressora.nextPendingConnection())
+                QObject::connect(c, &QTcpSocket::readyRead, [this, c] { recebido += c->readAll(); });
+        });
+    }
+    void TearDown() override { db::connections().clear(); }
+
+    // A new box of picanha (order 1001), to be validated, recorded and printed on layout 1.
+    TEtiqueta caixa(const std::string& numero)
+    {
+        TEtiqueta e;
+        e.validaTesteira = true;
+        e.geraLoteEntrada = true;
+        e.imprimeTesteira = true;
+        e.numeroCaixa = numero;
+        e.dataProducao = db::makeDateTime(2026, 12, 15);
+        e.dataImpressa = db::makeDateTime(2026, 12, 15);
+        e.dataValidade = db::makeDateTime(2099, 1, 1);
+        e.sequencialProduto = 1;
+        e.codigoProduto = "1001";
+        e.pesoLiquido = 18.35;
+        e.pesoBruto = 18.85;
+        e.tara = 0.5;
+        e.validaTara = true;
+        e.validaPeso = true;
+        e.qtdPC = 14;
+        e.tipoMovimento = 10;
+        e.especieMovimento = "PR";
+        e.numeroLote = 1;
+        e.idParametroLote = 1;
+        e.idTabelaPcp = db::Variant(1001);
+        e.idItemTabelaPcp = db::Variant(10001);
+        e.idIdioma = db::Variant(1);
+        e.idLinhaProducao = 1;
+        e.origemProcessoLinha = "D";
+        e.codigoSif = "4321";
+        e.nomeTerminal = "ESTACAO01";
+        e.idLayoutImpressao = 1;
+        e.portaImpressora = "tcp://127.0.0.1:" + std::to_string(impressora.serverPort());
+        return e;
+    }
+    void espera(const std::shared_ptr<TGeraEtiquetaTesteira>& run)
+    {
+        ASSERT_TRUE(waitUntil([&] { return run->processoTerminado(); }, 20000));
+    }
+    std::vector<std::string> caixasGravadas()
+    {
+        db::Query q;
+        q.setSql("SELECT numero_caixa FROM zelor_pcp.lote_entrada ORDER BY id_lote_entrada");
+        q.open();
+        std::vector<std::string> out;
+        for (; !q.eof(); q.next()) out.push_back(q.field("numero_caixa").toString());
+        return out;
+    }
+
+    test::TestDatabase database;
+    test::RecordingOperatorPrompts prompts;
+    QTcpServer impressora;
+    QByteArray recebido;
+};
+
+TEST_F(GeradorTest, ABoxIsValidatedRecordedPrintedAndConfirmed)
+{
+    auto observador = std::make_shared<Observador>();
+    auto run = TGeraEtiquetaTesteira::CriarEtq(caixa("000000777001"), observador);
+    espera(run);
+    EXPECT_TRUE(prompts.prompts().empty()) << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text);
+    EXPECT_TRUE(run->retornoValidacaoTesteira());
+    EXPECT_EQ(caixasGravadas(), std::vector<std::string>{"000000777001"});
+    ASSERT_TRUE(waitUntil([&] { return recebido.contains("^XZ"); }));
+    EXPECT_TRUE(recebido.contains("Caixa: 000000777001"));
+    EXPECT_EQ(observador->inicios, std::vector<int>{1});
+    EXPECT_EQ(observador->concluidas, std::vector<int>{1});
+    EXPECT_EQ(observador->confirmacoes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(observador->fins, 1);
+}
+
+TEST_F(GeradorTest, FurtherLabelsOfARunTakeNumbersFromTheSequence)
+{
+    TEtiqueta e = caixa("000012345");
+    e.qtdEtiquetas = 3;
+    auto run = TGeraEtiquetaTesteira::CriarEtq(e);
+    espera(run);
+    const auto numeros = run->numerosCaixa();
+    ASSERT_EQ(numeros.size(), 3u);
+    EXPECT_EQ(numeros[0], "000012345");
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(numeros[i].size(), 12u) << "nine digits of the company's mask and the factory code";
+        EXPECT_EQ(numeros[i].substr(9), "001");
+    }
+    EXPECT_NE(numeros[1], numeros[2]);
+    EXPECT_EQ(caixasGravadas(), numeros);
+}
+
+TEST_F(GeradorTest, AFailedValidationRecordsAndPrintsNothing)
+{
+    TEtiqueta e = caixa("000000777002");
+    e.qtdPC = 0;
+    auto run = TGeraEtiquetaTesteira::CriarEtq(e);
+    espera(run);
+    ASSERT_EQ(prompts.prompts().size(), 1u);
+    EXPECT_EQ(prompts.prompts()[0].text, "Informe a Quantidade de Peças!");
+    EXPECT_EQ(prompts.prompts()[0].fontSize, 35);
+    EXPECT_TRUE(caixasGravadas().empty());
+    EXPECT_FALSE(run->retornoValidacaoTesteira());
+    waitUntil([] { return false; }, 200);
+    EXPECT_TRUE(recebido.isEmpty());
+}
+
+TEST_F(GeradorTest, AZplLabelThatCannotBeSentLeavesTheBoxRecordedAndTheRunFailed)
+{
+    TEtiqueta e = caixa("000000777003");
+    e.portaImpressora = "LPT9";
+    auto run = TGeraEtiquetaTesteira::CriarEtq(e);
+    espera(run);
+    EXPECT_EQ(prompts.texts(Kind::Standard), std::vector<std::string>{"Problemas ao abrir a porta LPT9 da impressora !"});
+    EXPECT_EQ(caixasGravadas(), std::vector<std::string>{"000000777003"});
+    EXPECT_FALSE(run->retornoValidacaoTesteira());
+}
+
+TEST_F(GeradorTest, RunsPrintOneAfterAnotherAndStopOnRequest)
+{
+    TEtiqueta a = caixa("A00000001");
+    a.qtdEtiquetas = 3;
+    TEtiqueta b = caixa("B00000001");
+    b.qtdEtiquetas = 3;
+    auto primeira = TGeraEtiquetaTesteira::CriarEtq(a);
+    auto segunda = TGeraEtiquetaTesteira::CriarEtq(b);
+    espera(primeira);
+    espera(segunda);
+    const auto todas = caixasGravadas();
+    ASSERT_EQ(todas.size(), 6u);
+    const auto na = primeira->numerosCaixa(), nb = segunda->numerosCaixa();
+    const bool primeiraAntes = todas[0] == na[0];
+    const auto& antes = primeiraAntes ? na : nb;
+    const auto& depois = primeiraAntes ? nb : na;
+    EXPECT_EQ(std::vector<std::string>(todas.begin(), todas.begin() + 3), antes) << "the runs did not interleave";
+    EXPECT_EQ(std::vector<std::string>(todas.begin() + 3, todas.end()), depois);
+
+    TEtiqueta c = caixa("C00000001");
+    c.qtdEtiquetas = 50;
+    auto longa = TGeraEtiquetaTesteira::CriarEtq(c);
+    waitUntil([&] { return !longa->numerosCaixa().empty(); });
+    longa->termina();
+    espera(longa);
+    EXPECT_LT(longa->numerosCaixa().size(), 50u);
+    EXPECT_TRUE(longa->processoTerminado());
+}
+
+TEST_F(GeradorTest, ValidationsInTheirOrder)
+{
+    std::vector<std::pair<std::string, int>> mensagens;
+    auto mensagem = [&](const std::string& t, int s) { mensagens.emplace_back(t, s); };
+    struct Case { const char* nome; std::function<void(TEtiqueta&)> muda; const char* texto; int tamanho; };
+    const Case cases[] = {
+        {"order", [](TEtiqueta& e) { e.idTabelaPcp = db::Variant(4242); }, "Ordem de Produção não informada!\nÉ necessário Informar!", 24},
+        {"lot", [](TEtiqueta& e) { e.numeroLote = 99; }, "Informe o Lote!", 35},
+        {"minimum", [](TEtiqueta& e) { e.validaQtdMinima = true; e.qtdPcMinima = 10; e.qtdPC = 9; },
+         "Quantidade inferior à quantidade mínima exigida para cada caixa!\n( Mínimo: 10 )", 20},
+        {"range", [](TEtiqueta& e) { e.validaPesoMinimoMaximo = true; e.pesoMinimo = 10; e.pesoMaximo = 12; e.pesoLiquido = 12.0005; },
+         "Peso inválido!\nDeve estar entre 10,000 Kg e 12,000 Kg", 23},
+        {"negative tare", [](TEtiqueta& e) { e.tara = -0.1; }, "Tara inválida, não pode ser negativa!", 30},
+        {"expiry", [](TEtiqueta& e) { e.dataValidade = db::makeDateTime(2026, 1, 1); }, "Data de Validade(01/01/2026) inválida!!", 20},
+        {"language", [](TEtiqueta& e) { e.validaIdiomaProduto = true; e.idIdioma = db::Variant(3); },
+         "Idioma não cadastrado para o produto selecionado!", 20},
+    };
+    for (const auto& c : cases) {
+        mensagens.clear();
+        TEtiqueta e = caixa("X");
+        c.muda(e);
+        EXPECT_FALSE(ValidaEtiqueta(e, "Data_Base", mensagem)) << c.nome;
+        ASSERT_EQ(mensagens.size(), 1u) << c.nome;
+        EXPECT_EQ(mensagens[0].first, c.texto) << c.nome;
+        EXPECT_EQ(mensagens[0].second, c.tamanho) << c.nome;
+    }
+    mensagens.clear();
+    EXPECT_TRUE(ValidaEtiqueta(caixa("X"), "Data_Base", mensagem));
+    EXPECT_TRUE(mensagens.empty());
+
+    // A box that exceeds the programmed quantity concludes the item and still passes; the next fails.
+    database.superuser()->run("UPDATE zelor_pcp.item_tabela_pcp SET quantidade_produzir = 10, tolerancia = 0 WHERE id_item_tabela_pcp = 10001");
+    TEtiqueta programada = caixa("X");
+    programada.OrdemProducaoGenerica = true;
+    EXPECT_TRUE(ValidaEtiqueta(programada, "Data_Base", mensagem));
+    EXPECT_FALSE(ValidaEtiqueta(programada, "Data_Base", mensagem));
+    EXPECT_EQ(mensagens.back().first, "Item já concluído!");
+}
+
+}  // namespace
