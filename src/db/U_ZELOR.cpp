@@ -1,5 +1,7 @@
 #include "db/U_ZELOR.h"
 
+#include "core/Texto.h"
+
 #include "db/DbError.h"
 #include "db/Identifier.h"
 
@@ -10,15 +12,10 @@
 
 namespace zelor::U_ZELOR {
 
-namespace {
+using texto::aparado;
 
-std::string trimmed(std::string_view s)
-{
-    const auto isBlank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && isBlank(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && isBlank(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return std::string(s);
-}
+
+namespace {
 
 // Length in bytes of the UTF-8 character starting at s[i].
 std::size_t charLength(std::string_view s, std::size_t i)
@@ -174,7 +171,7 @@ db::Variant BuscaConfiguracao(std::string_view coluna)
 
 double ProximoSequencial(std::string_view sequencia)
 {
-    const std::string name = trimmed(sequencia);
+    const std::string name = aparado(sequencia);
     try {
         if (!db::isPlainIdentifier(name, true)) throw db::DbError("nome inválido");
         auto q = queryOn();
@@ -317,7 +314,7 @@ void AtivaBlocoSQL(db::Query& query, const std::vector<std::string>& tags, bool 
 
 std::string EscolheNomeTerminal(const std::string& clientName, const std::string& nomeComputador)
 {
-    const std::string t = trimmed(clientName);
+    const std::string t = aparado(clientName);
     const bool useComputer = t.empty() || t == "Console" || t == "MS Sans Serif" || characterCount(t) < 4 ||
                              clientName.find('?') != std::string::npos ||
                              clientName.find("\xC3\xBF") != std::string::npos;  // "ÿ"

@@ -1,5 +1,7 @@
 #include "labels/GeradorEtiquetas.h"
 
+#include "core/Texto.h"
+
 #include "core/FormatSettings.h"
 #include "core/GuiThread.h"
 #include "core/OperatorPrompts.h"
@@ -7,7 +9,10 @@
 #include "db/Query.h"
 #include "db/SqlParameters.h"
 #include "db/U_ZELOR.h"
+#include "labels/ArquivoImpressao.h"
+#include "labels/ComposicaoLayout.h"
 #include "labels/Layouts.h"
+#include "labels/SaidaImpressora.h"
 #include "labels/RegistroCaixa.h"
 
 #include <QCoreApplication>
@@ -17,6 +22,10 @@
 
 namespace zelor::labels {
 
+using texto::maiusculas;
+using texto::vazio;
+
+
 namespace {
 
 // One run at a time in the whole module.
@@ -24,17 +33,6 @@ std::mutex& travaModulo()
 {
     static std::mutex trava;
     return trava;
-}
-
-std::string maiusculas(std::string s)
-{
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool vazio(const std::string& s)
-{
-    return s.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
 std::string numero(double v)
@@ -429,6 +427,24 @@ std::vector<TParametrosEtiqueta> vocabulario(const TEtiqueta& e)
     };
 }
 
+// The vocabulary entries that the query text uses, in the vocabulary's order.
+TParametrosEtiquetaList parametrosDaConsulta(const std::string& sql, const TEtiqueta& e, std::string_view banco)
+{
+    db::Query consulta(banco);
+    consulta.setSql(std::string_view(sql));
+    const auto nomes = consulta.parameterNames();
+    TParametrosEtiquetaList lista;
+    for (auto& p : vocabulario(e)) {
+        for (const auto& nome : nomes) {
+            if (db::sameName(nome, p.nome)) {
+                lista.Add(p);
+                break;
+            }
+        }
+    }
+    return lista;
+}
+
 }  // namespace
 
 bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundario)
@@ -447,33 +463,67 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundario)
         throw FimDaExecucao(texto);  // the box stays recorded
     }
     if (layout.field("NOVO_LAYOUT").toInteger() == 1) {
-        TParametrosEtiquetaList lista;
         try {
-            db::Query sql(dataBaseNameThread);
-            sql.setSql(std::string_view(layout.field("SQL").toString()));
-            const auto nomes = sql.parameterNames();
-            for (auto& p : vocabulario(e)) {
-                for (const auto& nome : nomes) {
-                    if (db::sameName(nome, p.nome)) {
-                        lista.Add(p);
-                        break;
-                    }
-                }
-            }
+            const TParametrosEtiquetaList lista = parametrosDaConsulta(layout.field("SQL").toString(), e, dataBaseNameThread);
             return ImprimeEtiquetaZPL(lista, e.portaImpressora, e.sqlFixaImpressao, "", id, dataBaseNameThread);
         } catch (const std::exception& erro) {
             ExibeMensagemSincronizada(erro.what(), 20);
             return false;
         }
     }
-    // Field-record layouts are composed by the field-record composition, which this station does
-    // not run yet: the box is cancelled as for a composition error, so that no box stays recorded
-    // without its label.
-    const std::string texto = "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\n" + numero(id) + " - " +
-                              layout.field("DESCRICAO").toString() + "!\n\nLayout de registros não suportado nesta estação.";
-    ExibeMensagemSincronizada(texto, 9);
-    if (e.geraLoteEntrada) CancelaEtiqueta("03-" + texto, e, dataBaseNameThread);
-    return false;
+    return ImprimeLayoutCampos(id, layout.field("DESCRICAO").toString(), layout.field("SQL").toString(),
+                               layout.field("ATIVO").toInteger() != 0);
+}
+
+bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double id, const std::string& descricao, const std::string& sqlLayout, bool ativo)
+{
+    const TEtiqueta& e = etiqueta;
+    // A label that fails is cancelled once, with the reason of its first failure.
+    auto falha = [&](const std::string& mensagem, int tamanho, const std::string& motivo) {
+        if (!mensagem.empty()) ExibeMensagemSincronizada(mensagem, tamanho);
+        if (e.geraLoteEntrada) CancelaEtiqueta(motivo, e, dataBaseNameThread);
+        return false;
+    };
+    auto erroComposicao = [&](const std::string& detalhe) {
+        const std::string texto = "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\n" + numero(id) + " - " + descricao +
+                                  "!\n\n" + detalhe;
+        return falha(texto, 9, "03-" + texto);
+    };
+
+    std::optional<ArquivoImpressao> arquivo = ArquivoImpressao::Reserva(e.numeroCaixa);
+    if (!arquivo)
+        return erroComposicao("Não foi possível criar o arquivo de impressão em " + ArquivoImpressao::Pasta().string() + ".");
+    if (!ativo) {
+        const std::string texto = "O Layout Informado(" + numero(id) + ") encontra-se inativo! Por favor, verifique!";
+        return falha(texto, 20, "03-" + texto);
+    }
+
+    ResultadoComposicao composicao;
+    try {
+        const std::string base = vazio(e.sqlFixaImpressao) ? sqlLayout : e.sqlFixaImpressao;
+        composicao = ComposicaoLayoutCampos(id, descricao, sqlLayout, e.sqlFixaImpressao, parametrosDaConsulta(base, e, dataBaseNameThread),
+                                            arquivo->caminho(), e.portaImpressora, dataBaseNameThread);
+    } catch (const std::exception& erro) {
+        return erroComposicao(erro.what());
+    }
+    switch (composicao.situacao) {
+    case ResultadoComposicao::Situacao::SemLinhas:
+        return falha(composicao.mensagem, 20, "02-" + composicao.mensagem);
+    case ResultadoComposicao::Situacao::Erro:
+        return falha(composicao.mensagem, 9, "03-" + composicao.mensagem);
+    case ResultadoComposicao::Situacao::NaoEnviada:
+        // The Unicode text reached no printer: not printed, and, as for a print file that was not
+        // delivered, the box does not stay recorded without its label.
+        return falha({}, 0, "04-Falha na impressão");
+    case ResultadoComposicao::Situacao::EnviadaUnicode:
+    case ResultadoComposicao::Situacao::Composta:
+        break;
+    }
+    if (static_cast<long long>(id) != 0) U_ZELOR::AtualizaDataUtilizacaoLayout(dataBaseNameThread, id);
+    if (composicao.situacao == ResultadoComposicao::Situacao::Composta &&
+        ImprimeArquivoPorta(arquivo->caminho(), e.portaImpressora, [this](const std::string& m) { ExibeMensagemSincronizada(m, 20); }))
+        return falha({}, 0, "04-Falha na impressão");
+    return true;
 }
 
 }  // namespace zelor::labels

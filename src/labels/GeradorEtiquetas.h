@@ -53,6 +53,7 @@ private:
     void Execute();
     void produzEtiqueta();
     bool ImprimeLayout(bool secundario);
+    bool ImprimeLayoutCampos(double id, const std::string& descricao, const std::string& sqlLayout, bool ativo);
     void ExibeMensagemSincronizada(const std::string& texto, int tamanho, bool som = true);
     void naTela(const std::function<void()>& efeito);
 

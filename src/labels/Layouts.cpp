@@ -1,5 +1,7 @@
 #include "labels/Layouts.h"
 
+#include "core/Texto.h"
+
 #include "core/OperatorPrompts.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -10,6 +12,9 @@
 #include <QString>
 
 namespace zelor::labels {
+
+using texto::vazio;
+
 
 int TParametrosEtiquetaList::Add(TParametrosEtiqueta valor)
 {
@@ -46,11 +51,6 @@ namespace {
 std::string idTexto(double id)
 {
     return db::Variant(id).toString();
-}
-
-bool vazio(const std::string& s)
-{
-    return s.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
 // The parameter's value in its declared type; std::nullopt when it cannot be.

@@ -1,5 +1,7 @@
 #include "labels/SaidaImpressora.h"
 
+#include "core/Texto.h"
+
 #include <QTcpSocket>
 #include <QUrl>
 
@@ -15,23 +17,14 @@
 
 namespace zelor::labels {
 
+using texto::maiusculas;
+using texto::aparado;
+
+
 namespace {
 
 std::mutex impressoraMutex;
 std::string impressoraCorrente;
-
-std::string maiusculas(std::string s)
-{
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string aparado(const std::string& s)
-{
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
 
 // The device behind a DOS device name, or empty for a file name.
 std::string dispositivo(const std::string& porta)

@@ -1,5 +1,6 @@
 #include "db/ConnectionRegistry.h"
 #include "db/Query.h"
+#include "labels/ArquivoImpressao.h"
 #include "labels/GeradorEtiquetas.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingOperatorPrompts.h"
@@ -9,6 +10,8 @@
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace zelor;
 using namespace zelor::labels;
@@ -220,6 +223,88 @@ TEST_F(GeradorTest, ValidationsInTheirOrder)
     EXPECT_TRUE(ValidaEtiqueta(programada, "Data_Base", mensagem));
     EXPECT_FALSE(ValidaEtiqueta(programada, "Data_Base", mensagem));
     EXPECT_EQ(mensagens.back().first, "Item já concluído!");
+}
+
+class GeradorLayoutRegistrosTest : public GeradorTest {
+protected:
+    void SetUp() override
+    {
+        GeradorTest::SetUp();
+        admin("INSERT INTO zelor_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql) VALUES (60, 'Caixa em linha', 1, 0,"
+              " 'SELECT le.numero_caixa, le.peso FROM zelor_pcp.lote_entrada le WHERE le.numero_caixa = :NUMERO_CAIXA')");
+        admin("INSERT INTO zelor_ven.layout_exp_registro VALUES (61, 60, 1, 0)");
+        admin("INSERT INTO zelor_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, conteudo)"
+              " VALUES (1, 61, 1, 'V', '', 'numero_caixa'), (2, 61, 2, 'C', '', ' '), (3, 61, 3, 'V', 'FM990D000', 'peso')");
+    }
+    void admin(const std::string& sql) { database.superuser()->run(sql); }
+    TEtiqueta caixaRegistros(const std::string& numero)
+    {
+        TEtiqueta e = caixa(numero);
+        e.idLayoutImpressao = 60;
+        return e;
+    }
+    std::string motivoCancelamento(const std::string& numero)
+    {
+        db::Query q;
+        q.setSql("SELECT motivo FROM zelor_pcp.lote_entrada_excluida WHERE numero_caixa = :n");
+        q.setText("n", numero);
+        q.open();
+        return q.isEmpty() ? std::string("(not cancelled)") : q.field("motivo").toString();
+    }
+};
+
+TEST_F(GeradorLayoutRegistrosTest, TheBoxIsPrintedFromItsPrintFile)
+{
+    auto run = TGeraEtiquetaTesteira::CriarEtq(caixaRegistros("000000777010"));
+    espera(run);
+    EXPECT_TRUE(prompts.prompts().empty()) << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text);
+    EXPECT_TRUE(run->retornoValidacaoTesteira());
+    EXPECT_EQ(caixasGravadas(), std::vector<std::string>{"000000777010"});
+    ASSERT_TRUE(waitUntil([&] { return recebido.contains("\r\n"); }));
+    EXPECT_EQ(recebido.toStdString(), "000000777010 18,350\r\n");
+    db::Query uso;
+    uso.setSql("SELECT data_utilizacao FROM zelor_ven.layout_exp WHERE id_layout_exp = 60");
+    uso.open();
+    EXPECT_FALSE(uso.field("data_utilizacao").isNull()) << "the layout's last use is stamped";
+    EXPECT_FALSE(std::filesystem::exists(ArquivoImpressao::Pasta() / "etiqueta_000000777010")) << "the print file is removed";
+}
+
+TEST_F(GeradorLayoutRegistrosTest, ALabelThatFailsCancelsItsBoxWithTheReason)
+{
+    struct Case { const char* nome; std::function<void(TEtiqueta&)> muda; std::string mensagem; int tamanho; std::string motivo; };
+    const Case cases[] = {
+        {"inactive", [this](TEtiqueta&) { admin("UPDATE zelor_ven.layout_exp SET ativo = 0 WHERE id_layout_exp = 60"); },
+         "O Layout Informado(60) encontra-se inativo! Por favor, verifique!", 20,
+         "03-O Layout Informado(60) encontra-se inativo! Por favor, verifique!"},
+        {"no rows", [](TEtiqueta& e) { 
+             e.sqlFixaImpressao = "SELECT numero_caixa, peso FROM zelor_pcp.lote_entrada WHERE numero_caixa = :NUMERO_CAIXA AND peso < 0";
+         },
+         "Etiqueta não impressa, faça a pesagem novamente.Layout (60) ! Parametros: NUMERO_CAIXA = 000000777021\nTotal parametros: 1", 20,
+         "02-Etiqueta não impressa, faça a pesagem novamente.Layout (60) ! Parametros: NUMERO_CAIXA = 000000777021\nTotal parametros: 1"},
+        {"composition", [this](TEtiqueta&) { admin("UPDATE zelor_ven.layout_exp_campo SET conteudo = 'tara_inexistente' WHERE id_layout_exp_campo = 3"); },
+         "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\n60 - Caixa em linha!\n\nCampo 'tara_inexistente' não existe na consulta do layout.", 9,
+         "03-Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\n60 - Caixa em linha!\n\nCampo 'tara_inexistente' não existe na consulta do layout."},
+        {"printer", [](TEtiqueta& e) { e.portaImpressora = "LPT9"; }, "Problemas ao abrir a porta LPT9 da impressora !", 20,
+         "04-Falha na impressão"},
+    };
+    int n = 20;
+    for (const auto& c : cases) {
+        prompts.clear();
+        const std::string numero = "0000007770" + std::to_string(n++);
+        TEtiqueta e = caixaRegistros(numero);
+        c.muda(e);
+        auto run = TGeraEtiquetaTesteira::CriarEtq(e);
+        espera(run);
+        EXPECT_FALSE(run->retornoValidacaoTesteira()) << c.nome;
+        ASSERT_EQ(prompts.prompts().size(), 1u) << c.nome;
+        EXPECT_EQ(prompts.prompts()[0].text, c.mensagem) << c.nome;
+        EXPECT_EQ(prompts.prompts()[0].fontSize, c.tamanho) << c.nome;
+        EXPECT_EQ(motivoCancelamento(numero), c.motivo) << c.nome;
+        EXPECT_TRUE(caixasGravadas().empty()) << c.nome << ": a box without its label does not stay recorded";
+        admin("UPDATE zelor_ven.layout_exp SET ativo = 1 WHERE id_layout_exp = 60");
+        admin("UPDATE zelor_ven.layout_exp_campo SET conteudo = 'peso' WHERE id_layout_exp_campo = 3");
+    }
+    EXPECT_TRUE(recebido.isEmpty());
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ public:
     void answerQuestion(bool yes) { std::lock_guard l(m_); questionAnswers_.push_back(yes); }
 
     std::vector<Prompt> prompts() const { std::lock_guard l(m_); return prompts_; }
+    void clear() { std::lock_guard l(m_); prompts_.clear(); }
     // Texts of the prompts of one kind, in order.
     std::vector<std::string> texts(Kind kind) const;
 

@@ -1,0 +1,189 @@
+#include "labels/ComposicaoLayout.h"
+
+#include "core/Texto.h"
+
+#include "db/Query.h"
+#include "db/SqlParameters.h"
+#include "db/U_ZELOR.h"
+#include "labels/SaidaImpressora.h"
+
+#include <fstream>
+
+namespace zelor::labels {
+
+using texto::maiusculas;
+using texto::vazio;
+using texto::aparado;
+
+
+namespace {
+
+std::string literal(const std::string& s)
+{
+    std::string out = "'";
+    for (char c : s) {
+        out += c;
+        if (c == '\'') out += '\'';
+    }
+    return out + "'";
+}
+
+std::string coluna(const std::string& s)
+{
+    std::string out = "\"";
+    for (char c : s) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+std::string ExpressaoCampo(const CampoLayout& c, db::Variant::Type tipoColuna)
+{
+    const std::string A = "X" + std::to_string(c.ordemRegistro) + (c.tipo == "U" ? "UNICODE" : "");
+    const std::string W = std::to_string(c.tamanho);
+    const std::string F = literal(c.formato);
+    const std::string C = coluna(c.conteudo);
+    const std::string nls = "'NLS_NUMERIC_CHARACTERS='',.'''";
+    std::string e;
+    if (c.tipo != "V" && c.tipo != "U") {
+        e = c.eliminaEspacoVazio ? "TRIM(" + literal(c.conteudo) + ")" : (c.fixo ? "RPAD(" + literal(c.conteudo) + ", " + W + ")" : literal(c.conteudo));
+    } else if (tipoColuna == db::Variant::Type::Integer || tipoColuna == db::Variant::Type::Floating) {
+        const std::string num = "TO_CHAR(" + C + ", " + F + ", " + nls + ")";
+        if (c.fixo) e = c.eliminaEspacoVazio ? "TRIM(" + num + ")" : "RPAD(TRIM(" + num + "), " + W + ")";
+        else e = c.eliminaEspacoVazio ? "TRIM( " + num + ")" : num;
+    } else if (tipoColuna == db::Variant::Type::DateTime) {
+        const std::string data = "TO_CHAR(" + C + " , " + F + ")";
+        if (c.fixo) e = c.eliminaEspacoVazio ? "TRIM(" + data + ")" : "RPAD(" + data + ", " + W + ")";
+        else e = c.eliminaEspacoVazio ? "TRIM( " + data + ")" : data;
+    } else if (tipoColuna == db::Variant::Type::Text) {
+        if (c.fixo) e = c.eliminaEspacoVazio ? "TRIM(" + C + ")" : "RPAD(" + C + ", " + W + ")";
+        else e = c.eliminaEspacoVazio ? "TRIM(" + C + ")" : C;
+    } else {
+        return {};  // a column of another type contributes nothing
+    }
+    return " " + e + " AS " + A;
+}
+
+ResultadoComposicao ComposicaoLayoutCampos(double idLayout, const std::string& descricao, const std::string& sqlLayout,
+                                           const std::string& sqlFixaImpressao, const TParametrosEtiquetaList& parametros,
+                                           const std::string& arquivo, const std::string& porta, std::string_view banco)
+{
+    ResultadoComposicao r;
+    const std::string base = vazio(sqlFixaImpressao) ? sqlLayout : aparado(sqlFixaImpressao);
+    auto liga = [&](db::Query& q) {
+        for (const auto& nome : q.parameterNames()) {
+            if (auto p = parametros.GetParam(nome)) {
+                q.bind(nome, p->tipoDados == ftDate && p->valor.toDateTime()
+                                 ? db::Variant(db::DateTime(std::chrono::floor<std::chrono::days>(*p->valor.toDateTime())))
+                                 : p->valor);
+            }
+        }
+    };
+    try {
+        db::Query consultaBase(banco);
+        consultaBase.setSql(std::string_view(base));
+        liga(consultaBase);
+        const db::Result& colunasBase = consultaBase.open();
+
+        db::Query campos(banco);
+        campos.setSql({"SELECT r.ordem ordem_registro, l.ID_LAYOUT_EXP_CAMPO, l.ID_LAYOUT_EXP_REGISTRO, l.ORDEM, l.TIPO, l.FORMATO,",
+                       "       l.TAMANHO, l.CONTEUDO, l.NOME, l.ELIMINA_ESPACO_VAZIO, r.FIXO",
+                       "  FROM ZELOR_VEN.LAYOUT_EXP_CAMPO l, zelor_ven.layout_exp_registro r",
+                       " WHERE l.id_layout_exp_registro = r.id_layout_exp_registro AND r.id_layout_exp = :id_layout_exp",
+                       " ORDER BY r.ordem, l.ordem"});
+        campos.setFloat("id_layout_exp", idLayout);
+        campos.open();
+        std::vector<std::string> expressoes;
+        bool unicode = false;
+        for (; !campos.eof(); campos.next()) {
+            CampoLayout c;
+            c.ordemRegistro = static_cast<int>(campos.field("ordem_registro").toInteger().value_or(0));
+            c.tipo = maiusculas(campos.field("TIPO").toString());
+            c.formato = campos.field("FORMATO").toString();
+            c.tamanho = static_cast<int>(campos.field("TAMANHO").toInteger().value_or(0));
+            c.conteudo = campos.field("CONTEUDO").toString();
+            c.eliminaEspacoVazio = campos.field("ELIMINA_ESPACO_VAZIO").toInteger() == 1;
+            c.fixo = campos.field("FIXO").toInteger() == 1;
+            if (c.tipo == "U") unicode = true;
+            db::Variant::Type tipo = db::Variant::Type::Text;
+            if (c.tipo == "V" || c.tipo == "U") {
+                const int indice = colunasBase.columnIndex(c.conteudo);
+                if (indice < 0) throw std::runtime_error("Campo '" + c.conteudo + "' não existe na consulta do layout.");
+                tipo = colunasBase.columnType(indice);
+            }
+            const std::string e = ExpressaoCampo(c, tipo);
+            if (!e.empty()) expressoes.push_back(e);
+        }
+
+        std::string sql;
+        if (expressoes.empty()) {
+            sql = "SELECT NULL LINHA FROM (" + base + ") q";
+        } else {
+            sql = "SELECT " + expressoes.front();
+            for (std::size_t i = 1; i < expressoes.size(); ++i) sql += ",\n" + expressoes[i];
+            sql += "   FROM (" + base + ") q";
+        }
+        db::Query gerada(banco);
+        gerada.setSql(std::string_view(sql));
+        liga(gerada);
+        const db::Result& linhas = gerada.open();
+
+        if (linhas.rowCount() == 0) {
+            std::string m = "Etiqueta não impressa, faça a pesagem novamente.Layout (" + db::Variant(idLayout).toString() + ") ! Parametros: ";
+            for (int i = 0; i < parametros.Count(); ++i)
+                m += parametros.Get(i)->nome + " = " + parametros.Get(i)->valor.toString() + "\n";
+            m += "Total parametros: " + std::to_string(parametros.Count());
+            r.situacao = ResultadoComposicao::Situacao::SemLinhas;
+            r.mensagem = m;
+            return r;
+        }
+        if (unicode) {
+            std::string texto;
+            for (int row = 0; row < linhas.rowCount(); ++row) {
+                for (int col = 0; col < linhas.columnCount(); ++col) {
+                    const std::string v = linhas.value(row, col).toString();
+                    texto += maiusculas(linhas.columnName(col)).find("UNICODE") != std::string::npos ? U_ZELOR::HexParaTexto(v) : v;
+                }
+            }
+            try {
+                EnviaImpressora(texto, porta);
+                r.situacao = ResultadoComposicao::Situacao::EnviadaUnicode;
+            } catch (const FalhaImpressao&) {
+                r.situacao = ResultadoComposicao::Situacao::NaoEnviada;  // not printed; the operator gets no message
+            }
+            return r;
+        }
+        std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
+        if (!out) throw std::runtime_error("Não foi possível gravar o arquivo de impressão " + arquivo + ".");
+        auto registro = [&](int col) {
+            const std::string nome = maiusculas(linhas.columnName(col));
+            return nome.substr(0, nome.find('_'));
+        };
+        for (int row = 0; row < linhas.rowCount(); ++row) {
+            std::string linha;
+            std::string atual = linhas.columnCount() > 0 ? registro(0) : std::string();
+            for (int col = 0; col < linhas.columnCount(); ++col) {
+                if (registro(col) != atual) {
+                    out << utf8ParaLatin1(aparado(linha)) << "\r\n";
+                    linha.clear();
+                    atual = registro(col);
+                }
+                linha += linhas.value(row, col).toString();
+            }
+            out << utf8ParaLatin1(aparado(linha)) << "\r\n";
+        }
+        if (!out.flush()) throw std::runtime_error("Não foi possível gravar o arquivo de impressão " + arquivo + ".");
+        r.situacao = ResultadoComposicao::Situacao::Composta;
+        return r;
+    } catch (const std::exception& e) {
+        r.situacao = ResultadoComposicao::Situacao::Erro;
+        r.mensagem = "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\n" + db::Variant(idLayout).toString() + " - " +
+                     descricao + "!\n\n" + e.what();
+        return r;
+    }
+}
+
+}  // namespace zelor::labels
