@@ -75,136 +75,6 @@ std::string GeraNumeroCaixa(double idLinhaProducao, std::string& codigoFabricaCo
     }
 }
 
-bool ValidaEtiqueta(const TEtiqueta& etq, std::string_view banco,
-                    const std::function<void(const std::string&, int)>& mensagem)
-{
-    const db::DateTime agora = U_ZELOR::DataServidor();
-    auto falha = [&](const std::string& texto, int tamanho) {
-        mensagem(texto, tamanho);
-        return false;
-    };
-
-    if (etq.origemProcessoLinha == "T") {
-        if (etq.imprimeCodigoFabricaCodBar && vazio(etq.codigoFabricaCodBar))
-            return falha("É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código => " +
-                             numero(etq.idLinhaProducao),
-                         20);
-    } else {
-        db::Variant ordem;
-        try {
-            ordem = U_ZELOR::BuscaValor("ZELOR_PCP.TABELA_PCP", "ID_TABELA_PCP", "ID_TABELA_PCP", etq.idTabelaPcp);
-        } catch (const std::exception&) {
-            ordem = db::Variant();  // an error counts as not found
-        }
-        const db::Variant lote = U_ZELOR::BuscaValor("ZELOR_PCP.PARAMETRO_LOTE", "Numero_Lote", "NUMERO_LOTE", db::Variant(etq.numeroLote));
-        if (ordem.isNull()) return falha("Ordem de Produção não informada!\nÉ necessário Informar!", 24);
-        if (lote.isNull()) return falha("Informe o Lote!", 35);
-        if (vazio(etq.codigoProduto)) return falha("Informe o Produto!", 35);
-        if (etq.qtdPC == 0) return falha("Informe a Quantidade de Peças!", 35);
-        if (etq.validaTara && !(etq.tara >= 0)) return falha("Tara inválida, não pode ser negativa!", 30);
-        if (etq.validaPeso && etq.pesoLiquido == 0) return falha("Peso inválido!\nPeso 0(zerado)!", 30);
-        if (etq.validaQtdMinima && etq.qtdPC < etq.qtdPcMinima)
-            return falha("Quantidade inferior à quantidade mínima exigida para cada caixa!\n( Mínimo: " +
-                             std::to_string(etq.qtdPcMinima) + " )",
-                         20);
-        if (etq.validaQtdMaxima && etq.qtdPC > etq.qtdPcMaxima)
-            return falha("Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: " +
-                             std::to_string(etq.qtdPcMaxima) + " )",
-                         20);
-        try {
-            db::Query item(banco);
-            item.setSql("SELECT i.situacao, i.quantidade_produzida FROM zelor_pcp.item_tabela_pcp i, zelor_ven.produto p"
-                        " WHERE i.sequencial_produto = p.sequencial_produto AND i.id_item_tabela_pcp = :id_item_tabela_pcp"
-                        " AND p.codigo_produto = :codigo_produto");
-            item.bind("id_item_tabela_pcp", etq.idItemTabelaPcp);
-            item.setText("codigo_produto", etq.codigoProduto);
-            item.open();
-            if (!item.isEmpty()) {
-                const std::string situacao = item.field("situacao").toString();
-                if (situacao == "P") return falha("Item em Pausa!", 35);
-                if (situacao == "C") return falha("Item já concluído!", 35);
-                if (item.field("quantidade_produzida").toDouble().value_or(0) > 0)
-                    return falha("Operação não permitida! Já existe lançamento de produção manual para este produto " +
-                                     etq.codigoProduto + " e OP " + etq.idTabelaPcp.toString() + " !",
-                                 18);
-            }
-        } catch (const std::exception& e) {
-            return falha(e.what(), 12);
-        }
-        if (etq.OrdemProducaoGenerica) {
-            try {
-                db::Query q(banco);
-                q.setSql({"SELECT COUNT(l.id_lote_entrada) quantidade, SUM(l.peso) peso, i.situacao,",
-                          "       i.quantidade_produzir + ((i.quantidade_produzir * COALESCE(i.tolerancia, 0)) / 100) quantidade_produzir",
-                          "  FROM zelor_pcp.item_tabela_pcp i",
-                          "  JOIN zelor_ven.produto p ON p.sequencial_produto = i.sequencial_produto",
-                          "  LEFT JOIN zelor_pcp.lote_entrada l ON l.id_tabela_pcp = i.id_tabela_pcp",
-                          "       AND l.sequencial_produto = p.sequencial_produto AND l.id_item_tabela_pcp = i.id_item_tabela_pcp",
-                          " WHERE i.id_tabela_pcp = :id_tabela_pcp AND p.codigo_produto = :codigo_produto",
-                          "   AND i.id_item_tabela_pcp = :id_item_tabela_pcp",
-                          " GROUP BY i.situacao, i.quantidade_produzir, i.tolerancia"});
-                q.bind("id_tabela_pcp", etq.idTabelaPcp);
-                q.setText("codigo_produto", etq.codigoProduto);
-                q.bind("id_item_tabela_pcp", etq.idItemTabelaPcp);
-                q.open();
-                if (!q.isEmpty() && q.field("situacao").toString() == "A") {
-                    const bool unidades = etq.unidadeMedidaProduto == "U";
-                    const double total = unidades
-                        ? q.field("quantidade").toDouble().value_or(0) + (etq.etiquetaRetornoMateriaPrima ? etq.qtdEtiquetas : 1)
-                        : q.field("peso").toDouble().value_or(0) +
-                              (etq.etiquetaRetornoMateriaPrima ? etq.pesoRetornoMateriaPrima : etq.pesoLiquido);
-                    if (q.field("quantidade_produzir").toDouble().value_or(0) < total) {
-                        db::Query conclui(banco);
-                        conclui.setSql("update zelor_pcp.item_tabela_pcp set situacao = 'C' where id_item_tabela_pcp = :id_item_tabela_pcp"
-                                       " and sequencial_produto = :sequencial_produto");
-                        conclui.bind("id_item_tabela_pcp", etq.idItemTabelaPcp);
-                        conclui.setFloat("sequencial_produto", etq.sequencialProduto);
-                        conclui.execute();
-                        if (etq.etiquetaRetornoMateriaPrima)
-                            return falha("Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!", 35);
-                    }
-                }
-            } catch (const db::DbError&) {
-                // The quantity check is advisory: a database error lets the box go on.
-            }
-        }
-        if (etq.validaIdiomaProduto &&
-            U_ZELOR::BuscaValor("ZELOR_VEN.PRODUTO_PCP", "DESCRICAO", "SEQUENCIAL_PRODUTO", db::Variant(etq.sequencialProduto),
-                                "ID_IDIOMA = " + db::Variant(etq.idIdioma.toDouble().value_or(0)).toString())
-                .isNull())
-            return falha("Idioma não cadastrado para o produto selecionado!", 20);
-        if (etq.validaPesoMinimoMaximo && (etq.pesoLiquido > etq.pesoMaximo || etq.pesoLiquido < etq.pesoMinimo))
-            return falha("Peso inválido!\nDeve estar entre " + FormatFloat("0.000", etq.pesoMinimo) + " Kg e " +
-                             FormatFloat("0.000", etq.pesoMaximo) + " Kg",
-                         23);
-    }
-
-    if (etq.validarDataValidade) {
-        try {
-            db::Query q(banco);
-            q.setSql("SELECT COALESCE(dias_futuros_estoque, 0) dias_futuros_estoque FROM zelor_ven.produto pr,"
-                     " zelor_mat.almoxarifado a, zelor_mat.parametro_materiais p WHERE p.codigo_empresa = a.codigo_empresa"
-                     " AND a.codigo_almoxarifado = pr.codigo_almoxarifado AND pr.codigo_produto = :codigo_produto");
-            q.setText("codigo_produto", etq.codigoProduto);
-            q.open();
-            if (!q.isEmpty()) {
-                const auto hoje = std::chrono::floor<std::chrono::days>(agora);
-                const auto limite = hoje + std::chrono::days(static_cast<int>(q.field("dias_futuros_estoque").toInteger().value_or(0)));
-                if (db::DateTime(limite) < db::DateTime(std::chrono::floor<std::chrono::days>(etq.dataProducao)))
-                    return falha("Data de Produção(" + DateToStr(etq.dataProducao) + ") inválida!!\n" +
-                                     "A maior data possível setada nos parâmetros de Materiais (parâmetro \"Dias Futuro Estoque\") é " +
-                                     DateToStr(db::DateTime(limite)) + ".\n" +
-                                     "Altere o parâmetro ou modifique a data de produção na Ordem de Produção.",
-                                 20);
-            }
-        } catch (const db::DbError&) {
-            // The horizon check is advisory: a database error lets the box go on.
-        }
-    }
-    if (etq.dataValidade < agora) return falha("Data de Validade(" + DateToStr(etq.dataValidade) + ") inválida!!", 20);
-    return true;
-}
-
 std::shared_ptr<TGeraEtiquetaTesteira> TGeraEtiquetaTesteira::CriarEtq(TEtiqueta etq, std::shared_ptr<ObservadorExecucao> observador)
 {
     std::shared_ptr<TGeraEtiquetaTesteira> run(new TGeraEtiquetaTesteira(std::move(etq), std::move(observador)));
@@ -268,8 +138,8 @@ void TGeraEtiquetaTesteira::Execute()
                 produzEtiqueta();
             }
         } catch (const std::exception& e) {
-            // The run ends at once; its message was shown where the failure happened, the
-            // box record was cancelled where the Part's steps say so.
+            // The run ends at once; its message was shown where the failure happened, and the
+            // step that failed has cancelled its box record when it had one.
             qWarning("Execução de etiquetas encerrada: %s", e.what());
         }
     }
@@ -291,6 +161,14 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
     retorno_ = true;
     if (e.validaTesteira) {
         validouEtq = ValidaEtiqueta(e, dataBaseNameThread, [this](const std::string& m, int t) { ExibeMensagemSincronizada(m, t); });
+        if (e.etiquetaRetornoMateriaPrima) {
+            e.pesoRetornoMateriaPrima -= e.pesoLiquido;
+            e.qtdeEtiquetaRetorno -= 1;
+            if (!validouEtq) {
+                retorno_ = false;  // the run ends before it records this label's outcome
+                throw FimDaExecucao("etiqueta de retorno de matéria-prima recusada");  // no further labels
+            }
+        }
     }
     auto falhaGravacao = [&](const std::exception& erro, const char* codigo) {
         const std::string texto = std::string("Problemas ao gerar Etiqueta Testeira! \n") + erro.what();

@@ -115,6 +115,7 @@ struct TEtiqueta {
     db::Variant idRastreioOrigem;
     bool etiquetaRetornoMateriaPrima = false;
     double pesoRetornoMateriaPrima = 0;
+    int qtdeEtiquetaRetorno = 0;
     // The internal labels read for the box (their ETIQUETA_INTERNA ids).
     std::vector<double> etiquetasInternas;
     // The box's slaughter lots; the run consumes them with the first label.

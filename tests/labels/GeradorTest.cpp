@@ -225,6 +225,88 @@ TEST_F(GeradorTest, ValidationsInTheirOrder)
     EXPECT_EQ(mensagens.back().first, "Item já concluído!");
 }
 
+TEST_F(GeradorTest, TraceablePiecesMustHaveEnteredProduction)
+{
+    std::vector<std::string> mensagens;
+    auto mensagem = [&](const std::string& t, int) { mensagens.push_back(t); };
+    TEtiqueta e = caixa("X");
+    e.validaPcPrdRastreabilidade = true;
+    const std::string recusa = "Rastreabilidade Ativada para esta OP!\n\nQuantidade de Peças informada (14) ultrapassou a quantidade"
+                               " restante possível(%) em Relação a Matéria Prima que Entrou na Produção!";
+    auto com = [&](const char* restante) { return std::string(recusa).replace(recusa.find('%'), 1, restante); };
+
+    EXPECT_FALSE(ValidaEtiqueta(e, "Data_Base", mensagem)) << "nothing entered yet";
+    EXPECT_EQ(mensagens, std::vector<std::string>{com("0")});
+
+    // Twenty heads deboned on the order, two pieces of the item per head.
+    database.superuser()->run(
+        "UPDATE zelor_pcp.item_tabela_pcp SET fator_rastreabilidade_desossa = 2 WHERE id_item_tabela_pcp = 10001;"
+        "INSERT INTO zelor_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp) VALUES (77, 1001);"
+        "INSERT INTO zelor_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, sequencial_produto, peso)"
+        " SELECT g, 77, 1, 100 FROM generate_series(1, 20) g");
+    mensagens.clear();
+    EXPECT_TRUE(ValidaEtiqueta(e, "Data_Base", mensagem));
+    EXPECT_TRUE(mensagens.empty());
+
+    database.superuser()->run("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,"
+                              " id_tabela_pcp, id_item_tabela_pcp) VALUES (501, 'P1', 1, 18, 30, 1001, 10001)");
+    EXPECT_FALSE(ValidaEtiqueta(e, "Data_Base", mensagem)) << "40 pieces entered, 30 already labelled";
+    EXPECT_EQ(mensagens, std::vector<std::string>{com("10")});
+}
+
+TEST_F(GeradorTest, YieldTracedReceptionAndReturnChecks)
+{
+    std::vector<std::pair<std::string, int>> mensagens;
+    auto mensagem = [&](const std::string& t, int s) { mensagens.emplace_back(t, s); };
+    auto admin = [&](const std::string& sql) { database.superuser()->run(sql); };
+    admin("INSERT INTO zelor_ven.recepcao_produto (id_recepcao_produto, data_recepcao) VALUES (5, '2026-12-10');"
+          "INSERT INTO zelor_pcp.recepcao_item_rastreado (id_recepcao_item_rastreado, id_recepcao_produto, sequencial_produto) VALUES (9, 5, 1);"
+          "INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, id_rastreio_origem, id_item_recepcao_produto)"
+          " VALUES (901, 'R1', 1, 20, 9, 1)");
+    const std::string ordemParada = "Ordem de Produção não Iniciada pelo Controle de Produção!";
+    const std::string semRetorno = "Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é necessário que exista ao"
+                                   " menos 1.234,500Kg lançados na Entrada da Produção !";
+    struct Case { const char* nome; std::function<void(TEtiqueta&)> muda; std::vector<std::pair<std::string, int>> esperadas; };
+    const Case cases[] = {
+        {"yield without parameter", [](TEtiqueta& e) { e.utilizaRendimento = true; e.producao = 1; },
+         {{"Rendimento ativado!!!\nProduto 1001 não possui \"parâmetro de rendimento\" cadastrado.\nProcesso abortado!", 25}}},
+        {"yield on an order that is not running", [&](TEtiqueta& e) {
+             e.utilizaRendimento = true;
+             admin("UPDATE zelor_pcp.tabela_pcp SET data_encerramento = localtimestamp WHERE id_tabela_pcp = 1001");
+         }, {{ordemParada, 25}}},
+        {"traced reception with room", [](TEtiqueta& e) { e.idRastreioOrigem = db::Variant(9); e.pesoLiquido = 18.35; }, {}},
+        {"traced reception exhausted", [](TEtiqueta& e) { e.idRastreioOrigem = db::Variant(9); e.pesoLiquido = 20.5; },
+         {{"Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: 20,00 Kg, Quantidade Produzida 0,00 Kg. Ordem de Recebimento 5"
+           " de 10/12/2026 ID. Rastreio: 9", 18}}},
+        {"return without entered pieces, also after another failure", [&](TEtiqueta& e) {
+             e.etiquetaRetornoMateriaPrima = true;
+             e.pesoRetornoMateriaPrima = 1234.5;
+             admin("UPDATE zelor_pcp.tabela_pcp SET data_encerramento = localtimestamp WHERE id_tabela_pcp = 1001");
+         }, {{ordemParada, 25}, {semRetorno, 25}}},
+    };
+    for (const auto& c : cases) {
+        mensagens.clear();
+        admin("UPDATE zelor_pcp.tabela_pcp SET data_encerramento = NULL WHERE id_tabela_pcp = 1001");
+        TEtiqueta e = caixa("X");
+        c.muda(e);
+        EXPECT_EQ(ValidaEtiqueta(e, "Data_Base", mensagem), c.esperadas.empty()) << c.nome;
+        EXPECT_EQ(mensagens, c.esperadas) << c.nome;
+    }
+}
+
+TEST_F(GeradorTest, ARefusedReturnLabelEndsTheRun)
+{
+    TEtiqueta e = caixa("000000777030");
+    e.qtdEtiquetas = 3;
+    e.etiquetaRetornoMateriaPrima = true;
+    e.pesoRetornoMateriaPrima = 50;
+    auto run = TGeraEtiquetaTesteira::CriarEtq(e);
+    espera(run);
+    EXPECT_TRUE(caixasGravadas().empty());
+    EXPECT_FALSE(run->retornoValidacaoTesteira());
+    EXPECT_EQ(prompts.texts(Kind::Standard).size(), 1u) << "no further labels after the refused one";
+}
+
 class GeradorLayoutRegistrosTest : public GeradorTest {
 protected:
     void SetUp() override
