@@ -198,7 +198,7 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.lote_entrada (
   usuario_estorno            text
 );
 CREATE UNIQUE INDEX IF NOT EXISTS lote_entrada_numero_caixa ON zelor_pcp.lote_entrada (numero_caixa)
-  WHERE numero_caixa <> 'ISENTO';
+  WHERE upper(numero_caixa) <> 'ISENTO';
 CREATE INDEX IF NOT EXISTS lote_entrada_ordem_item ON zelor_pcp.lote_entrada (id_tabela_pcp, id_item_tabela_pcp);
 CREATE INDEX IF NOT EXISTS lote_entrada_terminal ON zelor_pcp.lote_entrada (nome_terminal, data_etiqueta);
 CREATE INDEX IF NOT EXISTS lote_entrada_pallet ON zelor_pcp.lote_entrada (id_pallet);

@@ -151,8 +151,9 @@ ResultadoComposicao ComposicaoLayoutCampos(double idLayout, const std::string& d
             try {
                 EnviaImpressora(texto, porta);
                 r.situacao = ResultadoComposicao::Situacao::EnviadaUnicode;
-            } catch (const FalhaImpressao&) {
-                r.situacao = ResultadoComposicao::Situacao::NaoEnviada;  // not printed; the operator gets no message
+            } catch (const FalhaImpressao& e) {
+                r.situacao = ResultadoComposicao::Situacao::NaoEnviada;
+                r.mensagem = e.what();
             }
             return r;
         }

@@ -154,11 +154,20 @@ void TGeraEtiquetaTesteira::Execute()
 void TGeraEtiquetaTesteira::produzEtiqueta()
 {
     TEtiqueta& e = etiqueta;
-    if (maiusculas(e.numeroCaixa) != "ISENTO" && (vazio(e.numeroCaixa) || e.iteracaoEtiquetas > 1))
-        e.numeroCaixa = GeraNumeroCaixa(e.idLinhaProducao, e.codigoFabricaCodBar, dataBaseNameThread);
     validouEtq = true;
     etiquetaImpressa = false;
     retorno_ = true;
+    if (maiusculas(e.numeroCaixa) != "ISENTO" && (vazio(e.numeroCaixa) || e.iteracaoEtiquetas > 1)) {
+        e.numeroCaixa = GeraNumeroCaixa(e.idLinhaProducao, e.codigoFabricaCodBar, dataBaseNameThread);
+        if (vazio(e.numeroCaixa)) {
+            // A box is never recorded without its number: this label fails and the run ends.
+            const std::string texto = "Não foi possível gerar o número da caixa da etiqueta " + std::to_string(e.iteracaoEtiquetas) +
+                                      " de " + std::to_string(e.qtdEtiquetas) + "!";
+            retorno_ = false;
+            ExibeMensagemSincronizada(texto, 20);
+            throw FimDaExecucao(texto);
+        }
+    }
     if (e.validaTesteira) {
         validouEtq = ValidaEtiqueta(e, dataBaseNameThread, [this](const std::string& m, int t) { ExibeMensagemSincronizada(m, t); });
         if (e.etiquetaRetornoMateriaPrima) {
@@ -199,12 +208,19 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
         try {
             EnderecaPrateleira(e.tipoPrateleira, e.sequencialProduto, e.numeroCaixa, dataBaseNameThread);
         } catch (const std::exception& erro) {
+            ExibeMensagemSincronizada(erro.what(), 20);
             CancelaEtiqueta(std::string("01-") + erro.what(), e, dataBaseNameThread);
             validouEtq = false;
         }
     }
     if (validouEtq && e.imprimeTesteira) {
+        db::Variant segundaViaAnterior;
         if (e.seta2ViaImpressa) {
+            db::Query anterior(dataBaseNameThread);
+            anterior.setSql("select segunda_via from zelor_pcp.lote_entrada where numero_caixa = :numero_caixa");
+            anterior.setText("numero_caixa", e.numeroCaixa);
+            anterior.open();
+            if (!anterior.isEmpty()) segundaViaAnterior = anterior.field("segunda_via");
             db::Query marca(dataBaseNameThread);
             marca.setSql("update zelor_pcp.lote_entrada set segunda_via = 1 where numero_caixa = :numero_caixa");
             marca.setText("numero_caixa", e.numeroCaixa);
@@ -221,7 +237,9 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
         etiquetaImpressa = ok;
         if (!ok && e.seta2ViaImpressa) {
             db::Query volta(dataBaseNameThread);
-            volta.setSql("update zelor_pcp.lote_entrada set segunda_via = 0 where numero_caixa = :numero_caixa");
+            // Back to what it was: a box whose earlier copy was printed keeps its mark.
+            volta.setSql("update zelor_pcp.lote_entrada set segunda_via = :anterior where numero_caixa = :numero_caixa");
+            volta.bind("anterior", segundaViaAnterior);
             volta.setText("numero_caixa", e.numeroCaixa);
             volta.execute();
         }
@@ -390,9 +408,9 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double id, const std::string& de
     case ResultadoComposicao::Situacao::Erro:
         return falha(composicao.mensagem, 9, "03-" + composicao.mensagem);
     case ResultadoComposicao::Situacao::NaoEnviada:
-        // The Unicode text reached no printer: not printed, and, as for a print file that was not
-        // delivered, the box does not stay recorded without its label.
-        return falha({}, 0, "04-Falha na impressão");
+        // The Unicode text reached no printer: as for a print file that was not delivered, the
+        // operator is told and the box does not stay recorded without its label.
+        return falha(composicao.mensagem, 20, "04-Falha na impressão");
     case ResultadoComposicao::Situacao::EnviadaUnicode:
     case ResultadoComposicao::Situacao::Composta:
         break;

@@ -110,14 +110,19 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const std::string&
     std::string zpl;
     const struct { const char* codigo; const char* coluna; const char* nome; } resolucoes[] = {
         {"1", "LAYOUT_ETIQUETA", "203 dpi"}, {"2", "LAYOUT_ETIQUETA_300dpi", "300 dpi"}, {"3", "LAYOUT_ETIQUETA_600dpi", "600 dpi"}};
+    bool resolucaoConhecida = false;
     for (const auto& r : resolucoes) {
         if (resolucao != r.codigo) continue;
+        resolucaoConhecida = true;
         zpl = layout.field(r.coluna).toString();
         if (vazio(zpl))
             throw FalhaImpressao(std::string("O campo Código ZPL ") + r.nome + " do Layout Etiqueta (" + id +
                                  ") está vazio. Por favor verifique.");
     }
-    // Any other code selects no text: the labels come out blank and nothing is sent.
+    // Any other code would select no text: a blank label must never count as printed.
+    if (!resolucaoConhecida)
+        throw FalhaImpressao("Resolução da impressora (" + resolucao + ") desconhecida para o Layout Etiqueta (" + id +
+                             "). Por favor verifique os parâmetros da balança.");
 
     db::Query consulta(banco);
     consulta.setSql(std::string_view(vazio(sqlSubstituta) ? layout.field("SQL").toString() : sqlSubstituta));

@@ -2,6 +2,8 @@
 
 #include "core/Texto.h"
 
+#include <QFile>
+
 #include <QTcpSocket>
 #include <QUrl>
 
@@ -185,17 +187,19 @@ bool ImprimeArquivoPorta(const std::string& arquivo, const std::string& porta,
         falhou = true;
         mensagem(texto);
     };
-    std::ifstream in(arquivo, std::ios::binary);
-    if (!in) {
-        if (::access(arquivo.c_str(), F_OK) != 0) return true;  // no file: failed, no message
-        avisa("Problemas ao ler o arquivo de impressão \"" + arquivo + "\"!");
+    const std::string erroLeitura = "Problemas ao ler o arquivo de impressão \"" + arquivo + "\"!";
+    QFile in(QString::fromStdString(arquivo));
+    if (!in.open(QIODevice::ReadOnly)) {
+        avisa(::access(arquivo.c_str(), F_OK) != 0 ? "Arquivo de impressão \"" + arquivo + "\" não encontrado!" : erroLeitura);
+        return falhou;
+    }
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        avisa(erroLeitura);  // a label read in part is never sent
+        return falhou;
     }
     std::string texto;
-    for (std::string linha; std::getline(in, linha);) {
-        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-        texto += linha;
-    }
-    if (in.bad()) avisa("Problemas ao ler o arquivo de impressão \"" + arquivo + "\"!");
+    for (const QByteArray& linha : bytes.split('\n')) texto += linha.endsWith('\r') ? linha.chopped(1).toStdString() : linha.toStdString();
     if (texto.empty()) return falhou;
 
     if (maiusculas(porta) == "GENERIC") {

@@ -101,8 +101,8 @@ bool validaPecasRastreaveis(const TEtiqueta& etq, std::string_view banco, const 
         q.bind("ID_ITEM_TABELA_PCP", etq.idItemTabelaPcp);
         q.open();
         restante = q.isEmpty() ? 0 : q.field("quantidade_pc_restante").toDouble().value_or(0);
-    } catch (const db::DbError&) {
-        return false;  // the label fails; the check has no message of its own for this
+    } catch (const db::DbError& erro) {
+        return falha(erro.what(), 20);  // the label fails; the operator learns why
     }
     const double pedido = etq.etiquetaRetornoMateriaPrima ? etq.qtdEtiquetas : etq.qtdPC;
     if (restante < pedido)

@@ -126,7 +126,9 @@ TEST_F(ComposicaoLayoutTest, UnicodeFieldsSendTheTextAtOnce)
     EXPECT_EQ(conteudoArquivo(), "") << "no print file in Unicode mode";
 
     porta = "LPT9";
-    EXPECT_EQ(compoe("000000777001").situacao, Situacao::NaoEnviada);
+    const ResultadoComposicao naoEnviada = compoe("000000777001");
+    EXPECT_EQ(naoEnviada.situacao, Situacao::NaoEnviada);
+    EXPECT_EQ(naoEnviada.mensagem, "Problemas ao abrir a porta LPT9 da impressora !");
 }
 
 TEST(ArquivoImpressaoTest, TakesAFreeNameAndRemovesItsFile)

@@ -307,6 +307,55 @@ TEST_F(GeradorTest, ARefusedReturnLabelEndsTheRun)
     EXPECT_EQ(prompts.texts(Kind::Standard).size(), 1u) << "no further labels after the refused one";
 }
 
+TEST_F(GeradorTest, ANumberingErrorEndsTheRunWithoutAnUnnumberedBox)
+{
+    database.superuser()->run("DROP SEQUENCE zelor_pcp.sq_numero_caixa");
+    TEtiqueta e = caixa("000000777040");
+    e.qtdEtiquetas = 3;
+    auto run = TGeraEtiquetaTesteira::CriarEtq(e);
+    espera(run);
+    EXPECT_EQ(caixasGravadas(), std::vector<std::string>{"000000777040"}) << "only the label numbered by the caller";
+    EXPECT_EQ(prompts.texts(Kind::Standard), std::vector<std::string>{"Não foi possível gerar o número da caixa da etiqueta 2 de 3!"});
+    EXPECT_FALSE(run->retornoValidacaoTesteira());
+}
+
+TEST_F(GeradorTest, AFailedSecondCopyLeavesTheBoxsMarkAsItWas)
+{
+    for (int antes : {0, 1}) {
+        const std::string numero = "00000077705" + std::to_string(antes);
+        database.superuser()->run("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, data_validade,"
+                                  " sequencial_produto, peso, tara_total, quantidade, id_linha_producao, segunda_via) VALUES (" +
+                                  std::to_string(600 + antes) + ", '" + numero + "', '2026-12-15', '2026-12-31', 1, 18, 0.5, 14, 1, " +
+                                  std::to_string(antes) + ")");
+        TEtiqueta e = caixa(numero);
+        e.validaTesteira = false;
+        e.geraLoteEntrada = false;
+        e.seta2ViaImpressa = true;
+        e.idLoteEntrada = db::Variant(600 + antes);
+        e.idMotivoSegundaVia = db::Variant(1);
+        e.portaImpressora = "LPT9";
+        auto run = TGeraEtiquetaTesteira::CriarEtq(e);
+        espera(run);
+        db::Query q;
+        q.setSql("SELECT l.segunda_via, (SELECT COUNT(*) FROM zelor_pcp.segunda_via s WHERE s.id_lote_entrada = l.id_lote_entrada) vias"
+                 "  FROM zelor_pcp.lote_entrada l WHERE l.numero_caixa = :n");
+        q.setText("n", numero);
+        q.open();
+        EXPECT_EQ(q.field("segunda_via").toInteger(), antes);
+        EXPECT_EQ(q.field("vias").toInteger(), 1) << "the attempt stays in the second-copy log";
+        EXPECT_EQ(prompts.texts(Kind::Standard).back(), "Problemas ao abrir a porta LPT9 da impressora !") << "the print did fail";
+    }
+}
+
+TEST_F(GeradorTest, AnExemptBoxKeepsItsNumber)
+{
+    TEtiqueta e = caixa("isento");
+    e.qtdEtiquetas = 2;
+    auto run = TGeraEtiquetaTesteira::CriarEtq(e);
+    espera(run);
+    EXPECT_EQ(caixasGravadas(), (std::vector<std::string>{"isento", "isento"}));
+}
+
 class GeradorLayoutRegistrosTest : public GeradorTest {
 protected:
     void SetUp() override

@@ -78,7 +78,6 @@ TEST_F(LayoutsTest, EachRowOfTheQueryIsOneLabel)
     EXPECT_EQ(aguarda(3), "^XA1^XZ\r\n^XA2^XZ\r\n^XA3^XZ\r\n");
     recebido.clear();
     EXPECT_TRUE(ImprimeEtiquetaZPL(lista, porta, "SELECT 1 AS \"N\" WHERE false", "1", 50)) << "no rows, no labels";
-    EXPECT_TRUE(ImprimeEtiquetaZPL(lista, porta, "", "9", 50)) << "an unknown resolution selects no text";
     waitUntil([] { return false; }, 200);
     EXPECT_TRUE(recebido.isEmpty());
 }
@@ -98,7 +97,10 @@ TEST_F(LayoutsTest, LayoutProblemsStopWithTheirMessages)
         {60, "1", "O campo Comando SQL do Layout Etiqueta (60) está vazio. Por favor verifique."},
         {61, "3", "O campo Código ZPL 600 dpi do Layout Etiqueta (61) está vazio. Por favor verifique."},
         {61, "1", "Atenção Problemas no parâmetro PESO com valor abc e tipo de dados 6"},
+        {61, "7", "Resolução da impressora (7) desconhecida para o Layout Etiqueta (61). Por favor verifique os parâmetros da balança."},
+        {61, "", "Resolução da impressora () desconhecida para o Layout Etiqueta (61). Por favor verifique os parâmetros da balança."},
     };
+    admin("UPDATE zelor_pcp.parametro_balanca SET resolucao_impressora_zebra = NULL");
     for (const auto& c : cases) {
         try {
             ImprimeEtiquetaZPL(lista, porta, "", c.resolucao, c.id);

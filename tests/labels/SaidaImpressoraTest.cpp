@@ -145,8 +145,16 @@ TEST_F(SaidaImpressoraTest, PrintFilesAreJoinedIntoOneLine)
     ASSERT_TRUE(waitUntil([&] { return zebra.recebido.size() >= 24; }, 15000));
     EXPECT_EQ(zebra.recebido.toStdString(), "001234Filé mignon18,350") << "UTF-8, without a final CR LF";
 
-    EXPECT_TRUE(ImprimeArquivoPorta(arquivo("nao-existe.txt").toStdString(), "LPT1", mensagem));
-    EXPECT_TRUE(mensagens.empty()) << "a missing file fails without a message";
+    const std::string ausente = arquivo("nao-existe.txt").toStdString();
+    EXPECT_TRUE(ImprimeArquivoPorta(ausente, arquivo("porta2").toStdString(), mensagem));
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Arquivo de impressão \"" + ausente + "\" não encontrado!"});
+    EXPECT_FALSE(QFile::exists(arquivo("porta2"))) << "nothing is sent";
+    mensagens.clear();
+    const std::string pasta = arquivo("").toStdString();  // a folder opens but cannot be read
+    EXPECT_TRUE(ImprimeArquivoPorta(pasta, arquivo("porta3").toStdString(), mensagem));
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Problemas ao ler o arquivo de impressão \"" + pasta + "\"!"});
+    EXPECT_FALSE(QFile::exists(arquivo("porta3"))) << "after a read error nothing is sent";
+    mensagens.clear();
     EXPECT_TRUE(ImprimeArquivoPorta(arquivo("etiqueta.txt").toStdString(), "LPT9", mensagem));
     EXPECT_EQ(mensagens, std::vector<std::string>{"Problemas ao abrir a porta LPT9 da impressora !"});
 }
