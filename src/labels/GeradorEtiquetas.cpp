@@ -121,7 +121,10 @@ void TGeraEtiquetaTesteira::naTela(const std::function<void()>& efeito)
 
 void TGeraEtiquetaTesteira::ExibeMensagemSincronizada(const std::string& texto, int tamanho, bool som)
 {
-    if (hasOperatorPrompts()) operatorPrompts().standardMessage(texto, tamanho, som);
+    if (hasOperatorPrompts())
+        operatorPrompts().standardMessage(texto, tamanho, som);
+    else
+        qWarning("Mensagem da execução de etiquetas sem operador para vê-la: %s", texto.c_str());
 }
 
 void TGeraEtiquetaTesteira::Execute()

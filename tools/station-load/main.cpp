@@ -1,0 +1,138 @@
+// A label station without its screen, for load tests and benchmarks: logs in to the database
+// as an operator of the demonstration plant and weighs boxes of picanha one after another, each
+// box a label run of its own, printed on the given printer. Prints the number of every box
+// recorded, one per line; exits 0 when every box was recorded and printed.
+//
+//   station-load --estacao NAME --caixas N --impressora tcp://host:port
+//
+// The connection comes from ZELOR_CONNINFO (a libpq connection string) or the PG* variables.
+
+#include "core/OperatorPrompts.h"
+#include "db/Connection.h"
+#include "db/ConnectionRegistry.h"
+#include "labels/GeradorEtiquetas.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QThread>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace zelor;
+
+namespace {
+
+// Messages go to the standard error: there is no operator to answer them.
+class PromptsConsole : public OperatorPrompts {
+public:
+    void standardMessage(std::string_view text, int, bool) override { avisa(text); }
+    LabelButton labelMessage(const LabelMessage& m) override
+    {
+        avisa(m.panelText.value_or(""));
+        return LabelButton::Ok;
+    }
+    BoxAnswer messageBox(BoxKind, std::string_view text, BoxButtons, std::string_view) override
+    {
+        avisa(text);
+        return BoxAnswer::Ok;
+    }
+    bool askYesNo(std::string_view text) override
+    {
+        avisa(text);
+        return false;
+    }
+    void playSound(Sound) override {}
+
+    std::atomic<int> mensagens{0};
+
+private:
+    void avisa(std::string_view text)
+    {
+        ++mensagens;
+        std::fprintf(stderr, "station-load: %.*s\n", static_cast<int>(text.size()), text.data());
+    }
+};
+
+labels::TEtiqueta caixa(const std::string& estacao, const std::string& impressora)
+{
+    labels::TEtiqueta e;
+    e.validaTesteira = true;
+    e.geraLoteEntrada = true;
+    e.imprimeTesteira = true;
+    e.dataProducao = db::makeDateTime(2026, 12, 15);
+    e.dataImpressa = e.dataProducao;
+    e.dataValidade = db::makeDateTime(2099, 1, 1);
+    e.sequencialProduto = 1;
+    e.codigoProduto = "1001";
+    e.pesoLiquido = 18.35;
+    e.pesoBruto = 18.85;
+    e.tara = 0.5;
+    e.validaTara = true;
+    e.validaPeso = true;
+    e.qtdPC = 14;
+    e.tipoMovimento = 10;
+    e.especieMovimento = "PR";
+    e.numeroLote = 1;
+    e.idParametroLote = 1;
+    e.idTabelaPcp = db::Variant(1001);
+    e.idItemTabelaPcp = db::Variant(10001);
+    e.idIdioma = db::Variant(1);
+    e.idLinhaProducao = 1;
+    e.origemProcessoLinha = "D";
+    e.codigoSif = "4321";
+    e.nomeTerminal = estacao;
+    e.idLayoutImpressao = 1;
+    e.portaImpressora = impressora;
+    return e;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser opcoes;
+    opcoes.addHelpOption();
+    opcoes.addOption({"estacao", "Nome da estação.", "nome", "ESTACAO01"});
+    opcoes.addOption({"caixas", "Número de caixas a pesar.", "n", "1"});
+    opcoes.addOption({"impressora", "Destino das etiquetas.", "destino"});
+    opcoes.process(app);
+    const std::string estacao = opcoes.value("estacao").toStdString();
+    const int caixas = opcoes.value("caixas").toInt();
+    const std::string impressora = opcoes.value("impressora").toStdString();
+    if (impressora.empty() || caixas <= 0) {
+        std::fprintf(stderr, "station-load: informe --impressora e um número de caixas positivo\n");
+        return 2;
+    }
+    qputenv("ClientName", QByteArray::fromStdString(estacao));
+
+    PromptsConsole prompts;
+    setOperatorPrompts(&prompts);
+    try {
+        const char* conninfo = std::getenv("ZELOR_CONNINFO");
+        auto conexao = db::Connection::open(conninfo ? conninfo : "");
+        conexao->run("SELECT zelor.set_nls_parameters(); SELECT zelor.pkg_zelor_set_empresa(1)");
+        db::connections().add(db::kDataBase, conexao);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "station-load: %s\n", e.what());
+        return 1;
+    }
+
+    int falhas = 0;
+    for (int i = 0; i < caixas; ++i) {
+        auto run = labels::TGeraEtiquetaTesteira::CriarEtq(caixa(estacao, impressora));
+        while (!run->processoTerminado()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(1);
+        }
+        run->aguarda();
+        if (!run->retornoValidacaoTesteira()) ++falhas;
+        for (const auto& numero : run->numerosCaixa()) std::printf("%s\n", numero.c_str());
+    }
+    std::fflush(stdout);
+    db::connections().clear();
+    setOperatorPrompts(nullptr);
+    return falhas == 0 && prompts.mensagens == 0 ? 0 : 1;
+}
