@@ -1,0 +1,113 @@
+#pragma once
+
+// Station processes and the network printer sink, shared by the station tests and the station
+// benchmark. Header only (Qt Core and Network).
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zelor::test {
+
+inline QString ferramenta(const QString& pastaFerramentas, const char* nome)
+{
+    return QDir(pastaFerramentas).filePath(nome);
+}
+
+// The printer-sink process storing jobs in pasta; impressora() is its tcp:// destination.
+class SumidouroProcesso {
+public:
+    SumidouroProcesso(const QString& pastaFerramentas, const QString& pasta)
+    {
+        processo_.start(ferramenta(pastaFerramentas, "printer-sink"), {"--pasta", pasta});
+        if (!processo_.waitForReadyRead(20000))
+            throw std::runtime_error("printer-sink did not start: " + processo_.readAllStandardError().toStdString());
+        const QString linha = QString::fromUtf8(processo_.readLine()).trimmed();
+        if (!linha.startsWith("porta ")) throw std::runtime_error("printer-sink said: " + linha.toStdString());
+        impressora_ = "tcp://127.0.0.1:" + linha.mid(6);
+    }
+    ~SumidouroProcesso()
+    {
+        processo_.kill();
+        processo_.waitForFinished();
+    }
+    SumidouroProcesso(const SumidouroProcesso&) = delete;
+    SumidouroProcesso& operator=(const SumidouroProcesso&) = delete;
+
+    const QString& impressora() const { return impressora_; }
+    quint16 porta() const { return static_cast<quint16>(impressora_.section(':', -1).toUInt()); }
+
+private:
+    QProcess processo_;
+    QString impressora_;
+};
+
+// What the station processes reported: the box numbers, and the error text of every process
+// that did not end well.
+struct ResultadoEstacoes {
+    std::vector<std::string> numeros;
+    std::vector<std::string> falhas;
+};
+
+// Runs `quantas` station-load processes at once, each weighing `caixas` boxes.
+inline ResultadoEstacoes rodaEstacoes(const QString& pastaFerramentas, const std::string& conninfo, int quantas, int caixas,
+                                      const QString& impressora)
+{
+    std::vector<std::unique_ptr<QProcess>> processos;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("ZELOR_CONNINFO", QString::fromStdString(conninfo));
+    for (int i = 1; i <= quantas; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(ambiente);
+        p->start(ferramenta(pastaFerramentas, "station-load"),
+                 {"--estacao", QString("ESTACAO%1").arg(i, 2, 10, QChar('0')), "--caixas", QString::number(caixas), "--impressora",
+                  impressora});
+        processos.push_back(std::move(p));
+    }
+    ResultadoEstacoes r;
+    for (auto& p : processos) {
+        if (!p->waitForFinished(900000) || p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0)
+            r.falhas.push_back(p->readAllStandardError().toStdString());
+        for (const QByteArray& linha : p->readAllStandardOutput().split('\n'))
+            if (!linha.trimmed().isEmpty()) r.numeros.push_back(linha.trimmed().toStdString());
+    }
+    return r;
+}
+
+// The box number on every label of every job stored in pasta, once `esperados` jobs are there
+// (or after the wait); jobsComOutroNumeroDeEtiquetas counts the jobs not holding exactly one.
+inline std::vector<std::string> etiquetasRecebidas(const QString& pasta, int esperados, int& jobsComOutroNumeroDeEtiquetas)
+{
+    QDir dir(pasta);
+    QElapsedTimer relogio;
+    relogio.start();
+    while (dir.entryList({"job-*.prn"}, QDir::Files).size() < esperados && relogio.elapsed() < 20000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    static const QRegularExpression caixa("Caixa: ([0-9A-Za-z]+)");
+    std::vector<std::string> impressas;
+    jobsComOutroNumeroDeEtiquetas = 0;
+    for (const QString& nome : dir.entryList({"job-*.prn"}, QDir::Files)) {
+        QFile f(dir.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly)) {
+            ++jobsComOutroNumeroDeEtiquetas;
+            continue;
+        }
+        auto it = caixa.globalMatch(QString::fromUtf8(f.readAll()));
+        int n = 0;
+        for (; it.hasNext(); ++n) impressas.push_back(it.next().captured(1).toStdString());
+        if (n != 1) ++jobsComOutroNumeroDeEtiquetas;
+    }
+    return impressas;
+}
+
+}  // namespace zelor::test
