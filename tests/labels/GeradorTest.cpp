@@ -2,6 +2,7 @@
 #include "db/Query.h"
 #include "labels/ArquivoImpressao.h"
 #include "labels/GeradorEtiquetas.h"
+#include "support/CaixaDemonstracao.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingOperatorPrompts.h"
 #include "support/TestDatabase.h"
@@ -47,36 +48,7 @@ protected:
     // A new box of picanha (order 1001), to be validated, recorded and printed on layout 1.
     TEtiqueta caixa(const std::string& numero)
     {
-        TEtiqueta e;
-        e.validaTesteira = true;
-        e.geraLoteEntrada = true;
-        e.imprimeTesteira = true;
-        e.numeroCaixa = numero;
-        e.dataProducao = db::makeDateTime(2026, 12, 15);
-        e.dataImpressa = db::makeDateTime(2026, 12, 15);
-        e.dataValidade = db::makeDateTime(2099, 1, 1);
-        e.sequencialProduto = 1;
-        e.codigoProduto = "1001";
-        e.pesoLiquido = 18.35;
-        e.pesoBruto = 18.85;
-        e.tara = 0.5;
-        e.validaTara = true;
-        e.validaPeso = true;
-        e.qtdPC = 14;
-        e.tipoMovimento = 10;
-        e.especieMovimento = "PR";
-        e.numeroLote = 1;
-        e.idParametroLote = 1;
-        e.idTabelaPcp = db::Variant(1001);
-        e.idItemTabelaPcp = db::Variant(10001);
-        e.idIdioma = db::Variant(1);
-        e.idLinhaProducao = 1;
-        e.origemProcessoLinha = "D";
-        e.codigoSif = "4321";
-        e.nomeTerminal = "ESTACAO01";
-        e.idLayoutImpressao = 1;
-        e.portaImpressora = "tcp://127.0.0.1:" + std::to_string(impressora.serverPort());
-        return e;
+        return test::caixaDemonstracao(numero, "ESTACAO01", "tcp://127.0.0.1:" + std::to_string(impressora.serverPort()));
     }
     void espera(const std::shared_ptr<TGeraEtiquetaTesteira>& run)
     {

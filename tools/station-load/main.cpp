@@ -11,6 +11,7 @@
 #include "db/Connection.h"
 #include "db/ConnectionRegistry.h"
 #include "labels/GeradorEtiquetas.h"
+#include "support/CaixaDemonstracao.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -55,39 +56,6 @@ private:
     }
 };
 
-labels::TEtiqueta caixa(const std::string& estacao, const std::string& impressora)
-{
-    labels::TEtiqueta e;
-    e.validaTesteira = true;
-    e.geraLoteEntrada = true;
-    e.imprimeTesteira = true;
-    e.dataProducao = db::makeDateTime(2026, 12, 15);
-    e.dataImpressa = e.dataProducao;
-    e.dataValidade = db::makeDateTime(2099, 1, 1);
-    e.sequencialProduto = 1;
-    e.codigoProduto = "1001";
-    e.pesoLiquido = 18.35;
-    e.pesoBruto = 18.85;
-    e.tara = 0.5;
-    e.validaTara = true;
-    e.validaPeso = true;
-    e.qtdPC = 14;
-    e.tipoMovimento = 10;
-    e.especieMovimento = "PR";
-    e.numeroLote = 1;
-    e.idParametroLote = 1;
-    e.idTabelaPcp = db::Variant(1001);
-    e.idItemTabelaPcp = db::Variant(10001);
-    e.idIdioma = db::Variant(1);
-    e.idLinhaProducao = 1;
-    e.origemProcessoLinha = "D";
-    e.codigoSif = "4321";
-    e.nomeTerminal = estacao;
-    e.idLayoutImpressao = 1;
-    e.portaImpressora = impressora;
-    return e;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -122,7 +90,7 @@ int main(int argc, char** argv)
 
     int falhas = 0;
     for (int i = 0; i < caixas; ++i) {
-        auto run = labels::TGeraEtiquetaTesteira::CriarEtq(caixa(estacao, impressora));
+        auto run = labels::TGeraEtiquetaTesteira::CriarEtq(test::caixaDemonstracao("", estacao, impressora));
         while (!run->processoTerminado()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QThread::msleep(1);
