@@ -17,5 +17,7 @@ echo "== scale message parsing"
 ./build/bench/bench_scale_parsing --benchmark_min_time=0.2
 echo "== search dialog over 100,000 rows"
 ./build/bench/bench_search_dialog
+echo "== one box label end to end against its SQL through raw libpq"
+./build/bench/bench_etiqueta
 echo "== station processes against one cluster and one network printer"
 ./build/bench/bench_estacoes

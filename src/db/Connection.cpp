@@ -74,6 +74,7 @@ Result Connection::execute(const std::string& sql,
     for (const auto& p : parameters) values.push_back(p ? p->c_str() : nullptr);
 
     std::lock_guard lock(mutex_);
+    if (trace_) trace_(sql, parameters);
     PGresult* result = PQexecParams(handle_, sql.c_str(), static_cast<int>(values.size()),
                                     nullptr /* no declared types: the server infers them */,
                                     values.data(), nullptr, nullptr, 0);
@@ -85,10 +86,17 @@ Result Connection::execute(const std::string& sql,
 void Connection::run(const std::string& sql)
 {
     std::lock_guard lock(mutex_);
+    if (trace_) trace_(sql, {});
     PGresult* result = PQexec(handle_, sql.c_str());
     const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) throwFailure(handle_, result, sql);
     PQclear(result);
+}
+
+void Connection::setTrace(Trace trace)
+{
+    std::lock_guard lock(mutex_);
+    trace_ = std::move(trace);
 }
 
 }  // namespace zelor::db

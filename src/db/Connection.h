@@ -2,6 +2,7 @@
 
 #include "db/Result.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -58,12 +59,18 @@ public:
     // Runs plain SQL without parameters (several statements allowed).
     void run(const std::string& sql);
 
+    // Sees every statement this connection sends, in server form with its parameters, before it
+    // is sent (benchmarks replay them through raw libpq). Empty: no trace.
+    using Trace = std::function<void(const std::string& sql, const std::vector<std::optional<std::string>>& parameters)>;
+    void setTrace(Trace trace);
+
 private:
     Connection(pg_conn* handle, bool owned) : handle_(handle), owned_(owned) {}
 
     pg_conn* handle_;
     bool owned_;
     std::recursive_mutex mutex_;
+    Trace trace_;
 };
 
 }  // namespace zelor::db
