@@ -106,7 +106,10 @@ TEST(ConnectionTest, ALostConnectionFailsWithAMessageInsteadOfCrashing)
 {
     TestDatabase database;
     auto c = database.operatorSession();
-    database.superuser()->run("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = 'OPERADOR1'");
+    // Only this test's own session: other tests run beside it on the same cluster.
+    c->run("SELECT set_config('application_name', 'sessao_a_derrubar', false)");
+    database.superuser()->run("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '" + database.name() +
+                              "' AND application_name = 'sessao_a_derrubar'");
     Query q(c);
     q.setSql("SELECT 1");
     try {
