@@ -322,6 +322,12 @@ BEGIN
   PERFORM set_config('pkg_lote_entrada.v_cancelando_impressao', '1', false);
   PERFORM set_config('pkg_lote_entrada.v_motivo_nao_impressao', coalesce(p_motivo, ''), false);
   BEGIN
+    -- What the run linked to the box lets go of it in the same unit of work: the automatic
+    -- production keeps the reason, internal labels and slots are freed (ON DELETE SET NULL),
+    -- the slaughter-lot rows and ledger entries go with the box (ON DELETE CASCADE).
+    UPDATE zelor_pcp.producao_automatica
+       SET id_lote_entrada = NULL, mensagem_erro = p_motivo
+     WHERE id_lote_entrada = p_id_lote_entrada;
     DELETE FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = p_id_lote_entrada;
   EXCEPTION WHEN OTHERS THEN
     PERFORM set_config('pkg_lote_entrada.v_cancelando_impressao', '0', false);

@@ -158,7 +158,17 @@ TEST_F(RegistroCaixaTest, ACancelledBoxLeavesItsSlotAndItsTrace)
     e.atualizaPrateleira = true;
     GravaLoteEntrada(e, "Data_Base");
     ASSERT_TRUE(EnderecaPrateleira("P", 1, e.numeroCaixa, "Data_Base"));
+    const std::string id = e.idLoteEntradaGerado.toString();
+    database.superuser()->run(
+        "INSERT INTO zelor_pcp.etiqueta_interna (id_etiqueta_interna, codigo_barra, id_lote_entrada) VALUES (1, 'INT-1', " + id + ");"
+        "INSERT INTO zelor_pcp.producao_automatica (id_producao_automatica, id_lote_entrada) VALUES (1, " + id + ");"
+        "INSERT INTO zelor_pec.lote_abate (id_lote_abate, numero_lote) VALUES (900, 'L900');"
+        "INSERT INTO zelor_pcp.lote_entrada_lote_abate (id_lote_entrada_lote_abate, id_lote_entrada, id_lote_abate) VALUES (1, " + id + ", 900)");
     CancelaEtiqueta("04-Falha na impressão", e, "Data_Base");
+    EXPECT_EQ(conta("SELECT count(*) FROM zelor_pcp.etiqueta_interna WHERE id_lote_entrada IS NULL"), 1) << "internal label freed";
+    EXPECT_EQ(conta("SELECT count(*) FROM zelor_pcp.lote_entrada_lote_abate"), 0);
+    EXPECT_EQ(consulta("SELECT mensagem_erro FROM zelor_pcp.producao_automatica WHERE id_lote_entrada IS NULL").field("mensagem_erro").toString(),
+              "04-Falha na impressão");
     EXPECT_EQ(conta("SELECT count(*) FROM zelor_pcp.lote_entrada WHERE numero_caixa = '000000001003'"), 0);
     EXPECT_EQ(conta("SELECT count(*) FROM zelor_pcp.item_prateleira WHERE id_lote_entrada IS NOT NULL"), 0);
     EXPECT_EQ(consulta("SELECT motivo FROM zelor_pcp.lote_entrada_excluida WHERE numero_caixa = '000000001003'").field("motivo").toString(),
