@@ -48,4 +48,28 @@ std::string checkedIdentifier(std::string_view kind, std::string_view name, bool
     return std::string(t);
 }
 
+namespace {
+
+std::string quoted(std::string_view text, char quote)
+{
+    std::string out(1, quote);
+    for (char c : text) {
+        out += c;
+        if (c == quote) out += quote;
+    }
+    return out + quote;
+}
+
+}  // namespace
+
+std::string quotedIdentifier(std::string_view name)
+{
+    return quoted(name, '"');
+}
+
+std::string quotedLiteral(std::string_view text)
+{
+    return quoted(text, '\'');
+}
+
 }  // namespace zelor::db

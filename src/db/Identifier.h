@@ -14,4 +14,11 @@ bool isPlainIdentifier(std::string_view name, bool allowQualified = false);
 // name ("tabela", "coluna", ...) was refused.
 std::string checkedIdentifier(std::string_view kind, std::string_view name, bool allowQualified = false);
 
+// Any text as a double-quoted SQL identifier (inner double quotes doubled): names a column
+// exactly as written, whatever its case or characters.
+std::string quotedIdentifier(std::string_view name);
+
+// Any text as an SQL string literal (inner single quotes doubled).
+std::string quotedLiteral(std::string_view text);
+
 }  // namespace zelor::db

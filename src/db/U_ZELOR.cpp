@@ -14,7 +14,6 @@ namespace zelor::U_ZELOR {
 
 using texto::aparado;
 
-
 namespace {
 
 // Length in bytes of the UTF-8 character starting at s[i].

@@ -2,6 +2,7 @@
 
 #include "db/ConnectionRegistry.h"
 #include "db/DbError.h"
+#include "db/Identifier.h"
 #include "dialogs/PagedQueryModel.h"
 #include "ui/Guarded.h"
 #include "ui/VariantText.h"
@@ -33,16 +34,6 @@ struct BusyCursor {
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
-
-std::string quotedName(const std::string& name)
-{
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    return out + "\"";
-}
 
 enum Comparison { Iniciado, Finalizado, Contendo, Igual, Menor, MenorIgual, Maior, MaiorIgual, Diferente };
 const char* const kOperators[] = {"", "", "", "=", "<", "<=", ">", ">=", "<>"};
@@ -179,7 +170,7 @@ void TF_PesquisaGlobal5::prepare(const QString& statement, const QString& orderF
     lines_.push_back(") q");
     lines_.push_back(kWhereMarker);
     lines_.push_back(kOrderByMarker);
-    if (!orderField.trimmed().isEmpty()) lines_.push_back("ORDER BY " + quotedName(ui::toStd(orderField.trimmed())));
+    if (!orderField.trimmed().isEmpty()) lines_.push_back("ORDER BY " + db::quotedIdentifier(ui::toStd(orderField.trimmed())));
     reopen();
 
     const bool words = style == pgStyle::pgWordSearch;
@@ -216,7 +207,7 @@ void TF_PesquisaGlobal5::Localizar()
     lines_.erase(lines_.begin() + where, lines_.begin() + orderBy);
 
     // A numeric or date column is compared as text.
-    const std::string column = "CAST(" + quotedName(ui::toStd(ComboBox1->currentText())) + " AS text)";
+    const std::string column = "CAST(" + db::quotedIdentifier(ui::toStd(ComboBox1->currentText())) + " AS text)";
     std::string expression = column;
     QString value = Word_Search->text().trimmed();
     if (RadioMaiuscula->isChecked()) {
@@ -262,7 +253,7 @@ void TF_PesquisaGlobal5::ordenarPorColuna(int column)
     const std::string name = names[static_cast<std::size_t>(column)];
     lines_.erase(lines_.begin() + orderBy, lines_.end());
     lines_.push_back(kOrderByMarker);
-    lines_.push_back("ORDER BY " + quotedName(name));
+    lines_.push_back("ORDER BY " + db::quotedIdentifier(name));
     reopen();
 }
 

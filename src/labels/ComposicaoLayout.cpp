@@ -2,6 +2,7 @@
 
 #include "core/Texto.h"
 
+#include "db/Identifier.h"
 #include "db/Query.h"
 #include "db/SqlParameters.h"
 #include "db/U_ZELOR.h"
@@ -14,42 +15,19 @@ namespace zelor::labels {
 using texto::maiusculas;
 using texto::vazio;
 using texto::aparado;
-
-
-namespace {
-
-std::string literal(const std::string& s)
-{
-    std::string out = "'";
-    for (char c : s) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out + "'";
-}
-
-std::string coluna(const std::string& s)
-{
-    std::string out = "\"";
-    for (char c : s) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    return out + "\"";
-}
-
-}  // namespace
+using db::quotedIdentifier;
+using db::quotedLiteral;
 
 std::string ExpressaoCampo(const CampoLayout& c, db::Variant::Type tipoColuna)
 {
     const std::string A = "X" + std::to_string(c.ordemRegistro) + (c.tipo == "U" ? "UNICODE" : "");
     const std::string W = std::to_string(c.tamanho);
-    const std::string F = literal(c.formato);
-    const std::string C = coluna(c.conteudo);
+    const std::string F = quotedLiteral(c.formato);
+    const std::string C = quotedIdentifier(c.conteudo);
     const std::string nls = "'NLS_NUMERIC_CHARACTERS='',.'''";
     std::string e;
     if (c.tipo != "V" && c.tipo != "U") {
-        e = c.eliminaEspacoVazio ? "TRIM(" + literal(c.conteudo) + ")" : (c.fixo ? "RPAD(" + literal(c.conteudo) + ", " + W + ")" : literal(c.conteudo));
+        e = c.eliminaEspacoVazio ? "TRIM(" + quotedLiteral(c.conteudo) + ")" : (c.fixo ? "RPAD(" + quotedLiteral(c.conteudo) + ", " + W + ")" : quotedLiteral(c.conteudo));
     } else if (tipoColuna == db::Variant::Type::Integer || tipoColuna == db::Variant::Type::Floating) {
         const std::string num = "TO_CHAR(" + C + ", " + F + ", " + nls + ")";
         if (c.fixo) e = c.eliminaEspacoVazio ? "TRIM(" + num + ")" : "RPAD(TRIM(" + num + "), " + W + ")";

@@ -25,7 +25,6 @@ namespace zelor::labels {
 using texto::maiusculas;
 using texto::vazio;
 
-
 namespace {
 
 // One run at a time in the whole module.

@@ -15,7 +15,6 @@ namespace zelor::labels {
 
 using texto::vazio;
 
-
 int TParametrosEtiquetaList::Add(TParametrosEtiqueta valor)
 {
     itens_.push_back(std::make_unique<TParametrosEtiqueta>(std::move(valor)));

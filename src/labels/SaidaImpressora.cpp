@@ -22,7 +22,6 @@ namespace zelor::labels {
 using texto::maiusculas;
 using texto::aparado;
 
-
 namespace {
 
 std::mutex impressoraMutex;
