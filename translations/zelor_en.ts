@@ -417,4 +417,215 @@
         <translation>&amp;Cancel</translation>
     </message>
 </context>
+<context>
+    <name>zelor::mensagens</name>
+    <message>
+        <source>Arquivo de impressão "%1" não encontrado!</source>
+        <translation>Print file "%1" not found!</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Warning: problems with parameter %1, value %2, data type %3</translation>
+    </message>
+    <message>
+        <source>Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é necessário que exista ao menos %1Kg lançados na Entrada da Produção !</source>
+        <translation>Attention! There is no balance for the Stock Return. This operation needs at least %1Kg entered in the Production Input!</translation>
+    </message>
+    <message>
+        <source>Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. Ordem de Recebimento %3 de %4 ID. Rastreio: %5</source>
+        <translation>Attention! Insufficient balance to produce! Quantity received: %1 Kg, Quantity produced %2 Kg. Receiving Order %3 of %4 Trace ID: %5</translation>
+    </message>
+    <message>
+        <source>Campo '%1' não existe na consulta do layout.</source>
+        <translation>Field '%1' does not exist in the layout query.</translation>
+    </message>
+    <message>
+        <source>Data de Produção(%1) inválida!!
+A maior data possível setada nos parâmetros de Materiais (parâmetro "Dias Futuro Estoque") é %2.
+Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
+        <translation>Invalid Production Date(%1)!!
+The latest date allowed by the Materials parameters (parameter "Dias Futuro Estoque") is %2.
+Change the parameter or the production date in the Production Order.</translation>
+    </message>
+    <message>
+        <source>Data de Validade(%1) inválida!!</source>
+        <translation>Invalid Expiry Date(%1)!!</translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !
+%1 - %2!
+
+%3</source>
+        <translation>Error printing label. Check the print layout!
+%1 - %2!
+
+%3</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
+        <translation>Label not printed, weigh again. Layout (%1) ! Parameters: </translation>
+    </message>
+    <message>
+        <source>Idioma não cadastrado para o produto selecionado!</source>
+        <translation>Language not registered for the selected product!</translation>
+    </message>
+    <message>
+        <source>Informe a Quantidade de Peças!</source>
+        <translation>Enter the number of pieces!</translation>
+    </message>
+    <message>
+        <source>Informe o Lote!</source>
+        <translation>Enter the lot!</translation>
+    </message>
+    <message>
+        <source>Informe o Produto!</source>
+        <translation>Enter the product!</translation>
+    </message>
+    <message>
+        <source>Item em Pausa!</source>
+        <translation>Item paused!</translation>
+    </message>
+    <message>
+        <source>Item já concluído!</source>
+        <translation>Item already concluded!</translation>
+    </message>
+    <message>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
+        <translation>Layout (%1) is inactive! Change the layout of the source product to go on with the copy!</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Label layout (%1) not found. Please check.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo de impressão em %1.</source>
+        <translation>Could not create the print file in %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o número da caixa da etiqueta %1 de %2!</source>
+        <translation>Could not generate the box number of label %1 of %2!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo de impressão %1.</source>
+        <translation>Could not write the print file %1.</translation>
+    </message>
+    <message>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>The given layout(%1) is inactive! Please check!</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>The ZPL code %1 field of label layout (%2) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe lançamento de produção manual para este produto %1 e OP %2 !</source>
+        <translation>Operation not allowed! There is already a manual production entry for product %1 and order %2!</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
+        <translation>Production order not started by Production Control!</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção não informada!
+É necessário Informar!</source>
+        <translation>Production order not given!
+It must be given!</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parameter (%1) in the SQL of label layout (%2) is not provided by the print routine</translation>
+    </message>
+    <message>
+        <source>Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!</source>
+        <translation>The raw-material return weight exceeded the item scheduled in the order!</translation>
+    </message>
+    <message>
+        <source>Peso inválido!
+Deve estar entre %1 Kg e %2 Kg</source>
+        <translation>Invalid weight!
+It must be between %1 Kg and %2 Kg</translation>
+    </message>
+    <message>
+        <source>Peso inválido!
+Peso 0(zerado)!</source>
+        <translation>Invalid weight!
+Weight 0(zero)!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta %1 da impressora !</source>
+        <translation>Problems opening printer port %1!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>Problems opening the connection to printer port %1!</translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>Problems sending data to the printer!</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>Problems closing the connection to the printer!</translation>
+    </message>
+    <message>
+        <source>Problemas ao gerar Etiqueta Testeira! 
+%1</source>
+        <translation>Problems generating the box label! 
+%1</translation>
+    </message>
+    <message>
+        <source>Problemas ao ler o arquivo de impressão "%1"!</source>
+        <translation>Problems reading the print file "%1"!</translation>
+    </message>
+    <message>
+        <source>Problemas com a impressão da Etiqueta Pallet!</source>
+        <translation>Problems printing the pallet label!</translation>
+    </message>
+    <message>
+        <source>Quantidade inferior à quantidade mínima exigida para cada caixa!
+( Mínimo: %1 )</source>
+        <translation>Quantity below the minimum required for each box!
+( Minimum: %1 )</translation>
+    </message>
+    <message>
+        <source>Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )</source>
+        <translation>Quantity above the maximum allowed for each box! ( Maximum: %1 )</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Ativada para esta OP!
+
+Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
+        <translation>Traceability enabled for this order!
+
+The number of pieces given (%1) exceeds the remaining possible quantity(%2) for the raw material that entered production!</translation>
+    </message>
+    <message>
+        <source>Rendimento ativado!!!
+Produto %1 não possui "parâmetro de rendimento" cadastrado.
+Processo abortado!</source>
+        <translation>Yield control enabled!!!
+Product %1 has no "yield parameter" registered.
+Process aborted!</translation>
+    </message>
+    <message>
+        <source>Resolução da impressora (%1) desconhecida para o Layout Etiqueta (%2). Por favor verifique os parâmetros da balança.</source>
+        <translation>Unknown printer resolution (%1) for label layout (%2). Please check the scale parameters.</translation>
+    </message>
+    <message>
+        <source>Tara inválida, não pode ser negativa!</source>
+        <translation>Invalid tare, it cannot be negative!</translation>
+    </message>
+    <message>
+        <source>Total parametros: %1</source>
+        <translation>Total parameters: %1</translation>
+    </message>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>Check that the given layout(%1) exists!</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
+        <translation>The factory code must be set in the production line register! Line code =&gt; %1</translation>
+    </message>
+</context>
 </TS>

@@ -417,4 +417,215 @@
         <translation>&amp;Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>zelor::mensagens</name>
+    <message>
+        <source>Arquivo de impressão "%1" não encontrado!</source>
+        <translation>¡Archivo de impresión "%1" no encontrado!</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Atención: problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
+    </message>
+    <message>
+        <source>Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é necessário que exista ao menos %1Kg lançados na Entrada da Produção !</source>
+        <translation>¡Atención! No hay saldo para realizar la Devolución de Stock. Para esta operación es necesario que existan al menos %1Kg registrados en la Entrada de Producción.</translation>
+    </message>
+    <message>
+        <source>Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. Ordem de Recebimento %3 de %4 ID. Rastreio: %5</source>
+        <translation>¡Atención! ¡Saldo a producir insuficiente! Cantidad recibida: %1 Kg, Cantidad producida %2 Kg. Orden de Recepción %3 del %4 ID. Rastreo: %5</translation>
+    </message>
+    <message>
+        <source>Campo '%1' não existe na consulta do layout.</source>
+        <translation>El campo '%1' no existe en la consulta del layout.</translation>
+    </message>
+    <message>
+        <source>Data de Produção(%1) inválida!!
+A maior data possível setada nos parâmetros de Materiais (parâmetro "Dias Futuro Estoque") é %2.
+Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
+        <translation>¡¡Fecha de Producción(%1) inválida!!
+La mayor fecha posible definida en los parámetros de Materiales (parámetro "Dias Futuro Estoque") es %2.
+Cambie el parámetro o modifique la fecha de producción en la Orden de Producción.</translation>
+    </message>
+    <message>
+        <source>Data de Validade(%1) inválida!!</source>
+        <translation>¡¡Fecha de Vencimiento(%1) inválida!!</translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !
+%1 - %2!
+
+%3</source>
+        <translation>Error al Imprimir Etiqueta. ¡Verifique el Layout de Impresión!
+%1 - %2!
+
+%3</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
+        <translation>Etiqueta no impresa, pese nuevamente. Layout (%1) ! Parámetros: </translation>
+    </message>
+    <message>
+        <source>Idioma não cadastrado para o produto selecionado!</source>
+        <translation>¡Idioma no registrado para el producto seleccionado!</translation>
+    </message>
+    <message>
+        <source>Informe a Quantidade de Peças!</source>
+        <translation>¡Informe la Cantidad de Piezas!</translation>
+    </message>
+    <message>
+        <source>Informe o Lote!</source>
+        <translation>¡Informe el Lote!</translation>
+    </message>
+    <message>
+        <source>Informe o Produto!</source>
+        <translation>¡Informe el Producto!</translation>
+    </message>
+    <message>
+        <source>Item em Pausa!</source>
+        <translation>¡Ítem en Pausa!</translation>
+    </message>
+    <message>
+        <source>Item já concluído!</source>
+        <translation>¡Ítem ya concluido!</translation>
+    </message>
+    <message>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
+        <translation>¡Layout (%1) Inactivo! ¡Cambie el layout en el Producto Origen para continuar con la copia!</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Layout de Etiqueta (%1) no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo de impressão em %1.</source>
+        <translation>No fue posible crear el archivo de impresión en %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gerar o número da caixa da etiqueta %1 de %2!</source>
+        <translation>¡No fue posible generar el número de caja de la etiqueta %1 de %2!</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo de impressão %1.</source>
+        <translation>No fue posible grabar el archivo de impresión %1.</translation>
+    </message>
+    <message>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>¡El Layout Informado(%1) está inactivo! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>El campo Código ZPL %1 del Layout de Etiqueta (%2) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe lançamento de produção manual para este produto %1 e OP %2 !</source>
+        <translation>¡Operación no permitida! ¡Ya existe un registro de producción manual para este producto %1 y OP %2!</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
+        <translation>¡Orden de Producción no Iniciada por el Control de Producción!</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção não informada!
+É necessário Informar!</source>
+        <translation>¡Orden de Producción no informada!
+¡Es necesario Informarla!</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parámetro (%1) informado en el SQL del Layout de Etiqueta (%2) no previsto en la Rutina de Impresión</translation>
+    </message>
+    <message>
+        <source>Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!</source>
+        <translation>¡El peso de la devolución de Materia Prima superó el ítem programado en la OP!</translation>
+    </message>
+    <message>
+        <source>Peso inválido!
+Deve estar entre %1 Kg e %2 Kg</source>
+        <translation>¡Peso inválido!
+Debe estar entre %1 Kg y %2 Kg</translation>
+    </message>
+    <message>
+        <source>Peso inválido!
+Peso 0(zerado)!</source>
+        <translation>¡Peso inválido!
+¡Peso 0(cero)!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta %1 da impressora !</source>
+        <translation>¡Problemas al abrir el puerto %1 de la impresora!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>¡Problemas al abrir la conexión con el puerto %1 de la impresora!</translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>¡Problemas al enviar datos a la impresora!</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>¡Problemas al cerrar la conexión con la impresora!</translation>
+    </message>
+    <message>
+        <source>Problemas ao gerar Etiqueta Testeira! 
+%1</source>
+        <translation>¡Problemas al generar la Etiqueta Testera! 
+%1</translation>
+    </message>
+    <message>
+        <source>Problemas ao ler o arquivo de impressão "%1"!</source>
+        <translation>¡Problemas al leer el archivo de impresión "%1"!</translation>
+    </message>
+    <message>
+        <source>Problemas com a impressão da Etiqueta Pallet!</source>
+        <translation>¡Problemas con la impresión de la Etiqueta de Pallet!</translation>
+    </message>
+    <message>
+        <source>Quantidade inferior à quantidade mínima exigida para cada caixa!
+( Mínimo: %1 )</source>
+        <translation>¡Cantidad inferior a la cantidad mínima exigida para cada caja!
+( Mínimo: %1 )</translation>
+    </message>
+    <message>
+        <source>Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )</source>
+        <translation>¡Cantidad superior a la cantidad máxima permitida para cada caja! ( Máximo: %1 )</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Ativada para esta OP!
+
+Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
+        <translation>¡Trazabilidad Activada para esta OP!
+
+¡La Cantidad de Piezas informada (%1) superó la cantidad restante posible(%2) en Relación a la Materia Prima que Entró en la Producción!</translation>
+    </message>
+    <message>
+        <source>Rendimento ativado!!!
+Produto %1 não possui "parâmetro de rendimento" cadastrado.
+Processo abortado!</source>
+        <translation>¡¡¡Rendimiento activado!!!
+El producto %1 no tiene "parámetro de rendimiento" registrado.
+¡Proceso abortado!</translation>
+    </message>
+    <message>
+        <source>Resolução da impressora (%1) desconhecida para o Layout Etiqueta (%2). Por favor verifique os parâmetros da balança.</source>
+        <translation>Resolución de impresora (%1) desconocida para el Layout de Etiqueta (%2). Por favor verifique los parámetros de la balanza.</translation>
+    </message>
+    <message>
+        <source>Tara inválida, não pode ser negativa!</source>
+        <translation>¡Tara inválida, no puede ser negativa!</translation>
+    </message>
+    <message>
+        <source>Total parametros: %1</source>
+        <translation>Total parámetros: %1</translation>
+    </message>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>¡Verifique la existencia del Layout Informado(%1)!</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
+        <translation>¡Es necesario parametrizar el Código de Fábrica en el Registro de Líneas de Producción! Línea código =&gt; %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "labels/ComposicaoLayout.h"
 
 #include "core/Texto.h"
+#include "core/Traducao.h"
 
 #include "db/Identifier.h"
 #include "db/Query.h"
@@ -17,6 +18,11 @@ using texto::vazio;
 using texto::aparado;
 using db::quotedIdentifier;
 using db::quotedLiteral;
+
+std::string MensagemErroLayout(double idLayout, const std::string& descricao, const std::string& erro)
+{
+    return tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\n%1 - %2!\n\n%3", {db::Variant(idLayout).toString(), descricao, erro});
+}
 
 std::string ExpressaoCampo(const CampoLayout& c, db::Variant::Type tipoColuna)
 {
@@ -89,7 +95,7 @@ ResultadoComposicao ComposicaoLayoutCampos(double idLayout, const std::string& d
             db::Variant::Type tipo = db::Variant::Type::Text;
             if (c.tipo == "V" || c.tipo == "U") {
                 const int indice = colunasBase.columnIndex(c.conteudo);
-                if (indice < 0) throw std::runtime_error("Campo '" + c.conteudo + "' não existe na consulta do layout.");
+                if (indice < 0) throw std::runtime_error(tr("Campo '%1' não existe na consulta do layout.", {c.conteudo}));
                 tipo = colunasBase.columnType(indice);
             }
             const std::string e = ExpressaoCampo(c, tipo);
@@ -110,10 +116,10 @@ ResultadoComposicao ComposicaoLayoutCampos(double idLayout, const std::string& d
         const db::Result& linhas = gerada.open();
 
         if (linhas.rowCount() == 0) {
-            std::string m = "Etiqueta não impressa, faça a pesagem novamente.Layout (" + db::Variant(idLayout).toString() + ") ! Parametros: ";
+            std::string m = tr("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ", {db::Variant(idLayout).toString()});
             for (int i = 0; i < parametros.Count(); ++i)
                 m += parametros.Get(i)->nome + " = " + parametros.Get(i)->valor.toString() + "\n";
-            m += "Total parametros: " + std::to_string(parametros.Count());
+            m += tr("Total parametros: %1", {std::to_string(parametros.Count())});
             r.situacao = ResultadoComposicao::Situacao::SemLinhas;
             r.mensagem = m;
             return r;
@@ -136,7 +142,7 @@ ResultadoComposicao ComposicaoLayoutCampos(double idLayout, const std::string& d
             return r;
         }
         std::ofstream out(arquivo, std::ios::binary | std::ios::trunc);
-        if (!out) throw std::runtime_error("Não foi possível gravar o arquivo de impressão " + arquivo + ".");
+        if (!out) throw std::runtime_error(tr("Não foi possível gravar o arquivo de impressão %1.", {arquivo}));
         auto registro = [&](int col) {
             const std::string nome = maiusculas(linhas.columnName(col));
             return nome.substr(0, nome.find('_'));
@@ -154,13 +160,12 @@ ResultadoComposicao ComposicaoLayoutCampos(double idLayout, const std::string& d
             }
             out << utf8ParaLatin1(aparado(linha)) << "\r\n";
         }
-        if (!out.flush()) throw std::runtime_error("Não foi possível gravar o arquivo de impressão " + arquivo + ".");
+        if (!out.flush()) throw std::runtime_error(tr("Não foi possível gravar o arquivo de impressão %1.", {arquivo}));
         r.situacao = ResultadoComposicao::Situacao::Composta;
         return r;
     } catch (const std::exception& e) {
         r.situacao = ResultadoComposicao::Situacao::Erro;
-        r.mensagem = "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\n" + db::Variant(idLayout).toString() + " - " +
-                     descricao + "!\n\n" + e.what();
+        r.mensagem = MensagemErroLayout(idLayout, descricao, e.what());
         return r;
     }
 }

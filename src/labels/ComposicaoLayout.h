@@ -22,6 +22,9 @@ struct CampoLayout {
 };
 std::string ExpressaoCampo(const CampoLayout& campo, db::Variant::Type tipoColuna);
 
+// "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !" with the layout and the error.
+std::string MensagemErroLayout(double idLayout, const std::string& descricao, const std::string& erro);
+
 // Outcome of a field-record composition.
 struct ResultadoComposicao {
     enum class Situacao { Composta, EnviadaUnicode, NaoEnviada, SemLinhas, Erro } situacao = Situacao::Erro;

@@ -1,6 +1,7 @@
 #include "labels/GeradorEtiquetas.h"
 
 #include "core/Texto.h"
+#include "core/Traducao.h"
 
 #include "core/FormatSettings.h"
 #include "core/GuiThread.h"
@@ -163,8 +164,8 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
         e.numeroCaixa = GeraNumeroCaixa(e.idLinhaProducao, e.codigoFabricaCodBar, dataBaseNameThread);
         if (vazio(e.numeroCaixa)) {
             // A box is never recorded without its number: this label fails and the run ends.
-            const std::string texto = "Não foi possível gerar o número da caixa da etiqueta " + std::to_string(e.iteracaoEtiquetas) +
-                                      " de " + std::to_string(e.qtdEtiquetas) + "!";
+            const std::string texto = tr("Não foi possível gerar o número da caixa da etiqueta %1 de %2!",
+                                         {std::to_string(e.iteracaoEtiquetas), std::to_string(e.qtdEtiquetas)});
             retorno_ = false;
             ExibeMensagemSincronizada(texto, 20);
             throw FimDaExecucao(texto);
@@ -182,7 +183,7 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
         }
     }
     auto falhaGravacao = [&](const std::exception& erro, const char* codigo) {
-        const std::string texto = std::string("Problemas ao gerar Etiqueta Testeira! \n") + erro.what();
+        const std::string texto = tr("Problemas ao gerar Etiqueta Testeira! \n%1", {erro.what()});
         ExibeMensagemSincronizada(texto, 12);
         if (!e.idLoteEntradaGerado.isNull()) CancelaEtiqueta(codigo + texto, e, dataBaseNameThread);
         throw FimDaExecucao(texto);
@@ -251,7 +252,7 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
         observador_->etiquetaConcluida(e.iteracaoEtiquetas, e.qtdEtiquetas);
         observador_->atualizaRastreabilidade();
         observador_->atualizaResumo();
-        if (!observador_->atualizaPallet()) ExibeMensagemSincronizada("Problemas com a impressão da Etiqueta Pallet!", 20);
+        if (!observador_->atualizaPallet()) ExibeMensagemSincronizada(tr("Problemas com a impressão da Etiqueta Pallet!"), 20);
         observador_->atualizaSaldoProducao();
     });
     if (validouEtq) {
@@ -356,7 +357,7 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundario)
     layout.setFloat("ID_LAYOUT", id);
     layout.open();
     if (layout.isEmpty()) {
-        const std::string texto = "Verifique a existência do Layout Informado(" + numero(id) + ")!";
+        const std::string texto = tr("Verifique a existência do Layout Informado(%1)!", {numero(id)});
         ExibeMensagemSincronizada(texto, 20);
         throw FimDaExecucao(texto);  // the box stays recorded
     }
@@ -383,16 +384,15 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double id, const std::string& de
         return false;
     };
     auto erroComposicao = [&](const std::string& detalhe) {
-        const std::string texto = "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\n" + numero(id) + " - " + descricao +
-                                  "!\n\n" + detalhe;
+        const std::string texto = MensagemErroLayout(id, descricao, detalhe);
         return falha(texto, 9, "03-" + texto);
     };
 
     std::optional<ArquivoImpressao> arquivo = ArquivoImpressao::Reserva(e.numeroCaixa);
     if (!arquivo)
-        return erroComposicao("Não foi possível criar o arquivo de impressão em " + ArquivoImpressao::Pasta().string() + ".");
+        return erroComposicao(tr("Não foi possível criar o arquivo de impressão em %1.", {ArquivoImpressao::Pasta().string()}));
     if (!ativo) {
-        const std::string texto = "O Layout Informado(" + numero(id) + ") encontra-se inativo! Por favor, verifique!";
+        const std::string texto = tr("O Layout Informado(%1) encontra-se inativo! Por favor, verifique!", {numero(id)});
         return falha(texto, 20, "03-" + texto);
     }
 

@@ -1,6 +1,7 @@
 #include "labels/Layouts.h"
 
 #include "core/Texto.h"
+#include "core/Traducao.h"
 
 #include "core/OperatorPrompts.h"
 #include "db/DbError.h"
@@ -103,7 +104,7 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const std::string&
                   " FROM ZELOR_VEN.LAYOUT_EXP L WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT_EXP AND L.NOVO_LAYOUT = 1");
     layout.setFloat("ID_LAYOUT_EXP", idLayout);
     layout.open();
-    if (layout.isEmpty()) throw FalhaImpressao("Layout Etiqueta (" + id + ") não localizado. Por favor verifique.");
+    if (layout.isEmpty()) throw FalhaImpressao(tr("Layout Etiqueta (%1) não localizado. Por favor verifique.", {id}));
     if (vazio(layout.field("SQL").toString()))
         throw FalhaImpressao("O campo Comando SQL do Layout Etiqueta (" + id + ") está vazio. Por favor verifique.");
     std::string zpl;
@@ -115,28 +116,28 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const std::string&
         resolucaoConhecida = true;
         zpl = layout.field(r.coluna).toString();
         if (vazio(zpl))
-            throw FalhaImpressao(std::string("O campo Código ZPL ") + r.nome + " do Layout Etiqueta (" + id +
-                                 ") está vazio. Por favor verifique.");
+            throw FalhaImpressao(tr("O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.", {r.nome, id}));
     }
     // Any other code would select no text: a blank label must never count as printed.
     if (!resolucaoConhecida)
-        throw FalhaImpressao("Resolução da impressora (" + resolucao + ") desconhecida para o Layout Etiqueta (" + id +
-                             "). Por favor verifique os parâmetros da balança.");
+        throw FalhaImpressao(tr("Resolução da impressora (%1) desconhecida para o Layout Etiqueta (%2). Por favor verifique os "
+                                "parâmetros da balança.",
+                                {resolucao, id}));
 
     db::Query consulta(banco);
     consulta.setSql(std::string_view(vazio(sqlSubstituta) ? layout.field("SQL").toString() : sqlSubstituta));
     const auto nomes = consulta.parameterNames();
     for (const auto& nome : nomes) {
         if (!lista.GetParam(nome))
-            throw FalhaImpressao("Parâmetro (" + nome + ") informado no SQL do Layout de Etiqueta (" + id +
-                                 ") não previsto na Rotina de Impressão");
+            throw FalhaImpressao(tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão",
+                                    {nome, id}));
     }
     for (const auto& nome : nomes) {
         const TParametrosEtiqueta& p = *lista.GetParam(nome);
         const auto valor = valorTipado(p);
         if (!valor)
-            throw FalhaImpressao("Atenção Problemas no parâmetro " + nome + " com valor " + p.valor.toString() +
-                                 " e tipo de dados " + std::to_string(p.tipoDados));
+            throw FalhaImpressao(tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3",
+                                    {nome, p.valor.toString(), std::to_string(p.tipoDados)}));
         consulta.bind(nome, *valor);
     }
     const db::Result& linhas = consulta.open();
@@ -177,7 +178,7 @@ double BuscaLayoutImpressao(const db::Variant& codigoProduto, const db::Variant&
     if (material.field("ATIVO").toInteger() == 0) {
         OperatorPrompts::LabelMessage m;
         m.topLabel = "";
-        m.panelText = "Layout (" + idTexto(id) + ") encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!";
+        m.panelText = tr("Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!", {idTexto(id)});
         m.panelFontColor = 0xFF0000;
         m.showOk = true;
         operatorPrompts().labelMessage(m);

@@ -1,6 +1,7 @@
 #include "labels/SaidaImpressora.h"
 
 #include "core/Texto.h"
+#include "core/Traducao.h"
 
 #include <QFile>
 
@@ -84,17 +85,17 @@ void enviaTcp(const std::string& destino, const std::string& bytes)
     const QUrl url(QString::fromStdString(destino));
     QTcpSocket socket;
     socket.connectToHost(url.host(), static_cast<quint16>(url.port(9100)));
-    if (!socket.waitForConnected(5000)) throw FalhaImpressao("Problemas ao abrir a porta " + destino + " da impressora !");
+    if (!socket.waitForConnected(5000)) throw FalhaImpressao(tr("Problemas ao abrir a porta %1 da impressora !", {destino}));
     socket.write(bytes.data(), static_cast<qint64>(bytes.size()));
     bool ok = socket.waitForBytesWritten(5000) || socket.bytesToWrite() == 0;
     while (ok && socket.bytesToWrite() > 0) ok = socket.waitForBytesWritten(5000);
     if (!ok) {
         socket.abort();
-        throw FalhaImpressao("Problemas ao enviar dados para a impressora !");
+        throw FalhaImpressao(tr("Problemas ao enviar dados para a impressora !"));
     }
     socket.disconnectFromHost();
     if (socket.state() != QAbstractSocket::UnconnectedState && !socket.waitForDisconnected(5000))
-        throw FalhaImpressao("Problemas ao fechar a conexão com a impressora !");
+        throw FalhaImpressao(tr("Problemas ao fechar a conexão com a impressora !"));
 }
 
 // Opens, writes and closes a device (never created) or a file (created or truncated).
@@ -103,17 +104,17 @@ void enviaArquivo(const std::string& porta, const std::string& bytes)
     const std::string device = dispositivo(porta);
     const int fd = device.empty() ? ::open(porta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)
                                   : ::open(device.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw FalhaImpressao("Problemas ao abrir a porta " + porta + " da impressora !");
+    if (fd < 0) throw FalhaImpressao(tr("Problemas ao abrir a porta %1 da impressora !", {porta}));
     std::size_t escrito = 0;
     while (escrito < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + escrito, bytes.size() - escrito);
         if (n <= 0) {
             ::close(fd);
-            throw FalhaImpressao("Problemas ao enviar dados para a impressora !");
+            throw FalhaImpressao(tr("Problemas ao enviar dados para a impressora !"));
         }
         escrito += static_cast<std::size_t>(n);
     }
-    if (::close(fd) != 0) throw FalhaImpressao("Problemas ao fechar a conexão com a impressora !");
+    if (::close(fd) != 0) throw FalhaImpressao(tr("Problemas ao fechar a conexão com a impressora !"));
 }
 
 // A driver text job (the printer's defaults) to the default queue.
@@ -121,7 +122,7 @@ void enviaTexto(const std::string& bytes)
 {
     const std::string fila = filaPadrao();
     if (fila.empty() || !trabalhoCups(fila, bytes, CUPS_FORMAT_TEXT))
-        throw FalhaImpressao("Problemas ao abrir a porta TSPRN da impressora !");
+        throw FalhaImpressao(tr("Problemas ao abrir a porta %1 da impressora !", {"TSPRN"}));
 }
 
 }  // namespace
@@ -159,7 +160,7 @@ void EnviaImpressora(const std::string& texto, const std::string& porta)
     if (aparado(texto).empty()) return;
     if (maiusculas(porta) == "GENERIC") {
         if (!ImprimeSpoolRaw("Generic", texto))
-            throw FalhaImpressao("Problemas ao enviar dados para a impressora !");
+            throw FalhaImpressao(tr("Problemas ao enviar dados para a impressora !"));
         return;
     }
     const std::string dados = texto + "\r\n";
@@ -174,7 +175,7 @@ void EnviaImpressora(const std::string& texto, const std::string& porta)
     } catch (const FalhaImpressao&) {
         throw;
     } catch (const std::exception&) {
-        throw FalhaImpressao("Problemas ao abrir conexão com a porta " + porta + " da impressora !");
+        throw FalhaImpressao(tr("Problemas ao abrir conexão com a porta %1 da impressora !", {porta}));
     }
 }
 
@@ -186,10 +187,10 @@ bool ImprimeArquivoPorta(const std::string& arquivo, const std::string& porta,
         falhou = true;
         mensagem(texto);
     };
-    const std::string erroLeitura = "Problemas ao ler o arquivo de impressão \"" + arquivo + "\"!";
+    const std::string erroLeitura = tr("Problemas ao ler o arquivo de impressão \"%1\"!", {arquivo});
     QFile in(QString::fromStdString(arquivo));
     if (!in.open(QIODevice::ReadOnly)) {
-        avisa(::access(arquivo.c_str(), F_OK) != 0 ? "Arquivo de impressão \"" + arquivo + "\" não encontrado!" : erroLeitura);
+        avisa(::access(arquivo.c_str(), F_OK) != 0 ? tr("Arquivo de impressão \"%1\" não encontrado!", {arquivo}) : erroLeitura);
         return falhou;
     }
     const QByteArray bytes = in.readAll();
@@ -203,7 +204,7 @@ bool ImprimeArquivoPorta(const std::string& arquivo, const std::string& porta,
 
     if (maiusculas(porta) == "GENERIC") {
         // The spooler takes UTF-8, without a terminator.
-        if (!ImprimeSpoolRaw(porta, latin1ParaUtf8(texto))) avisa("Problemas ao enviar dados para a impressora !");
+        if (!ImprimeSpoolRaw(porta, latin1ParaUtf8(texto))) avisa(tr("Problemas ao enviar dados para a impressora !"));
         return falhou;
     }
     try {
@@ -218,7 +219,7 @@ bool ImprimeArquivoPorta(const std::string& arquivo, const std::string& porta,
     } catch (const FalhaImpressao& e) {
         avisa(e.what());
     } catch (const std::exception&) {
-        avisa("Problemas ao abrir conexão com a porta " + porta + " da impressora !");
+        avisa(tr("Problemas ao abrir conexão com a porta %1 da impressora !", {porta}));
     }
     return falhou;
 }

@@ -1,5 +1,6 @@
 #include "core/FormatSettings.h"
 #include "core/Texto.h"
+#include "core/Traducao.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/U_ZELOR.h"
@@ -106,9 +107,9 @@ bool validaPecasRastreaveis(const TEtiqueta& etq, std::string_view banco, const 
     }
     const double pedido = etq.etiquetaRetornoMateriaPrima ? etq.qtdEtiquetas : etq.qtdPC;
     if (restante < pedido)
-        return falha("Rastreabilidade Ativada para esta OP!\n\nQuantidade de Peças informada (" + numero(pedido) +
-                         ") ultrapassou a quantidade restante possível(" + numero(restante) +
-                         ") em Relação a Matéria Prima que Entrou na Produção!",
+        return falha(tr("Rastreabilidade Ativada para esta OP!\n\nQuantidade de Peças informada (%1) ultrapassou a quantidade "
+                        "restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!",
+                        {numero(pedido), numero(restante)}),
                      18);
     return true;
 }
@@ -120,8 +121,8 @@ bool validaCadastro(const TEtiqueta& etq, std::string_view banco, const db::Date
 
     if (etq.origemProcessoLinha == "T") {
         if (etq.imprimeCodigoFabricaCodBar && vazio(etq.codigoFabricaCodBar))
-            return falha("É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código => " +
-                             numero(etq.idLinhaProducao),
+            return falha(tr("É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código => %1",
+                            {numero(etq.idLinhaProducao)}),
                          20);
     } else {
         db::Variant ordem;
@@ -131,19 +132,19 @@ bool validaCadastro(const TEtiqueta& etq, std::string_view banco, const db::Date
             ordem = db::Variant();  // an error counts as not found
         }
         const db::Variant lote = U_ZELOR::BuscaValor("ZELOR_PCP.PARAMETRO_LOTE", "Numero_Lote", "NUMERO_LOTE", db::Variant(etq.numeroLote));
-        if (ordem.isNull()) return falha("Ordem de Produção não informada!\nÉ necessário Informar!", 24);
-        if (lote.isNull()) return falha("Informe o Lote!", 35);
-        if (vazio(etq.codigoProduto)) return falha("Informe o Produto!", 35);
-        if (etq.qtdPC == 0) return falha("Informe a Quantidade de Peças!", 35);
-        if (etq.validaTara && !(etq.tara >= 0)) return falha("Tara inválida, não pode ser negativa!", 30);
-        if (etq.validaPeso && etq.pesoLiquido == 0) return falha("Peso inválido!\nPeso 0(zerado)!", 30);
+        if (ordem.isNull()) return falha(tr("Ordem de Produção não informada!\nÉ necessário Informar!"), 24);
+        if (lote.isNull()) return falha(tr("Informe o Lote!"), 35);
+        if (vazio(etq.codigoProduto)) return falha(tr("Informe o Produto!"), 35);
+        if (etq.qtdPC == 0) return falha(tr("Informe a Quantidade de Peças!"), 35);
+        if (etq.validaTara && !(etq.tara >= 0)) return falha(tr("Tara inválida, não pode ser negativa!"), 30);
+        if (etq.validaPeso && etq.pesoLiquido == 0) return falha(tr("Peso inválido!\nPeso 0(zerado)!"), 30);
         if (etq.validaQtdMinima && etq.qtdPC < etq.qtdPcMinima)
-            return falha("Quantidade inferior à quantidade mínima exigida para cada caixa!\n( Mínimo: " +
-                             std::to_string(etq.qtdPcMinima) + " )",
+            return falha(tr("Quantidade inferior à quantidade mínima exigida para cada caixa!\n( Mínimo: %1 )",
+                            {std::to_string(etq.qtdPcMinima)}),
                          20);
         if (etq.validaQtdMaxima && etq.qtdPC > etq.qtdPcMaxima)
-            return falha("Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: " +
-                             std::to_string(etq.qtdPcMaxima) + " )",
+            return falha(tr("Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )",
+                            {std::to_string(etq.qtdPcMaxima)}),
                          20);
         try {
             db::Query item(banco);
@@ -155,11 +156,11 @@ bool validaCadastro(const TEtiqueta& etq, std::string_view banco, const db::Date
             item.open();
             if (!item.isEmpty()) {
                 const std::string situacao = item.field("situacao").toString();
-                if (situacao == "P") return falha("Item em Pausa!", 35);
-                if (situacao == "C") return falha("Item já concluído!", 35);
+                if (situacao == "P") return falha(tr("Item em Pausa!"), 35);
+                if (situacao == "C") return falha(tr("Item já concluído!"), 35);
                 if (item.field("quantidade_produzida").toDouble().value_or(0) > 0)
-                    return falha("Operação não permitida! Já existe lançamento de produção manual para este produto " +
-                                     etq.codigoProduto + " e OP " + etq.idTabelaPcp.toString() + " !",
+                    return falha(tr("Operação não permitida! Já existe lançamento de produção manual para este produto %1 e OP %2 !",
+                                    {etq.codigoProduto, etq.idTabelaPcp.toString()}),
                                  18);
             }
         } catch (const std::exception& e) {
@@ -195,7 +196,7 @@ bool validaCadastro(const TEtiqueta& etq, std::string_view banco, const db::Date
                         conclui.setFloat("sequencial_produto", etq.sequencialProduto);
                         conclui.execute();
                         if (etq.etiquetaRetornoMateriaPrima)
-                            return falha("Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!", 35);
+                            return falha(tr("Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!"), 35);
                     }
                 }
             } catch (const db::DbError&) {
@@ -206,10 +207,10 @@ bool validaCadastro(const TEtiqueta& etq, std::string_view banco, const db::Date
             U_ZELOR::BuscaValor("ZELOR_VEN.PRODUTO_PCP", "DESCRICAO", "SEQUENCIAL_PRODUTO", db::Variant(etq.sequencialProduto),
                                 "ID_IDIOMA = " + db::Variant(etq.idIdioma.toDouble().value_or(0)).toString())
                 .isNull())
-            return falha("Idioma não cadastrado para o produto selecionado!", 20);
+            return falha(tr("Idioma não cadastrado para o produto selecionado!"), 20);
         if (etq.validaPesoMinimoMaximo && (etq.pesoLiquido > etq.pesoMaximo || etq.pesoLiquido < etq.pesoMinimo))
-            return falha("Peso inválido!\nDeve estar entre " + FormatFloat("0.000", etq.pesoMinimo) + " Kg e " +
-                             FormatFloat("0.000", etq.pesoMaximo) + " Kg",
+            return falha(tr("Peso inválido!\nDeve estar entre %1 Kg e %2 Kg",
+                            {FormatFloat("0.000", etq.pesoMinimo), FormatFloat("0.000", etq.pesoMaximo)}),
                          23);
     }
 
@@ -225,17 +226,17 @@ bool validaCadastro(const TEtiqueta& etq, std::string_view banco, const db::Date
                 const auto hoje = std::chrono::floor<std::chrono::days>(agora);
                 const auto limite = hoje + std::chrono::days(static_cast<int>(q.field("dias_futuros_estoque").toInteger().value_or(0)));
                 if (db::DateTime(limite) < db::DateTime(std::chrono::floor<std::chrono::days>(etq.dataProducao)))
-                    return falha("Data de Produção(" + DateToStr(etq.dataProducao) + ") inválida!!\n" +
-                                     "A maior data possível setada nos parâmetros de Materiais (parâmetro \"Dias Futuro Estoque\") é " +
-                                     DateToStr(db::DateTime(limite)) + ".\n" +
-                                     "Altere o parâmetro ou modifique a data de produção na Ordem de Produção.",
+                    return falha(tr("Data de Produção(%1) inválida!!\nA maior data possível setada nos parâmetros de Materiais "
+                                    "(parâmetro \"Dias Futuro Estoque\") é %2.\nAltere o parâmetro ou modifique a data de produção "
+                                    "na Ordem de Produção.",
+                                    {DateToStr(etq.dataProducao), DateToStr(db::DateTime(limite))}),
                                  20);
             }
         } catch (const db::DbError&) {
             // The horizon check is advisory: a database error lets the box go on.
         }
     }
-    if (etq.dataValidade < agora) return falha("Data de Validade(" + DateToStr(etq.dataValidade) + ") inválida!!", 20);
+    if (etq.dataValidade < agora) return falha(tr("Data de Validade(%1) inválida!!", {DateToStr(etq.dataValidade)}), 20);
     return true;
 }
 
@@ -248,7 +249,7 @@ bool validaOrdemIniciada(const TEtiqueta& etq, std::string_view banco, const Fal
         q.bind("id_tabela_pcp", etq.idTabelaPcp);
         q.open();
         if (q.field("situacao").toString() != "Iniciada")
-            return falha("Ordem de Produção não Iniciada pelo Controle de Produção!", 25);
+            return falha(tr("Ordem de Produção não Iniciada pelo Controle de Produção!"), 25);
     } catch (const db::DbError&) {
         // Advisory: a database error lets the box go on.
     }
@@ -268,8 +269,8 @@ bool validaParametroRendimento(const TEtiqueta& etq, std::string_view banco, con
         q.setFloat("sequencial_produto", etq.sequencialProduto);
         q.open();
         if (q.isEmpty())
-            return falha("Rendimento ativado!!!\nProduto " + aparado(etq.codigoProduto) +
-                             " não possui \"parâmetro de rendimento\" cadastrado.\nProcesso abortado!",
+            return falha(tr("Rendimento ativado!!!\nProduto %1 não possui \"parâmetro de rendimento\" cadastrado.\nProcesso abortado!",
+                            {aparado(etq.codigoProduto)}),
                          25);
     } catch (const db::DbError&) {
         // Advisory: a database error lets the box go on.
@@ -285,11 +286,12 @@ bool validaSaldoRastreio(const TEtiqueta& etq, std::string_view banco, const Fal
     const bool insuficiente = etq.etiquetaRetornoMateriaPrima ? saldo.saldoProduzir < etq.pesoRetornoMateriaPrima
                                                               : etq.pesoLiquido > saldo.saldoProduzir;
     if (!insuficiente) return true;
-    return falha("Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: " + FormatFloat("#####0.00", saldo.pesoRecepcionado) +
-                     " Kg, Quantidade Produzida " + FormatFloat("#####0.00", saldo.pesoProduzido) + " Kg. Ordem de Recebimento " +
-                     numero(saldo.idOrdemRecebimento) + " de " +
-                     (saldo.dataRecebimento.toDateTime() ? DateToStr(*saldo.dataRecebimento.toDateTime()) : std::string()) +
-                     " ID. Rastreio: " + etq.idRastreioOrigem.toString(),
+    return falha(tr("Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. "
+                    "Ordem de Recebimento %3 de %4 ID. Rastreio: %5",
+                    {FormatFloat("#####0.00", saldo.pesoRecepcionado), FormatFloat("#####0.00", saldo.pesoProduzido),
+                     numero(saldo.idOrdemRecebimento),
+                     saldo.dataRecebimento.toDateTime() ? DateToStr(*saldo.dataRecebimento.toDateTime()) : std::string(),
+                     etq.idRastreioOrigem.toString()}),
                  18);
 }
 
@@ -318,8 +320,9 @@ bool validaSaldoRetorno(const TEtiqueta& etq, std::string_view banco, const Falh
         q.open();
         const double saldo = q.isEmpty() ? 0 : q.field("saldo").toDouble().value_or(0);
         if (saldo - etq.pesoRetornoMateriaPrima < 0)
-            return falha("Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é necessário que exista ao menos " +
-                             FormatFloat("#,##0.000", etq.pesoRetornoMateriaPrima - saldo) + "Kg lançados na Entrada da Produção !",
+            return falha(tr("Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é necessário que exista ao "
+                            "menos %1Kg lançados na Entrada da Produção !",
+                            {FormatFloat("#,##0.000", etq.pesoRetornoMateriaPrima - saldo)}),
                          25);
     } catch (const db::DbError&) {
         // Advisory: a database error lets the box go on.

@@ -1,4 +1,5 @@
 // The built module as the host sees it: loaded with dlopen, driven through its three exports.
+#include "core/Traducao.h"
 #include "support/ModalDriver.h"
 #include "support/TestDatabase.h"
 
@@ -43,6 +44,9 @@ TEST(ModuleLibraryTest, TheHostsSessionDrivesTheLoadedModule)
     EXPECT_EQ(scalar(session, "SELECT count(*) FROM zelor.zelor_session WHERE name LIKE '*BDE*%'"), "0");
     EXPECT_EQ(QCoreApplication::translate("zelor::login::TF_ImpressaoEtiquetasLogin", "Login"), "Login");
     EXPECT_EQ(QCoreApplication::translate("zelor::module::TF_Erro", "Mensagem"), "Message") << "English is applied";
+    EXPECT_EQ(zelor::tr("Peso inválido!\nDeve estar entre %1 Kg e %2 Kg", {"10,000", "12,000"}),
+              "Invalid weight!\nIt must be between 10,000 Kg and 12,000 Kg")
+        << "the engine's operator messages too";
 
     QString title;
     zelor::test::onNextModal([&](QWidget* w) {
