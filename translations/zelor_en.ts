@@ -420,6 +420,24 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
+        <translation>Attention! Scale not found! Check that the scale is on and connected to the workstation!!</translation>
+    </message>
+    <message>
+        <source>Leitor Serial parametrizado "%1" não existe ou está indisponível.</source>
+        <translation>The configured serial reader "%1" does not exist or is unavailable.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a porta de comunicação "%1"
+Endereço da balança não informado.</source>
+        <translation>Could not open communication port "%1"
+Scale address not given.</translation>
+    </message>
+    <message>
+        <source>Porta de Comunicação parametrizada "%1" não existe ou está indisponível.</source>
+        <translation>The configured communication port "%1" does not exist or is unavailable.</translation>
+    </message>
+    <message>
         <source>Arquivo de impressão "%1" não encontrado!</source>
         <translation>Print file "%1" not found!</translation>
     </message>

@@ -420,6 +420,24 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
+        <translation>¡Atención! ¡Balanza no encontrada! ¡¡Verifique si la Balanza está encendida y conectada a la Estación de Trabajo!!</translation>
+    </message>
+    <message>
+        <source>Leitor Serial parametrizado "%1" não existe ou está indisponível.</source>
+        <translation>El Lector Serial configurado "%1" no existe o no está disponible.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir a porta de comunicação "%1"
+Endereço da balança não informado.</source>
+        <translation>No fue posible abrir el puerto de comunicación "%1"
+Dirección de la balanza no informada.</translation>
+    </message>
+    <message>
+        <source>Porta de Comunicação parametrizada "%1" não existe ou está indisponível.</source>
+        <translation>El Puerto de Comunicación configurado "%1" no existe o no está disponible.</translation>
+    </message>
+    <message>
         <source>Arquivo de impressão "%1" não encontrado!</source>
         <translation>¡Archivo de impresión "%1" no encontrado!</translation>
     </message>

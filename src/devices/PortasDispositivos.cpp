@@ -1,6 +1,7 @@
 #include "devices/PortasDispositivos.h"
 
 #include "core/OperatorPrompts.h"
+#include "core/Traducao.h"
 #include "db/Query.h"
 
 #include <QCoreApplication>
@@ -68,11 +69,6 @@ void aplica(QSerialPort& porta, const QString& nome, int baud, std::initializer_
     porta.setStopBits(paradas(parada));
     porta.setParity(paridade(par));
     porta.setFlowControl(fluxo(controle));
-}
-
-std::string aspas(const QString& s)
-{
-    return "\"" + s.toStdString() + "\"";
 }
 
 }  // namespace
@@ -181,7 +177,7 @@ bool AbrePortaBalanca(QSerialPort& porta, const TParametrizacaoPeriferico& p)
     }
     if (nome.trimmed().isEmpty()) return false;
     if (!PortaDisponivel(nome)) {
-        adverte("Porta de Comunicação parametrizada " + aspas(nome) + " não existe ou está indisponível.");
+        adverte(tr("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.", {nome.toStdString()}));
         return false;
     }
     // Opening errors are the warning above; a port that fails between the probe and the open is
@@ -197,8 +193,8 @@ bool AbrePortaBalanca(QTcpSocket& cliente, const TParametrizacaoPeriferico& p)
     QThread::msleep(250);
     const QString host = QString::fromStdString(p.balancaIP);
     if (host.trimmed().isEmpty() || p.balancaIpPorta <= 0) {
-        adverte("Não foi possível abrir a porta de comunicação " + aspas(host + ":" + QString::number(p.balancaIpPorta)) +
-                "\nEndereço da balança não informado.");
+        adverte(tr("Não foi possível abrir a porta de comunicação \"%1\"\nEndereço da balança não informado.",
+                   {(host + ":" + QString::number(p.balancaIpPorta)).toStdString()}));
         return false;
     }
     cliente.connectToHost(host, static_cast<quint16>(p.balancaIpPorta));
@@ -214,7 +210,7 @@ bool AbrePortaLeitor(QSerialPort& porta, PacketFramer& framer, const TParametriz
         nome = porta.portName();
     }
     if (!PortaDisponivel(nome)) {
-        adverte("Leitor Serial parametrizado " + aspas(nome) + " não existe ou está indisponível.");
+        adverte(tr("Leitor Serial parametrizado \"%1\" não existe ou está indisponível.", {nome.toStdString()}));
         return false;
     }
     if (p.Parametrizado) {
@@ -264,7 +260,8 @@ void DetectaPortaSerial(TParametrizacaoPeriferico& p, QSerialPort& porta)
     if (encontrada.isEmpty()) {
         if (hasOperatorPrompts())
             operatorPrompts().messageBox(OperatorPrompts::BoxKind::Warning,
-                                         "Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!",
+                                         tr("Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de "
+                                            "Trabalho!!"),
                                          OperatorPrompts::BoxButtons::Ok);
         return;
     }
@@ -281,9 +278,8 @@ bool ConexaoBalancaAtiva(QTcpSocket& cliente, const TParametrizacaoPeriferico& p
         QCoreApplication::processEvents();
     }
     if (cliente.state() == QAbstractSocket::ConnectedState) return true;
-    adverte("Porta de Comunicação parametrizada " +
-            aspas(QString::fromStdString(p.balancaIP) + ":" + QString::number(p.balancaIpPorta)) +
-            " não existe ou está indisponível.");
+    adverte(tr("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.",
+               {p.balancaIP + ":" + std::to_string(p.balancaIpPorta)}));
     return false;
 }
 
@@ -310,7 +306,8 @@ DispositivoSerial::DispositivoSerial(std::string inicio, std::string fim, bool i
         // again, and tell the operator once.
         porta_->close();
         framer_.reset();
-        emit desconectado(QString("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.").arg(nome));
+        emit desconectado(QString::fromStdString(
+            zelor::tr("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.", {nome.toStdString()})));
     });
 }
 
