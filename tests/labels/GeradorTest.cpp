@@ -328,6 +328,28 @@ TEST_F(GeradorTest, AnExemptBoxKeepsItsNumber)
     EXPECT_EQ(caixasGravadas(), (std::vector<std::string>{"isento", "isento"}));
 }
 
+TEST_F(GeradorTest, ATerminationRequestedDuringLabelTwoOfFiveEndsTheRunAfterIt)
+{
+    // Screen refreshes run on this thread while the run waits: the second one is inside label 2.
+    struct Interrompe : Observador {
+        void atualizaResumo() override
+        {
+            if (++refrescos == 2 && run) run->termina();
+        }
+        int refrescos = 0;
+        TGeraEtiquetaTesteira* run = nullptr;
+    };
+    auto observador = std::make_shared<Interrompe>();
+    TEtiqueta e = caixa("000000777060");
+    e.qtdEtiquetas = 5;
+    auto run = TGeraEtiquetaTesteira::CriarEtq(e, observador);
+    observador->run = run.get();
+    espera(run);
+    EXPECT_EQ(caixasGravadas().size(), 2u) << "label 2 is finished, labels 3 to 5 are not started";
+    EXPECT_EQ(observador->concluidas, (std::vector<int>{1, 2}));
+    EXPECT_EQ(observador->fins, 1);
+}
+
 class GeradorLayoutRegistrosTest : public GeradorTest {
 protected:
     void SetUp() override
