@@ -19,6 +19,11 @@ using texto::aparado;
 using db::quotedIdentifier;
 using db::quotedLiteral;
 
+std::string ConsultaBaseCampos(const std::string& sqlLayout, const std::string& sqlFixaImpressao)
+{
+    return vazio(sqlFixaImpressao) ? sqlLayout : aparado(sqlFixaImpressao);
+}
+
 std::string MensagemErroLayout(double idLayout, const std::string& descricao, const std::string& erro)
 {
     return tr("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\n%1 - %2!\n\n%3", {db::Variant(idLayout).toString(), descricao, erro});
@@ -56,15 +61,10 @@ ResultadoComposicao ComposicaoLayoutCampos(double idLayout, const std::string& d
                                            const std::string& arquivo, const std::string& porta, std::string_view banco)
 {
     ResultadoComposicao r;
-    const std::string base = vazio(sqlFixaImpressao) ? sqlLayout : aparado(sqlFixaImpressao);
+    const std::string base = ConsultaBaseCampos(sqlLayout, sqlFixaImpressao);
     auto liga = [&](db::Query& q) {
-        for (const auto& nome : q.parameterNames()) {
-            if (auto p = parametros.GetParam(nome)) {
-                q.bind(nome, p->tipoDados == ftDate && p->valor.toDateTime()
-                                 ? db::Variant(db::DateTime(std::chrono::floor<std::chrono::days>(*p->valor.toDateTime())))
-                                 : p->valor);
-            }
-        }
+        for (const auto& nome : q.parameterNames())
+            if (auto p = parametros.GetParam(nome)) q.bind(nome, ValorParametro(nome, *p));
     };
     try {
         db::Query consultaBase(banco);

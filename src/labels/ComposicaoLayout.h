@@ -22,6 +22,10 @@ struct CampoLayout {
 };
 std::string ExpressaoCampo(const CampoLayout& campo, db::Variant::Type tipoColuna);
 
+// The base query of a field-record layout: the job's fixed print query when it is not blank
+// (trimmed), else the layout's own.
+std::string ConsultaBaseCampos(const std::string& sqlLayout, const std::string& sqlFixaImpressao);
+
 // "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !" with the layout and the error.
 std::string MensagemErroLayout(double idLayout, const std::string& descricao, const std::string& erro);
 

@@ -398,7 +398,7 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double id, const std::string& de
 
     ResultadoComposicao composicao;
     try {
-        const std::string base = vazio(e.sqlFixaImpressao) ? sqlLayout : e.sqlFixaImpressao;
+        const std::string base = ConsultaBaseCampos(sqlLayout, e.sqlFixaImpressao);
         composicao = ComposicaoLayoutCampos(id, descricao, sqlLayout, e.sqlFixaImpressao, parametrosDaConsulta(base, e, dataBaseNameThread),
                                             arquivo->caminho(), e.portaImpressora, dataBaseNameThread);
     } catch (const std::exception& erro) {

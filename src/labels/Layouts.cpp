@@ -77,6 +77,15 @@ std::optional<db::Variant> valorTipado(const TParametrosEtiqueta& p)
 
 }  // namespace
 
+db::Variant ValorParametro(const std::string& nome, const TParametrosEtiqueta& p)
+{
+    const auto valor = valorTipado(p);
+    if (!valor)
+        throw FalhaImpressao(tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3",
+                                {nome, p.valor.toString(), std::to_string(p.tipoDados)}));
+    return *valor;
+}
+
 std::string SubstituiMarcadores(std::string zpl, const std::vector<std::pair<std::string, db::Variant>>& colunas)
 {
     QString texto = QString::fromStdString(zpl);
@@ -132,14 +141,7 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const std::string&
             throw FalhaImpressao(tr("Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão",
                                     {nome, id}));
     }
-    for (const auto& nome : nomes) {
-        const TParametrosEtiqueta& p = *lista.GetParam(nome);
-        const auto valor = valorTipado(p);
-        if (!valor)
-            throw FalhaImpressao(tr("Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3",
-                                    {nome, p.valor.toString(), std::to_string(p.tipoDados)}));
-        consulta.bind(nome, *valor);
-    }
+    for (const auto& nome : nomes) consulta.bind(nome, ValorParametro(nome, *lista.GetParam(nome)));
     const db::Result& linhas = consulta.open();
     for (int r = 0; r < linhas.rowCount(); ++r) {
         std::vector<std::pair<std::string, db::Variant>> colunas;

@@ -44,6 +44,10 @@ std::string ResolucaoImpressora(int codigoEmpresa, const std::string& estacao, s
 bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const std::string& porta, const std::string& sqlSubstituta,
                         std::string resolucao, double idLayout, std::string_view banco = "Data_Base");
 
+// The value of parameter p in its declared type (a date without its time), to bind as the
+// query's parameter nome. Throws FalhaImpressao naming the parameter when it cannot be typed.
+db::Variant ValorParametro(const std::string& nome, const TParametrosEtiqueta& p);
+
 // The ZPL text of one result row: each column's markers replaced (a marker counts only when it
 // is written with the column's name exactly; every occurrence is then replaced, case ignored).
 std::string SubstituiMarcadores(std::string zpl, const std::vector<std::pair<std::string, db::Variant>>& colunas);
