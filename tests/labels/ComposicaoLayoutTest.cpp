@@ -2,11 +2,10 @@
 #include "db/Query.h"
 #include "labels/ArquivoImpressao.h"
 #include "labels/ComposicaoLayout.h"
+#include "support/ImpressoraRede.h"
 #include "support/ModalDriver.h"
 #include "support/TestDatabase.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -32,12 +31,7 @@ protected:
     void SetUp() override
     {
         db::connections().add(db::kDataBase, database.operatorSession());
-        impressora.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&impressora, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* c = impressora.nextPendingConnection())
-                QObject::connect(c, &QTcpSocket::readyRead, [this, c] { recebido += c->readAll(); });
-        });
-        porta = "tcp://127.0.0.1:" + std::to_string(impressora.serverPort());
+        porta = impressora.destino();
         arquivo = (std::filesystem::path(testing::TempDir()) / "etiqueta_teste").string();
         admin("INSERT INTO zelor_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout) VALUES (50, 'Caixa em registros', 1, 0)");
     }
@@ -76,8 +70,7 @@ protected:
     }
 
     test::TestDatabase database;
-    QTcpServer impressora;
-    QByteArray recebido;
+    test::ImpressoraRede impressora;
     std::string porta;
     std::string arquivo;
 };
@@ -121,8 +114,8 @@ TEST_F(ComposicaoLayoutTest, UnicodeFieldsSendTheTextAtOnce)
     registro(1, false, {{"C", "", 0, "<", 0}, {"U", "", 0, "nome_hex", 0}, {"C", "", 0, ">", 0}});
     const ResultadoComposicao r = compoe("000000777001");
     ASSERT_EQ(r.situacao, Situacao::EnviadaUnicode) << r.mensagem;
-    ASSERT_TRUE(waitUntil([&] { return recebido.contains("\r\n"); }));
-    EXPECT_EQ(recebido.toStdString(), "<ACé>\r\n") << "one line, as any text the station sends";
+    ASSERT_TRUE(waitUntil([&] { return impressora.recebido.contains("\r\n"); }));
+    EXPECT_EQ(impressora.recebido.toStdString(), "<ACé>\r\n") << "one line, as any text the station sends";
     EXPECT_EQ(conteudoArquivo(), "") << "no print file in Unicode mode";
 
     porta = "LPT9";

@@ -3,12 +3,11 @@
 #include "labels/ArquivoImpressao.h"
 #include "labels/GeradorEtiquetas.h"
 #include "support/CaixaDemonstracao.h"
+#include "support/ImpressoraRede.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingOperatorPrompts.h"
 #include "support/TestDatabase.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -37,18 +36,13 @@ protected:
     {
         qputenv("ClientName", "ESTACAO01");
         db::connections().add(db::kDataBase, database.operatorSession());
-        impressora.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&impressora, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* c = impressora.nextPendingConnection())
-                QObject::connect(c, &QTcpSocket::readyRead, [this, c] { recebido += c->readAll(); });
-        });
     }
     void TearDown() override { db::connections().clear(); }
 
     // A new box of picanha (order 1001), to be validated, recorded and printed on layout 1.
     TEtiqueta caixa(const std::string& numero)
     {
-        return test::caixaDemonstracao(numero, "ESTACAO01", "tcp://127.0.0.1:" + std::to_string(impressora.serverPort()));
+        return test::caixaDemonstracao(numero, "ESTACAO01", impressora.destino());
     }
     void espera(const std::shared_ptr<TGeraEtiquetaTesteira>& run)
     {
@@ -66,8 +60,7 @@ protected:
 
     test::TestDatabase database;
     test::RecordingOperatorPrompts prompts;
-    QTcpServer impressora;
-    QByteArray recebido;
+    test::ImpressoraRede impressora;
 };
 
 TEST_F(GeradorTest, ABoxIsValidatedRecordedPrintedAndConfirmed)
@@ -78,8 +71,8 @@ TEST_F(GeradorTest, ABoxIsValidatedRecordedPrintedAndConfirmed)
     EXPECT_TRUE(prompts.prompts().empty()) << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text);
     EXPECT_TRUE(run->retornoValidacaoTesteira());
     EXPECT_EQ(caixasGravadas(), std::vector<std::string>{"000000777001"});
-    ASSERT_TRUE(waitUntil([&] { return recebido.contains("^XZ"); }));
-    EXPECT_TRUE(recebido.contains("Caixa: 000000777001"));
+    ASSERT_TRUE(waitUntil([&] { return impressora.recebido.contains("^XZ"); }));
+    EXPECT_TRUE(impressora.recebido.contains("Caixa: 000000777001"));
     EXPECT_EQ(observador->inicios, std::vector<int>{1});
     EXPECT_EQ(observador->concluidas, std::vector<int>{1});
     EXPECT_EQ(observador->confirmacoes, (std::vector<bool>{true, false}));
@@ -115,7 +108,7 @@ TEST_F(GeradorTest, AFailedValidationRecordsAndPrintsNothing)
     EXPECT_TRUE(caixasGravadas().empty());
     EXPECT_FALSE(run->retornoValidacaoTesteira());
     waitUntil([] { return false; }, 200);
-    EXPECT_TRUE(recebido.isEmpty());
+    EXPECT_TRUE(impressora.recebido.isEmpty());
 }
 
 TEST_F(GeradorTest, AZplLabelThatCannotBeSentLeavesTheBoxRecordedAndTheRunFailed)
@@ -385,8 +378,8 @@ TEST_F(GeradorLayoutRegistrosTest, TheBoxIsPrintedFromItsPrintFile)
     EXPECT_TRUE(prompts.prompts().empty()) << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text);
     EXPECT_TRUE(run->retornoValidacaoTesteira());
     EXPECT_EQ(caixasGravadas(), std::vector<std::string>{"000000777010"});
-    ASSERT_TRUE(waitUntil([&] { return recebido.contains("\r\n"); }));
-    EXPECT_EQ(recebido.toStdString(), "000000777010 18,350\r\n");
+    ASSERT_TRUE(waitUntil([&] { return impressora.recebido.contains("\r\n"); }));
+    EXPECT_EQ(impressora.recebido.toStdString(), "000000777010 18,350\r\n");
     db::Query uso;
     uso.setSql("SELECT data_utilizacao FROM zelor_ven.layout_exp WHERE id_layout_exp = 60");
     uso.open();
@@ -429,7 +422,7 @@ TEST_F(GeradorLayoutRegistrosTest, ALabelThatFailsCancelsItsBoxWithTheReason)
         admin("UPDATE zelor_ven.layout_exp SET ativo = 1 WHERE id_layout_exp = 60");
         admin("UPDATE zelor_ven.layout_exp_campo SET conteudo = 'peso' WHERE id_layout_exp_campo = 3");
     }
-    EXPECT_TRUE(recebido.isEmpty());
+    EXPECT_TRUE(impressora.recebido.isEmpty());
 }
 
 }  // namespace

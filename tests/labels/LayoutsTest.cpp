@@ -2,12 +2,11 @@
 #include "db/Query.h"
 #include "labels/Layouts.h"
 #include "labels/SaidaImpressora.h"
+#include "support/ImpressoraRede.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingOperatorPrompts.h"
 #include "support/TestDatabase.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
@@ -23,26 +22,19 @@ protected:
     {
         qputenv("ClientName", "ESTACAO01");
         db::connections().add(db::kDataBase, database.operatorSession());
-        impressora.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&impressora, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* c = impressora.nextPendingConnection()) {
-                QObject::connect(c, &QTcpSocket::readyRead, [this, c] { recebido += c->readAll(); });
-            }
-        });
-        porta = "tcp://127.0.0.1:" + std::to_string(impressora.serverPort());
+        porta = impressora.destino();
     }
     void TearDown() override { db::connections().clear(); }
 
     void admin(const std::string& sql) { database.superuser()->run(sql); }
     std::string aguarda(int etiquetas)
     {
-        waitUntil([&] { return recebido.count("^XZ") >= etiquetas; });
-        return recebido.toStdString();
+        waitUntil([&] { return impressora.recebido.count("^XZ") >= etiquetas; });
+        return impressora.recebido.toStdString();
     }
 
     test::TestDatabase database;
-    QTcpServer impressora;
-    QByteArray recebido;
+    test::ImpressoraRede impressora;
     std::string porta;
 };
 
@@ -76,10 +68,10 @@ TEST_F(LayoutsTest, EachRowOfTheQueryIsOneLabel)
     TParametrosEtiquetaList lista;
     EXPECT_TRUE(ImprimeEtiquetaZPL(lista, porta, "SELECT g AS \"N\" FROM generate_series(1, 3) g", "1", 50));
     EXPECT_EQ(aguarda(3), "^XA1^XZ\r\n^XA2^XZ\r\n^XA3^XZ\r\n");
-    recebido.clear();
+    impressora.recebido.clear();
     EXPECT_TRUE(ImprimeEtiquetaZPL(lista, porta, "SELECT 1 AS \"N\" WHERE false", "1", 50)) << "no rows, no labels";
     waitUntil([] { return false; }, 200);
-    EXPECT_TRUE(recebido.isEmpty());
+    EXPECT_TRUE(impressora.recebido.isEmpty());
 }
 
 TEST_F(LayoutsTest, LayoutProblemsStopWithTheirMessages)

@@ -1,14 +1,13 @@
 // Labels delivered to real counterparts: the private CUPS scheduler with raw queues whose device
 // is a TCP sink, a TCP label printer, files and devices.
 #include "labels/SaidaImpressora.h"
+#include "support/ImpressoraRede.h"
 #include "support/ModalDriver.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,23 +18,6 @@ using zelor::test::waitUntil;
 namespace {
 
 // A network printer: keeps every byte it receives.
-class Sumidouro {
-public:
-    Sumidouro()
-    {
-        servidor.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&servidor, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* c = servidor.nextPendingConnection()) {
-                QObject::connect(c, &QTcpSocket::readyRead, [this, c] { recebido += c->readAll(); });
-                QObject::connect(c, &QTcpSocket::disconnected, c, &QObject::deleteLater);
-            }
-        });
-    }
-    QString endereco() const { return "127.0.0.1:" + QString::number(servidor.serverPort()); }
-    QTcpServer servidor;
-    QByteArray recebido;
-};
-
 bool lpadmin(const QStringList& args)
 {
     QProcess p;
@@ -71,7 +53,7 @@ protected:
 
 TEST_F(SaidaImpressoraTest, GenericInAnyCaseGoesAsARawJobToTheFirstGenericQueue)
 {
-    Sumidouro zebra;
+    zelor::test::ImpressoraRede zebra;
     Fila fila("ZEBRA_GENERIC_TESTE", "socket://" + zebra.endereco());
     const std::string zpl = "^XA^CI28^FDPicanha ação^FS^XZ";
     EnviaImpressora(zpl, "generic");
@@ -82,7 +64,7 @@ TEST_F(SaidaImpressoraTest, GenericInAnyCaseGoesAsARawJobToTheFirstGenericQueue)
 
 TEST_F(SaidaImpressoraTest, ALabelThatReachesNoPrinterIsAFailure)
 {
-    Sumidouro zebra;
+    zelor::test::ImpressoraRede zebra;
     Fila fila("ZEBRA_GENERIC_PARADA", "socket://" + zebra.endereco());
     QProcess disable;
     disable.start("cupsdisable", {"-h", qEnvironmentVariable("CUPS_SERVER"), fila.nome()});
@@ -98,8 +80,8 @@ TEST_F(SaidaImpressoraTest, ALabelThatReachesNoPrinterIsAFailure)
 
 TEST_F(SaidaImpressoraTest, NetworkPrintersFilesAndDevices)
 {
-    Sumidouro zebra;
-    EnviaImpressora("^XA^FDcaixa^XZ", "tcp://" + zebra.endereco().toStdString());
+    zelor::test::ImpressoraRede zebra;
+    EnviaImpressora("^XA^FDcaixa^XZ", zebra.destino());
     ASSERT_TRUE(waitUntil([&] { return zebra.recebido.endsWith("\r\n"); }));
     EXPECT_EQ(zebra.recebido, "^XA^FDcaixa^XZ\r\n");
 
@@ -139,7 +121,7 @@ TEST_F(SaidaImpressoraTest, PrintFilesAreJoinedIntoOneLine)
     EXPECT_EQ(conteudo("porta"), "001234Fil\xE9 mignon18,350\r\n");
     EXPECT_TRUE(mensagens.empty());
 
-    Sumidouro zebra;
+    zelor::test::ImpressoraRede zebra;
     Fila fila("ZEBRA_GENERIC_ARQUIVO", "socket://" + zebra.endereco());
     EXPECT_FALSE(ImprimeArquivoPorta(arquivo("etiqueta.txt").toStdString(), "GENERIC", mensagem));
     ASSERT_TRUE(waitUntil([&] { return zebra.recebido.size() >= 24; }, 15000));

@@ -1,0 +1,36 @@
+#pragma once
+
+// A network label printer inside the test: listens on a free local port and keeps every byte it
+// receives, from any number of connections, in arrival order. Header only (Qt Network).
+
+#include <QByteArray>
+#include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <string>
+
+namespace zelor::test {
+
+class ImpressoraRede {
+public:
+    ImpressoraRede()
+    {
+        servidor.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&servidor, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* c = servidor.nextPendingConnection()) {
+                QObject::connect(c, &QTcpSocket::readyRead, [this, c] { recebido += c->readAll(); });
+                QObject::connect(c, &QTcpSocket::disconnected, c, &QObject::deleteLater);
+            }
+        });
+    }
+    // host:port, as a CUPS socket:// URI wants it.
+    QString endereco() const { return "127.0.0.1:" + QString::number(servidor.serverPort()); }
+    // The station's printer destination for it.
+    std::string destino() const { return "tcp://" + endereco().toStdString(); }
+
+    QTcpServer servidor;
+    QByteArray recebido;
+};
+
+}  // namespace zelor::test
