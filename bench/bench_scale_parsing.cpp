@@ -35,15 +35,6 @@ TParametrizacaoPeriferico config(int inicio, int fim, const char* estab, const c
     return p;
 }
 
-EstadoPesagem estado()
-{
-    EstadoPesagem e;
-    e.produtoAberto = true;
-    e.Nova_Pesagem = true;
-    e.limite_peso = 5;
-    return e;
-}
-
 struct Caso {
     const char* nome;
     std::function<void()> uma;
@@ -53,7 +44,7 @@ std::vector<Caso> casos()
 {
     static LeitoresBalanca leitores;
     static TBalanca balanca = zelor::test::balancaGenerica();
-    static EstadoPesagem e = estado();
+    static EstadoPesagem e = zelor::test::pesagemArmada();
     static const auto lider = config(2, 3, "", "I");
     static const auto toledo = config(2, 13, "E", "M");
     static const auto libratek = config(2, 3, "S", "");

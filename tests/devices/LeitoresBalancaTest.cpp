@@ -10,15 +10,6 @@ namespace {
 
 const std::string STX = "\x02", ETX = "\x03", CR = "\r";
 
-EstadoPesagem armada()
-{
-    EstadoPesagem e;
-    e.produtoAberto = true;
-    e.Nova_Pesagem = true;
-    e.limite_peso = 5;
-    return e;
-}
-
 TParametrizacaoPeriferico modelo(int inicio, int fim, const char* estab, const char* osc, int decimais)
 {
     TParametrizacaoPeriferico p;
@@ -42,7 +33,7 @@ TEST(LiderTest, FourEqualReadingsEnableTheConfirmationOnce)
 {
     LeitoresBalanca l;
     auto p = modelo(2, 3, "", "I", 3);
-    auto e = armada();
+    auto e = zelor::test::pesagemArmada();
     e.pesagemAutomatica = true;
     const std::string msg = STX + "  12.345S" + ETX;
     for (int i = 1; i <= 3; ++i) {
@@ -68,7 +59,7 @@ TEST(LiderTest, TheOscillationCharacterNeverEnablesAndAFreshSwitchReadsTheBoxAsZ
 {
     LeitoresBalanca l;
     auto p = modelo(2, 3, "", "I", 3);
-    auto e = armada();
+    auto e = zelor::test::pesagemArmada();
     for (int i = 0; i < 6; ++i) EXPECT_EQ(l.LeituraLider(STX + "  12.345I" + ETX, p, e).confirma, Confirma::Desliga);
 
     LeitoresBalanca fresh;
@@ -84,7 +75,7 @@ TEST(ToledoTest, TheWorkedExampleAndItsOscillatingTwin)
 {
     LeitoresBalanca l;
     auto p = modelo(2, 13, "E", "M", 3);
-    auto e = armada();
+    auto e = zelor::test::pesagemArmada();
     const std::string estavel = STX + "0E 012345" + CR;
     auto r = l.LeituraToledo(estavel, p, e);
     EXPECT_DOUBLE_EQ(r.pesoBruto, 12.345);
@@ -93,7 +84,7 @@ TEST(ToledoTest, TheWorkedExampleAndItsOscillatingTwin)
     EXPECT_EQ(r.confirma, Confirma::Liga) << "the second equal message";
 
     LeitoresBalanca o;
-    auto e2 = armada();
+    auto e2 = zelor::test::pesagemArmada();
     r = o.LeituraToledo(STX + "0M 012345" + CR, p, e2);
     EXPECT_TRUE(r.mostraPesos);
     EXPECT_DOUBLE_EQ(r.pesoBruto, 12.345);
@@ -105,7 +96,7 @@ TEST(ToledoTest, BannerEmptyLightNetAndUnreadableFields)
     auto p = modelo(2, 13, "E", "M", 3);
     LeitoresBalanca l;
     l.nPeso1 = l.nPeso2 = 12.345;
-    auto e = armada();
+    auto e = zelor::test::pesagemArmada();
     e.bannerVazio = true;
     auto r = l.LeituraToledo(STX + "0E 012345" + CR, p, e);
     EXPECT_FALSE(r.mostraPesos);
@@ -113,14 +104,14 @@ TEST(ToledoTest, BannerEmptyLightNetAndUnreadableFields)
     EXPECT_EQ(l.nPeso2, 0);
 
     LeitoresBalanca light;
-    auto v = armada();
+    auto v = zelor::test::pesagemArmada();
     v.validaPesoMinimoMaximo = true;
     v.limite_peso = 0.5;
     v.p_tara = 0;
     for (int i = 0; i < 4; ++i) EXPECT_NE(light.LeituraToledo(STX + "0E 000800" + CR, p, v).confirma, Confirma::Liga);
 
     LeitoresBalanca bad;
-    auto b = armada();
+    auto b = zelor::test::pesagemArmada();
     r = bad.LeituraToledo(STX + "0E 01x345" + CR, p, b);
     EXPECT_FALSE(r.mostraPesos) << "a full field that is not a number is ignored";
 }
@@ -129,7 +120,7 @@ TEST(LibraTekTest, TheWorkedExampleAndA24CharacterFrame)
 {
     auto p = modelo(2, 3, "S", "", 0);
     LeitoresBalanca l;
-    auto e = armada();
+    auto e = zelor::test::pesagemArmada();
     std::string frame = "S" + std::string(17, ' ') + " 12.345";  // 25 characters: field at 19..25
     ASSERT_EQ(frame.size(), 25u);
     auto r = l.LeituraLibraTek(STX + frame + ETX, p, e);
@@ -150,7 +141,7 @@ TEST(DigitronTest, TheWorkedExample)
     p.PosicoesInicioPeso = 3;
     p.TamanhoString = 6;
     LeitoresBalanca l;
-    auto e = armada();
+    auto e = zelor::test::pesagemArmada();
     auto r = l.LeituraDigitron(STX + "E012345" + ETX, p, e);
     EXPECT_DOUBLE_EQ(r.pesoBruto, 12.345);
     EXPECT_EQ(l.LeituraDigitron(STX + "E012345" + ETX, p, e).confirma, Confirma::Liga);
@@ -161,7 +152,7 @@ TEST(GenericaTest, StableWeightsConfirmAndEmptiedScalesReArm)
 {
     TBalanca b = zelor::test::balancaGenerica();
     LeitoresBalanca l;
-    auto e = armada();
+    auto e = zelor::test::pesagemArmada();
     e.p_tara = 0.85;
     auto r = l.LeituraGenerica(STX + " 18.850M" + CR, b, e);
     EXPECT_EQ(r.confirma, Confirma::Desliga);
@@ -185,7 +176,7 @@ TEST(GenericaTest, PlasticPackagingAddsThePackagingBackToTheGross)
     b.CasasDecimaisPeso = 3;
     b.UtilizaProtocoloPrt1 = true;
     LeitoresBalanca l;
-    auto e = armada();
+    auto e = zelor::test::pesagemArmada();
     e.vUtilizaEmbalagemPlastica = 1;
     e.p_tara = 0.05;
     e.taraAgregada = 0.5;
@@ -197,7 +188,7 @@ TEST(GenericaTest, PlasticPackagingAddsThePackagingBackToTheGross)
 TEST(ArquivoTest, ThreeEqualReadingsConfirmAndAFreshSwitchNeedsTheScaleEmptied)
 {
     LeitoresBalanca l;
-    auto e = armada();
+    auto e = zelor::test::pesagemArmada();
     const std::string linha = "   001234";  // Toledo: 6 characters at 4, divided by 100
     auto r = l.LeituraArquivo(linha, "TOLEDO", "P", 0.5, e);
     EXPECT_TRUE(r.apagaArquivo);

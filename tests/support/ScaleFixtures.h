@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devices/LeitoresBalanca.h"
 #include "devices/TBalanca.h"
 #include "devices/TParametrizacaoPeriferico.h"
 
@@ -30,6 +31,16 @@ inline devices::TBalanca balancaGenerica(int posicaoPeso = 2, int posicaoEstab =
     devices::ConfiguraObjetoBalanca(b, configuracaoGenerica(posicaoPeso, posicaoEstab));
     b.TamanhoBuffer = 0;
     return b;
+}
+
+// A weighing screen armed for a new weighing of an open product, with a 5 kg weight limit.
+inline devices::EstadoPesagem pesagemArmada()
+{
+    devices::EstadoPesagem e;
+    e.produtoAberto = true;
+    e.Nova_Pesagem = true;
+    e.limite_peso = 5;
+    return e;
 }
 
 }  // namespace zelor::test
