@@ -3,7 +3,8 @@
 
 -- Rows handed over by the host for one session, and temporary IN-list rows. Both belong to the
 -- database session: the tables carry the hidden session key, and the views of the same name
--- show (and let a session change) only its own rows.
+-- show (and let a session change) only its own rows. The views are security barriers: a
+-- caller's own conditions (and the errors they raise) never see other sessions' rows.
 CREATE TABLE IF NOT EXISTS zelor.zelor_session_dados (
   sessao   text    NOT NULL DEFAULT zelor.sessao_atual(),
   name     text    NOT NULL,
@@ -12,7 +13,7 @@ CREATE TABLE IF NOT EXISTS zelor.zelor_session_dados (
 );
 CREATE INDEX IF NOT EXISTS zelor_session_dados_sessao ON zelor.zelor_session_dados (sessao);
 
-CREATE OR REPLACE VIEW zelor.zelor_session AS
+CREATE OR REPLACE VIEW zelor.zelor_session WITH (security_barrier) AS
   SELECT name, c_value, n_value
     FROM zelor.zelor_session_dados
    WHERE sessao = zelor.sessao_atual();
@@ -26,7 +27,7 @@ CREATE TABLE IF NOT EXISTS zelor.clausula_in_dados (
 );
 CREATE INDEX IF NOT EXISTS clausula_in_dados_sessao_chave ON zelor.clausula_in_dados (sessao, chave);
 
-CREATE OR REPLACE VIEW zelor.clausula_in AS
+CREATE OR REPLACE VIEW zelor.clausula_in WITH (security_barrier) AS
   SELECT chave, numero, data, caracter
     FROM zelor.clausula_in_dados
    WHERE sessao = zelor.sessao_atual();
@@ -38,7 +39,7 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, zelor AS $$
 DECLARE
   vivas text[];
 BEGIN
-  SELECT array_agg(a.pid::text || '@' || to_char(a.backend_start, 'YYYYMMDDHH24MISS.US'))
+  SELECT array_agg(zelor.chave_sessao(a.pid, a.backend_start))
     INTO vivas
     FROM pg_stat_activity a
    WHERE a.backend_start IS NOT NULL;

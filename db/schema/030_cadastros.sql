@@ -20,7 +20,7 @@ CREATE TABLE IF NOT EXISTS zelor_fis.inconsistencia_contabilizacao_dados (
 );
 CREATE INDEX IF NOT EXISTS inconsistencia_contabilizacao_sessao
   ON zelor_fis.inconsistencia_contabilizacao_dados (sessao);
-CREATE OR REPLACE VIEW zelor_fis.inconsistencia_contabilizacao AS
+CREATE OR REPLACE VIEW zelor_fis.inconsistencia_contabilizacao WITH (security_barrier) AS
   SELECT codigo_empresa, data, chave, especie, documento, descricao_erro
     FROM zelor_fis.inconsistencia_contabilizacao_dados
    WHERE sessao = zelor.sessao_atual();

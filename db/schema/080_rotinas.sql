@@ -227,9 +227,13 @@ BEGIN
    WHERE id_tabela_pcp = p_id_tabela_pcp AND data_fim IS NULL;
 END $$;
 
+-- The lot stock ledger, the cancelled-box log and the deletion of boxes belong to the server:
+-- the routines and triggers below run with their owner's rights (SECURITY DEFINER, fixed search
+-- path), and the working role can neither write those rows nor delete a box by itself.
+
 -- Lot stock ledger: posts a new box as an entry.
 CREATE OR REPLACE FUNCTION zelor_pcp.pkg_conta_corrente_lote_incluir(p_id_lote_entrada numeric)
-RETURNS void LANGUAGE plpgsql AS $$
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   INSERT INTO zelor_pcp.conta_corrente_lote
          (id_conta_corrente_lote, id_lote_entrada, tipo, id_parametro_lote, peso, quantidade)
@@ -240,7 +244,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION zelor_pcp.lote_entrada_apos_inclusao() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   PERFORM zelor_pcp.pkg_conta_corrente_lote_incluir(NEW.id_lote_entrada);
   RETURN NULL;
@@ -255,7 +259,7 @@ CREATE TRIGGER lote_entrada_conta_corrente AFTER INSERT ON zelor_pcp.lote_entrad
 -- refused with an operator text.
 CREATE OR REPLACE FUNCTION zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(
   p_id_lote_entrada numeric, p_id_motivo_estorno numeric) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_caixa zelor_pcp.lote_entrada%ROWTYPE;
 BEGIN
@@ -287,7 +291,7 @@ END $$;
 -- Removes the process records hung on a box: the deboning weighings that the automatic process
 -- generated from it.
 CREATE OR REPLACE FUNCTION zelor_pcp.pkg_lote_entrada_apagar_processos_fabricacao(p_id_lote_entrada numeric)
-RETURNS void LANGUAGE plpgsql AS $$
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   DELETE FROM zelor_pec.pesagem_desossa
    WHERE id_lote_entrada = p_id_lote_entrada
@@ -297,7 +301,7 @@ END $$;
 -- Every deleted box leaves a trace with the reason the deleting session gave through the
 -- package variables v_cancelando_impressao and v_motivo_nao_impressao.
 CREATE OR REPLACE FUNCTION zelor_pcp.lote_entrada_antes_exclusao() RETURNS trigger
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   INSERT INTO zelor_pcp.lote_entrada_excluida
          (id_lote_entrada, numero_caixa, sequencial_produto, peso, id_tabela_pcp,
@@ -317,7 +321,7 @@ CREATE TRIGGER lote_entrada_rastro_exclusao BEFORE DELETE ON zelor_pcp.lote_entr
 -- record (its trace keeps the reason) and resets the flag, also when the delete fails.
 CREATE OR REPLACE FUNCTION zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(
   p_id_lote_entrada numeric, p_motivo text) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   PERFORM set_config('pkg_lote_entrada.v_cancelando_impressao', '1', false);
   PERFORM set_config('pkg_lote_entrada.v_motivo_nao_impressao', coalesce(p_motivo, ''), false);

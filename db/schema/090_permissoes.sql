@@ -1,20 +1,70 @@
--- Privileges of the working role on everything the station reads, writes and calls. The
--- session-key cleanup keeps its owner's rights; nothing else runs with elevated rights.
+-- Privileges of the working role. Operators inherit zelor_user, and PostgreSQL roles have no role
+-- password, so these grants are all that stands between an operator's own psql session and the
+-- plant's data: zelor_user reads every table of the production schemas (plant layout queries may
+-- read any of them), uses the sequences (nextval only, never setval), runs the routines, and
+-- writes exactly the tables and columns that the station's own statements and the routines it
+-- runs with the caller's rights write. Rights, parameters, layouts, error texts and company
+-- permissions stay read-only to it; the cancelled-box log and the lot ledger are written only by
+-- the server's routines (SECURITY DEFINER), and a box is deleted only through the cancellation
+-- routine. A new statement that writes another table or column adds its grant here and its line
+-- in tests/fixtures/escrita_zelor_user.txt.
 DO $$
 DECLARE
   s text;
 BEGIN
   FOREACH s IN ARRAY ARRAY['zelor','zelor_pcp','zelor_ven','zelor_mat','zelor_pec','zelor_fis','zelor_fin','zelor_rh'] LOOP
+    -- Start from nothing, so that installing again over an older schema drops wider grants
+    -- (revoking a table's privileges also revokes its column privileges).
+    EXECUTE format('REVOKE ALL ON ALL TABLES IN SCHEMA %I FROM zelor_user', s);
+    EXECUTE format('REVOKE ALL ON ALL SEQUENCES IN SCHEMA %I FROM zelor_user', s);
     EXECUTE format('GRANT USAGE ON SCHEMA %I TO zelor_user', s);
-    EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %I TO zelor_user', s);
-    EXECUTE format('GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA %I TO zelor_user', s);
+    EXECUTE format('GRANT SELECT ON ALL TABLES IN SCHEMA %I TO zelor_user', s);
+    EXECUTE format('GRANT USAGE ON ALL SEQUENCES IN SCHEMA %I TO zelor_user', s);
     EXECUTE format('GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA %I TO zelor_user', s);
   END LOOP;
 END $$;
 GRANT SELECT ON public.dual TO PUBLIC;
--- Error texts and company permissions are maintained by the back office, not by the station.
-REVOKE INSERT, UPDATE, DELETE ON zelor.mensagem_erro, zelor.empresas_permitidas FROM zelor_user;
+
 -- The session-private rows are reached only through their views, which show a session its own
 -- rows; the tables behind them stay closed to the working role.
 REVOKE ALL ON zelor.clausula_in_dados, zelor.zelor_session_dados,
               zelor_fis.inconsistencia_contabilizacao_dados FROM zelor_user;
+GRANT INSERT (chave, numero, data, caracter), DELETE ON zelor.clausula_in TO zelor_user;
+GRANT INSERT (name, c_value, n_value), DELETE ON zelor.zelor_session TO zelor_user;
+GRANT INSERT (codigo_empresa, data, chave, especie, documento, descricao_erro), DELETE
+  ON zelor_fis.inconsistencia_contabilizacao TO zelor_user;
+
+-- The box record of a label run.
+GRANT INSERT (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso, tipo_movimento,
+              especie_movimento, id_parametro_lote, data_validade, quantidade, tipo_embalagem, tara_total,
+              reimpressao, producao, reprocessamento, tara_embalagem, tara_caixa, id_tabela_pcp, id_idioma,
+              id_item_tabela_pcp, data_impressa, data_abate, id_lote_anterior, data_congelamento, sexo,
+              codigo_sif, id_local_producao, id_linha_producao, id_ordem_venda, sequencial_pedido, id_pallet,
+              nome_terminal, peso_padrao_real, id_processo, agruparprocesso, utiliza_processo_producao,
+              qtde_vara, id_recipiente_industrial, tara_total_vara, peso_recipiente, id_recepcao_origem,
+              id_rastreio_origem)
+  ON zelor_pcp.lote_entrada TO zelor_user;
+GRANT UPDATE (segunda_via) ON zelor_pcp.lote_entrada TO zelor_user;
+GRANT INSERT (id_lote_entrada, id_motivo_segunda_via, estacao) ON zelor_pcp.segunda_via TO zelor_user;
+GRANT INSERT (id_lote_entrada_lote_abate, id_lote_entrada, id_lote_abate, quantidade_peca),
+      UPDATE (quantidade_peca)
+  ON zelor_pcp.lote_entrada_lote_abate TO zelor_user;
+GRANT INSERT (id_producao_automatica, id_linha_producao, id_pre_etiqueta, id_lote_entrada, data_producao,
+              data_criacao, usuario_criacao, string_plc, mensagem_erro, id_tabela_pcp, origem_automatica)
+  ON zelor_pcp.producao_automatica TO zelor_user;
+GRANT UPDATE (id_lote_entrada) ON zelor_pcp.etiqueta_interna TO zelor_user;
+GRANT UPDATE (id_lote_entrada) ON zelor_pcp.item_prateleira TO zelor_user;
+
+-- An order item reaching its quantity is concluded, and the order closes with its last item.
+GRANT UPDATE (situacao) ON zelor_pcp.item_tabela_pcp TO zelor_user;
+GRANT UPDATE (situacao, data_encerramento) ON zelor_pcp.tabela_pcp TO zelor_user;
+GRANT UPDATE (data_fim) ON zelor_pcp.historico_horas_tabela_pcp TO zelor_user;
+
+-- A closed pallet stored at a warehouse address and cold room.
+GRANT UPDATE (id_endereco_almoxarifado, id_camara) ON zelor_pcp.pallet TO zelor_user;
+
+-- Workstation settings the station keeps: the printer port chosen at login and the serial port
+-- found for a scale; and the day a layout was last used.
+GRANT UPDATE (porta_impressora_1) ON zelor_pcp.parametro_balanca TO zelor_user;
+GRANT UPDATE (porta) ON zelor_pcp.parametro_balanca_item TO zelor_user;
+GRANT UPDATE (data_utilizacao) ON zelor_ven.layout_exp TO zelor_user;

@@ -1,6 +1,7 @@
 #include "devices/PortasDispositivos.h"
 
 #include "core/OperatorPrompts.h"
+#include "core/PastaPrivada.h"
 #include "core/Traducao.h"
 #include "db/Query.h"
 
@@ -90,11 +91,9 @@ QString nomeDispositivo(const QString& porta)
 
 std::string DiretorioTemporario()
 {
-    QString base = QDir::tempPath();
-    if (base.isEmpty()) base = "/tmp";
-    const QString folder = QDir(base).filePath("VELUNDRA");
-    QDir().mkpath(folder);
-    return (folder + "/").toStdString();
+    // The user's private folder: the settings file in it is read back by name.
+    const std::optional<std::filesystem::path> pasta = PastaPrivada("VELUNDRA");
+    return pasta ? pasta->string() + "/" : std::string();
 }
 
 bool PortaDisponivel(const QString& porta)
@@ -108,17 +107,25 @@ bool PortaDisponivel(const QString& porta)
 }
 
 namespace {
+// Empty when the folder is blank and the user's private folder cannot be used: nothing is then
+// stored or read (never a file in the working folder).
 QString arquivoIni(const std::string& pasta, const std::string& arquivo)
 {
     const QString folder = QString::fromStdString(pasta).trimmed().isEmpty() ? QString::fromStdString(DiretorioTemporario())
                                                                               : QString::fromStdString(pasta);
+    if (folder.isEmpty()) return {};
     return QDir(folder).filePath(QString::fromStdString(arquivo));
 }
 }  // namespace
 
 void GravaConfiguracaoPorta(QSerialPort& porta, const std::string& pasta, const std::string& arquivo)
 {
-    QSettings ini(arquivoIni(pasta, arquivo), QSettings::IniFormat);
+    const QString file = arquivoIni(pasta, arquivo);
+    if (file.isEmpty()) {
+        qWarning("GravaConfiguracaoPorta: the private temporary folder cannot be used; port settings not stored");
+        return;
+    }
+    QSettings ini(file, QSettings::IniFormat);
     ini.beginGroup("PORTA");
     ini.setValue("Porta", porta.portName());
     ini.setValue("BitsSegundos", porta.baudRate());
@@ -133,7 +140,7 @@ void GravaConfiguracaoPorta(QSerialPort& porta, const std::string& pasta, const 
 bool LeConfiguracaoPorta(QSerialPort& porta, const std::string& pasta, const std::string& arquivo)
 {
     const QString file = arquivoIni(pasta, arquivo);
-    if (!QFileInfo::exists(file)) return false;
+    if (file.isEmpty() || !QFileInfo::exists(file)) return false;
     QSettings ini(file, QSettings::IniFormat);
     ini.beginGroup("PORTA");
     porta.setPortName(ini.value("Porta", porta.portName()).toString());

@@ -198,6 +198,10 @@ db::Variant TF_PesquisaGlobal5::Open(const QString& statement, int resultField, 
     return result;
 }
 
+// A backslash typed by the operator is an ordinary character, as the operator's "%" and "_" stay
+// wildcards: without ESCAPE '' the server would take it as an escape (and a trailing one fails).
+constexpr const char* kLike = "LIKE :pesquisa ESCAPE ''";
+
 void TF_PesquisaGlobal5::Localizar()
 {
     if (markerLine(kWhereMarker) < 0 || markerLine(kOrderByMarker) < 0 || ComboBox1->currentIndex() < 0) return;
@@ -221,15 +225,15 @@ void TF_PesquisaGlobal5::Localizar()
     std::string bound = ui::toStd(value);
     switch (ComboBox2->currentIndex()) {
     case Contendo:
-        predicate = "LIKE :pesquisa";
+        predicate = kLike;
         bound = "%" + bound + "%";
         break;
     case Iniciado:
-        predicate = "LIKE :pesquisa";
+        predicate = kLike;
         bound = bound + "%";
         break;
     case Finalizado:
-        predicate = "LIKE :pesquisa";
+        predicate = kLike;
         bound = "%" + bound;
         break;
     default:

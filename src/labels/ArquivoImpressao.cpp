@@ -1,5 +1,7 @@
 #include "labels/ArquivoImpressao.h"
 
+#include "core/PastaPrivada.h"
+
 #include <QDateTime>
 
 #include <cerrno>
@@ -9,6 +11,8 @@
 namespace zelor::labels {
 
 namespace {
+
+constexpr const char* kNomePasta = "ZELOR";
 
 std::string agora()
 {
@@ -28,20 +32,15 @@ bool criaExclusivo(const std::string& caminho)
 
 std::filesystem::path ArquivoImpressao::Pasta()
 {
-    std::error_code erro;
-    std::filesystem::path temporaria = std::filesystem::temp_directory_path(erro);
-    if (erro) temporaria = "/tmp";
-    return temporaria / "ZELOR";
+    return CaminhoPastaPrivada(kNomePasta);
 }
 
 std::optional<ArquivoImpressao> ArquivoImpressao::Reserva(const std::string& numeroCaixa, const Relogio& relogio)
 {
     if (numeroCaixa.find('/') != std::string::npos || numeroCaixa == "..") return std::nullopt;  // stays in the folder
-    const std::filesystem::path pasta = Pasta();
-    std::error_code erro;
-    std::filesystem::create_directories(pasta, erro);
-    if (erro) return std::nullopt;
-    const std::string base = (pasta / ("etiqueta_" + numeroCaixa)).string();
+    const std::optional<std::filesystem::path> pasta = PastaPrivada(kNomePasta);
+    if (!pasta) return std::nullopt;
+    const std::string base = (*pasta / ("etiqueta_" + numeroCaixa)).string();
     if (criaExclusivo(base)) return ArquivoImpressao(base);
     for (int tentativa = 0; tentativa < 11; ++tentativa) {
         const std::string nome = base + (relogio ? relogio() : agora());

@@ -7,8 +7,9 @@
 
 namespace zelor::labels {
 
-// The print file of one field-record label: "etiqueta_<box number>" in the ZELOR folder of the
-// system's temporary folder. The name is taken exclusively (created empty, never an existing
+// The print file of one field-record label: "etiqueta_<box number>" in the station user's
+// private ZELOR folder of the system's temporary folder (PastaPrivada: no other local user can
+// plant a link or a file there, so the file may be reopened by name). The name is taken exclusively (created empty, never an existing
 // file): when "etiqueta_<box>" exists, "etiqueta_<box><DDMMYY_HH_NN_SS>" is tried, up to eleven
 // times. The file is removed when the object goes.
 class ArquivoImpressao {

@@ -9,6 +9,8 @@
 namespace zelor::login {
 
 namespace {
+constexpr const char* kSemArquivoSenhas = "/nonexistent/zelor-no-password-file";
+
 // Overwrites a secret before its memory is given back.
 void apaga(std::string& s)
 {
@@ -38,12 +40,18 @@ bool ConexaoPrivada::conecta(const QString& usuario, QString senha)
     desconecta();
     std::string password = senha.toStdString();
     senha.fill(QChar('\0'));
+    // libpq takes an empty password as "not given" and fills it from PGPASSWORD or the password
+    // file, which would confirm a person who typed nothing: an empty password confirms nothing.
+    if (password.empty() || usuario.isEmpty()) return false;
     try {
         auto modulo = db::connections().get(db::kDataBase);
         const std::string host = modulo->host(), port = modulo->port(), dbname = modulo->database();
         const std::string user = usuario.toStdString();
-        const char* keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout", nullptr};
-        const char* values[] = {host.c_str(), port.c_str(), dbname.c_str(), user.c_str(), password.c_str(), "10", nullptr};
+        // Only the typed password is tried: the password file is pointed at a path that never
+        // exists (an empty value would mean "use the default file").
+        const char* keys[] = {"host", "port", "dbname", "user", "password", "passfile", "connect_timeout", nullptr};
+        const char* values[] = {host.c_str(), port.c_str(), dbname.c_str(), user.c_str(), password.c_str(),
+                                kSemArquivoSenhas, "10", nullptr};
         PGconn* c = PQconnectdbParams(keys, values, 0);
         apaga(password);
         // Only a server that checked the password confirms it: one that lets the user in

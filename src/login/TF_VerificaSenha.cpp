@@ -132,8 +132,10 @@ void TF_LoginLiberacaoPesagemDesossa::keyPressEvent(QKeyEvent* event)
 
 void TF_LoginLiberacaoPesagemDesossa::SpeedButton2Click()
 {
-    Conected = Database_Login.conecta(Edit1->text(), Edit2->text());
-    Username = Conected ? Edit1->text() : QString();
+    // Database users are upper case, as the password check and the station login send them.
+    const QString usuario = Edit1->text().toUpper();
+    Conected = Database_Login.conecta(usuario, Edit2->text());
+    Username = Conected ? usuario : QString();
     accept();
 }
 

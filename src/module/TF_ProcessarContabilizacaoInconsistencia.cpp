@@ -1,5 +1,8 @@
 #include "module/TF_ProcessarContabilizacaoInconsistencia.h"
 
+#include "core/PastaPrivada.h"
+#include "core/Traducao.h"
+
 #include "core/FormatSettings.h"
 #include "db/Query.h"
 #include "db/U_ZELOR.h"
@@ -102,9 +105,11 @@ QString TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
     printer.setPageSize(QPageSize(QPageSize::A4));
     QString pdf;
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath("ZELOR");
-        QDir().mkpath(folder);
-        pdf = QDir(folder).filePath("inconsistencias_" + QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss") + ".pdf");
+        const std::optional<std::filesystem::path> pasta = PastaPrivada("ZELOR");
+        if (!pasta)
+            throw std::runtime_error(
+                zelor::tr("Não foi possível criar o arquivo de impressão em %1.", {CaminhoPastaPrivada("ZELOR").string()}));
+        pdf = QDir(QString::fromStdString(pasta->string())).filePath("inconsistencias_" + QDateTime::currentDateTime().toString("yyyyMMdd_HHmmss") + ".pdf");
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
     }

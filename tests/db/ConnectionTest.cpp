@@ -82,21 +82,21 @@ TEST(ConnectionTest, ATransactionWithoutCommitIsRolledBack)
     auto c = database.operatorSession();
     auto count = [&] {
         Query q(c);
-        q.setSql("SELECT count(*) AS n FROM zelor_pcp.motivo_segunda_via");
+        q.setSql("SELECT count(*) AS n FROM zelor.clausula_in WHERE chave = 90");
         q.open();
         return *q.field("n").toInteger();
     };
     const auto before = count();
     try {
         Transaction t(c);
-        c->run("INSERT INTO zelor_pcp.motivo_segunda_via VALUES (90, 'Teste')");
+        c->run("INSERT INTO zelor.clausula_in (chave, caracter) VALUES (90, 'a')");
         throw std::runtime_error("falha no meio");
     } catch (const std::runtime_error&) {
     }
     EXPECT_EQ(count(), before);
     {
         Transaction t(c);
-        c->run("INSERT INTO zelor_pcp.motivo_segunda_via VALUES (91, 'Teste')");
+        c->run("INSERT INTO zelor.clausula_in (chave, caracter) VALUES (90, 'b')");
         t.commit();
     }
     EXPECT_EQ(count(), before + 1);

@@ -192,9 +192,13 @@ TEST_F(ServerRoutinesTest, ACancelledBoxLeavesItsTraceWithTheReasonAndTheFlagIsR
     EXPECT_EQ(trace.field("usuario_exclusao").toString(), "OPERADOR1");
     EXPECT_EQ(scalar("SELECT current_setting('pkg_lote_entrada.v_cancelando_impressao', true)"), Variant("0"));
 
-    // A box deleted outside a cancellation is traced too, without a cancellation flag.
+    // A box deleted outside a cancellation (by the back office: operators cannot) is traced
+    // too, without a cancellation flag.
     const double other = recordBox("000000002002");
-    call("DELETE FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = :b", {{"b", Variant(other)}});
+    Query direct(database.superuser());
+    direct.setSql("DELETE FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = :b");
+    direct.setFloat("b", other);
+    direct.execute();
     EXPECT_EQ(scalar("SELECT cancelando_impressao FROM zelor_pcp.lote_entrada_excluida WHERE id_lote_entrada = :b",
                      {{"b", Variant(other)}}).toInteger(),
               0);
@@ -248,7 +252,7 @@ TEST_F(ServerRoutinesTest, SmallRoutinesDoWhatTheStationReliesOn)
     EXPECT_EQ(scalar("SELECT porta FROM zelor_pcp.parametro_balanca_item WHERE id_parametro_balanca_item = 1"),
               Variant("/dev/ttyUSB0"));
 
-    call("INSERT INTO zelor_pcp.pallet (id_pallet, situacao, tipo, origem) VALUES (77, 'C', 'N', 'P')");
+    database.superuser()->run("INSERT INTO zelor_pcp.pallet (id_pallet, situacao, tipo, origem) VALUES (77, 'C', 'N', 'P')");
     call("SELECT zelor_pcp.pkg_pallet_alocar_pallet(:id_pallet, :id_endereco, :id_camara)",
          {{"id_pallet", Variant(77.0)}, {"id_endereco", Variant(2.0)}, {"id_camara", Variant(2.0)}});
     EXPECT_EQ(scalar("SELECT id_endereco_almoxarifado FROM zelor_pcp.pallet WHERE id_pallet = 77").toInteger(), 2);

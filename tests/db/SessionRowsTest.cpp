@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 using namespace zelor::db;
 using zelor::test::TestDatabase;
 
@@ -79,7 +82,7 @@ TEST(SessionRowsTest, ANewSessionWithAReusedPidInheritsNothing)
     auto session = database.operatorSession();
     const std::string key = sessionKey(session);
     const std::string pid = key.substr(0, key.find('@'));
-    const std::string endedSession = pid + "@19990101000000.000000";
+    const std::string endedSession = pid + "@915148800000000";  // started in 1999
 
     auto admin = database.superuser();
     Query plant(admin);
@@ -97,6 +100,67 @@ TEST(SessionRowsTest, ANewSessionWithAReusedPidInheritsNothing)
     left.setText("s", endedSession);
     left.open();
     EXPECT_EQ(left.field("n").toInteger(), 0);
+}
+
+// Keys are the same whatever the time zone or date style of the session that computes them: a
+// session in another time zone must not take live sessions for ended ones and clear their rows.
+TEST(SessionRowsTest, ASessionInAnotherTimeZoneKeepsOtherSessionsRows)
+{
+    TestDatabase database;
+    auto a = database.operatorSession();
+    insertListRow(a, 0, "D");
+    auto tokyo = Connection::open(database.conninfo("OPERADOR1", "senha1"));
+    tokyo->run("SET TIME ZONE 'Asia/Tokyo'; SET DateStyle = 'SQL, MDY'");
+    insertListRow(tokyo, 0, "T");  // its first key: clears the sessions it takes for ended
+    EXPECT_EQ(listRows(a, 0), std::vector<std::string>{"D"});
+    EXPECT_EQ(listRows(tokyo, 0), std::vector<std::string>{"T"});
+}
+
+// The key is never taken from a setting a session can change, and the views are security
+// barriers: a condition that raises an error never runs on another session's rows.
+TEST(SessionRowsTest, ASessionCannotAdoptAnotherSessionsKeyNorLeakItsRows)
+{
+    TestDatabase database;
+    auto a = database.operatorSession();
+    insertListRow(a, 0, "SEGREDO");
+    auto b = database.operatorSession();
+    insertListRow(b, 0, "0");
+
+    Query adopt(b);
+    adopt.setSql("SELECT set_config('zelor.sessao_atual', :k, false), set_config('zelor.sessoes_limpas', :k, false)");
+    adopt.setText("k", sessionKey(a));
+    adopt.open();
+    EXPECT_NE(sessionKey(b), sessionKey(a));
+    EXPECT_EQ(listRows(b, 0), std::vector<std::string>{"0"});
+
+    Query leaky(b);
+    leaky.setSql("SELECT count(*) AS n FROM ZELOR.CLAUSULA_IN WHERE CAST(CARACTER AS integer) = 0");
+    try {
+        leaky.open();
+        EXPECT_EQ(leaky.field("n").toInteger(), 1);
+    } catch (const DbError& e) {
+        ADD_FAILURE() << "the condition ran on another session's row: " << e.what();
+    }
+    EXPECT_EQ(listRows(a, 0), std::vector<std::string>{"SEGREDO"});
+}
+
+// Only a role that sees every session's start time may own the session functions.
+TEST(SessionRowsTest, InstallingTheSchemaNeedsARoleThatSeesEverySession)
+{
+    TestDatabase database;
+    auto admin = database.superuser();
+    admin->run("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zelor_instalador_teste') THEN "
+               "CREATE ROLE zelor_instalador_teste NOLOGIN; END IF; END $$");
+    std::ifstream in(ZELOR_SOURCE_DIR "/db/schema/010_base.sql");
+    const std::string base((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(base.empty());
+    admin->run("SET ROLE zelor_instalador_teste");
+    try {
+        admin->run(base);
+        ADD_FAILURE() << "installed by a role that cannot see other sessions";
+    } catch (const DbError& e) {
+        EXPECT_NE(std::string(e.what()).find("pg_read_all_stats"), std::string::npos) << e.what();
+    }
 }
 
 TEST(SessionRowsTest, TheTablesBehindTheViewsAreClosedToOperators)

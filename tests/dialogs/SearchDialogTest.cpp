@@ -115,6 +115,27 @@ TEST_F(SearchDialogTest, ComparisonsAndCaseOptionsBuildABoundFilter)
     for (const auto& line : dialog.sqlLines()) EXPECT_EQ(line.find("9001"), std::string::npos) << line;
 }
 
+TEST_F(SearchDialogTest, ABackslashIsAnOrdinaryCharacterAndPercentStaysAWildcard)
+{
+    database.superuser()->run("INSERT INTO zelor_ven.produto (sequencial_produto, codigo_produto, descricao) VALUES"
+                              " (92, 9003, 'Corte A\\'), (93, 9004, 'Corte A\\B'), (94, 9005, 'Corte AB')");
+    TF_PesquisaGlobal5 dialog;
+    dialog.prepare(kProdutos, "Código", Style::pgWordSearch, 3, 2);
+    dialog.RadioIdentico->setChecked(true);
+    struct Case { int comparison; const char* text; std::vector<std::string> codes; };
+    const Case cases[] = {
+        {1, "A\\", {"9003"}},           // Finalizado with a trailing backslash
+        {2, "\\B", {"9004"}},           // Contendo: the backslash does not escape the B
+        {0, "Corte A%B", {"9004", "9005"}},  // Iniciado: the operator's % is still a wildcard
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        search(dialog, "Descrição", c.comparison, c.text);
+        dialog.setVisible(false);
+        EXPECT_EQ(column(dialog, 0), c.codes);
+    }
+}
+
 TEST_F(SearchDialogTest, ResortingKeepsTheFilterAndANewSearchKeepsTheOrdering)
 {
     TF_PesquisaGlobal5 dialog;
@@ -137,7 +158,7 @@ TEST_F(SearchDialogTest, ResortingKeepsTheFilterAndANewSearchKeepsTheOrdering)
     EXPECT_EQ(lines.front(), "SELECT * FROM (");
     EXPECT_EQ(lines[lines.size() - 5], ") q");
     EXPECT_EQ(lines[lines.size() - 4], TF_PesquisaGlobal5::kWhereMarker);
-    EXPECT_EQ(lines[lines.size() - 3], "WHERE Upper(CAST(\"Descrição\" AS text)) LIKE :pesquisa");
+    EXPECT_EQ(lines[lines.size() - 3], "WHERE Upper(CAST(\"Descrição\" AS text)) LIKE :pesquisa ESCAPE ''");
     EXPECT_EQ(lines[lines.size() - 2], TF_PesquisaGlobal5::kOrderByMarker);
     EXPECT_EQ(lines.back(), "ORDER BY \"Descrição\"");
 }

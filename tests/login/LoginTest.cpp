@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,28 @@ using login::TF_ImpressaoEtiquetasLogin;
 using Kind = test::RecordingOperatorPrompts::Kind;
 
 namespace {
+
+// Sets an environment variable for one test and puts back what was there.
+class AmbienteTemporario {
+public:
+    AmbienteTemporario(const char* nome, const QByteArray& valor)
+        : nome_(nome), tinha_(qEnvironmentVariableIsSet(nome)), anterior_(qgetenv(nome))
+    {
+        qputenv(nome, valor);
+    }
+    ~AmbienteTemporario()
+    {
+        if (tinha_) qputenv(nome_, anterior_);
+        else qunsetenv(nome_);
+    }
+    AmbienteTemporario(const AmbienteTemporario&) = delete;
+    AmbienteTemporario& operator=(const AmbienteTemporario&) = delete;
+
+private:
+    const char* nome_;
+    bool tinha_;
+    QByteArray anterior_;
+};
 
 class LoginTest : public ::testing::Test {
 protected:
@@ -207,6 +230,59 @@ TEST_F(LoginTest, TheSupervisorReleaseReturnsTheSupervisorsName)
     EXPECT_FALSE(wrong.Conected);
     EXPECT_FALSE(wrong.isVisible());
     EXPECT_TRUE(prompts.prompts().empty()) << "no message either way";
+}
+
+// libpq fills a password that is not given from PGPASSWORD or the password file; a person who
+// types nothing must not pass any of the three password checks on their strength.
+TEST_F(LoginTest, AnEmptyPasswordNeverPassesEvenWithPasswordsInTheEnvironment)
+{
+    entra("OPERADOR1", "senha1");
+    QTemporaryFile arquivoSenhas;
+    ASSERT_TRUE(arquivoSenhas.open());
+    arquivoSenhas.write("*:*:*:*:senha1\n");
+    arquivoSenhas.flush();
+    arquivoSenhas.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    AmbienteTemporario pgpassword("PGPASSWORD", "senha1");
+    AmbienteTemporario pgpassfile("PGPASSFILE", arquivoSenhas.fileName().toUtf8());
+
+    TF_ImpressaoEtiquetasLogin form;
+    form.show();
+    escolhe(form, "Desossa 1");
+    form.SpeedButton2->click();
+    EXPECT_TRUE(form.isVisible()) << "the station login stays open";
+    EXPECT_TRUE(form.F_ImpressaoEtiquetas.isNull());
+
+    login::TF_VerificaSenha verifica;
+    verifica.show();
+    verifica.SpeedButton2->click();
+    EXPECT_FALSE(verifica.Conectou);
+    EXPECT_TRUE(verifica.isVisible());
+    EXPECT_EQ(prompts.texts(Kind::Box),
+              (std::vector<std::string>{"Senha e usuário não combinam !", "Senha e usuário não combinam !"}));
+
+    login::TF_LoginLiberacaoPesagemDesossa liberacao;
+    liberacao.show();
+    liberacao.SpeedButton2->click();
+    EXPECT_FALSE(liberacao.Conected);
+    EXPECT_TRUE(liberacao.Username.isEmpty());
+
+    // A typed password is the only one tried: the environment's right one does not rescue it.
+    login::ConexaoPrivada errada("Database_Teste");
+    EXPECT_FALSE(errada.conecta("OPERADOR1", "errada"));
+    login::ConexaoPrivada certa("Database_Teste2");
+    EXPECT_TRUE(certa.conecta("OPERADOR2", "senha2"));
+}
+
+TEST_F(LoginTest, TheSupervisorReleaseAcceptsANameTypedInLowerCase)
+{
+    entra("OPERADOR3", "senha3");
+    login::TF_LoginLiberacaoPesagemDesossa dialog;
+    dialog.show();
+    dialog.Edit1->setText("operador1");
+    digita(dialog.Edit2, "senha1");
+    dialog.SpeedButton2->click();
+    EXPECT_TRUE(dialog.Conected);
+    EXPECT_EQ(dialog.Username, "OPERADOR1") << "the confirmed user, as the rights tables name it";
 }
 
 // The postgres superuser may connect over the socket without a password: such a connection

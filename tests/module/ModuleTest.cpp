@@ -181,6 +181,15 @@ TEST_F(ModuleTest, BeforeTheHostBindsItAStatementOpensTheModulesOwnPreparedConne
     EXPECT_EQ(q.field("r").toString(), "zelor_user");
     EXPECT_EQ(q.field("e").toInteger(), 1);
     EXPECT_EQ(q.field("d").toString(), "ISO, DMY");
+
+    // The working role no longer sees the session's own start time; the session rows work.
+    db::Query lista;
+    lista.setSql("INSERT INTO ZELOR.CLAUSULA_IN ( CHAVE , CARACTER ) VALUES ( 7 , 'D' )");
+    lista.execute();
+    db::Query le;
+    le.setSql("SELECT CARACTER FROM ZELOR.CLAUSULA_IN WHERE CHAVE = 7");
+    le.open();
+    EXPECT_EQ(le.field("caracter").toString(), "D");
 }
 
 class ErrorDialogTest : public ModuleTest {

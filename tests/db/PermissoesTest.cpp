@@ -1,0 +1,92 @@
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace zelor;
+using zelor::test::TestDatabase;
+
+namespace {
+
+// Every privilege, table and column the working role can write, in the fixture's format.
+constexpr const char* kEscritaDoPapel = R"(
+SELECT priv || ' ' || alvo || coalesce(': ' || colunas, '') AS linha FROM (
+  SELECT p.priv, c.table_schema || '.' || c.table_name AS alvo,
+         string_agg(c.column_name, ' ' ORDER BY c.column_name) AS colunas
+    FROM information_schema.columns c CROSS JOIN (VALUES ('INSERT'), ('UPDATE')) p(priv)
+   WHERE c.table_schema LIKE 'zelor%'
+     AND has_column_privilege('zelor_user', format('%I.%I', c.table_schema, c.table_name), c.column_name, p.priv)
+   GROUP BY 1, 2
+  UNION ALL
+  SELECT p.priv, t.table_schema || '.' || t.table_name, NULL
+    FROM information_schema.tables t
+         CROSS JOIN (VALUES ('DELETE'), ('TRUNCATE'), ('REFERENCES'), ('TRIGGER')) p(priv)
+   WHERE t.table_schema LIKE 'zelor%'
+     AND has_table_privilege('zelor_user', format('%I.%I', t.table_schema, t.table_name), p.priv)
+  UNION ALL
+  SELECT p.priv, s.sequence_schema || '.' || s.sequence_name, NULL
+    FROM information_schema.sequences s CROSS JOIN (VALUES ('SELECT'), ('UPDATE')) p(priv)
+   WHERE s.sequence_schema LIKE 'zelor%'
+     AND has_sequence_privilege('zelor_user', format('%I.%I', s.sequence_schema, s.sequence_name), p.priv)
+) q ORDER BY 1)";
+
+std::vector<std::string> linhasDoArquivo(const std::string& caminho)
+{
+    std::ifstream in(caminho);
+    EXPECT_TRUE(in) << caminho;
+    std::vector<std::string> linhas;
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty() && l[0] != '#') linhas.push_back(l);
+    return linhas;
+}
+
+TEST(PermissoesTest, TheWorkingRoleWritesExactlyWhatTheStationWrites)
+{
+    TestDatabase database;
+    db::Query q(database.superuser());
+    q.setSql(kEscritaDoPapel);
+    q.open();
+    std::vector<std::string> concedidas;
+    for (; !q.eof(); q.next()) concedidas.push_back(q.field("linha").toString());
+    EXPECT_EQ(concedidas, linhasDoArquivo(ZELOR_FIXTURES_DIR "/escrita_zelor_user.txt"));
+}
+
+// An operator's own session (psql with the operator's password) cannot grant itself rights,
+// rewrite what stations execute, move the box numbering or erase the server's logs.
+TEST(PermissoesTest, AnOperatorCannotChangeRightsLayoutsSequencesOrLogs)
+{
+    TestDatabase database;
+    database.superuser()->run(
+        "INSERT INTO zelor_pcp.lote_entrada_excluida (id_lote_entrada, numero_caixa, cancelando_impressao, motivo)"
+        " VALUES (1, '000000000001', 1, '02-teste')");
+    auto operador = database.operatorSession("OPERADOR2", "senha2");
+    const char* recusadas[] = {
+        "UPDATE zelor_rh.funcionario SET permite_alterar_lote_imp_eqta = 1",
+        "INSERT INTO zelor_pcp.usuario_linha_producao (usuario, id_linha_producao) VALUES ('OPERADOR2', 3)",
+        "UPDATE zelor_ven.layout_exp SET sql = 'SELECT 1'",
+        "SELECT setval('zelor_pcp.sq_numero_caixa', 1)",
+        "DELETE FROM zelor_pcp.lote_entrada_excluida",
+        "DELETE FROM zelor_pcp.lote_entrada",
+        "INSERT INTO zelor_pcp.conta_corrente_lote (id_conta_corrente_lote, id_lote_entrada, tipo) VALUES (999, 1, 'S')",
+        "UPDATE zelor_pcp.parametro_usuario_estorno SET tipo_permissao_estorno = 'T'",
+        "TRUNCATE zelor.clausula_in_dados",
+    };
+    for (const char* sql : recusadas) {
+        SCOPED_TRACE(sql);
+        try {
+            operador->run(sql);
+            ADD_FAILURE() << "the operator's statement was accepted";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.sqlState(), "42501") << e.what();  // insufficient_privilege
+        }
+    }
+    db::Query log(database.superuser());
+    log.setSql("SELECT count(*) AS n FROM zelor_pcp.lote_entrada_excluida");
+    log.open();
+    EXPECT_EQ(log.field("n").toInteger(), 1);
+}
+
+}  // namespace
