@@ -5,6 +5,7 @@
 #   pgcluster.sh start            create the cluster when missing, then start it
 #   pgcluster.sh stop             stop it (fast shutdown)
 #   pgcluster.sh status           exit 0 when it is running
+#   pgcluster.sh restart          stop (fast: sessions are ended) and start again
 #   pgcluster.sh load DB [demo]   (re)create database DB from db/schema (and db/demo)
 #   pgcluster.sh env              print the PG* variables that reach the cluster
 #   pgcluster.sh psql [args]      psql as the superuser on the local socket
@@ -120,6 +121,7 @@ shift || true
 case "$cmd" in
   start)  start ;;
   stop)   stop ;;
+  restart) stop; start ;;
   status) is_running ;;
   load)   load "$@" ;;
   env)    printf 'export PGHOST=%s\nexport PGPORT=%s\n' "$RUN" "$PORT" ;;

@@ -420,6 +420,10 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>A conexão com o banco de dados foi perdida. A estação está reconectando; tente novamente em instantes.</source>
+        <translation>The connection to the database was lost. The station is reconnecting; try again in a moment.</translation>
+    </message>
+    <message>
         <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
         <translation>Attention! Scale not found! Check that the scale is on and connected to the workstation!!</translation>
     </message>

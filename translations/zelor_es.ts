@@ -420,6 +420,10 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>A conexão com o banco de dados foi perdida. A estação está reconectando; tente novamente em instantes.</source>
+        <translation>Se perdió la conexión con la base de datos. La estación se está reconectando; inténtelo de nuevo en unos instantes.</translation>
+    </message>
+    <message>
         <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
         <translation>¡Atención! ¡Balanza no encontrada! ¡¡Verifique si la Balanza está encendida y conectada a la Estación de Trabajo!!</translation>
     </message>

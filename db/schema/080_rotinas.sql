@@ -74,9 +74,11 @@ INSERT INTO zelor.mensagem_erro (ordem, padrao, mensagem) VALUES
   (60, '%permission denied%',
        'Usuário sem permissão para esta operação.'),
   (70, '%server closed the connection%',
-       'A conexão com o banco de dados foi perdida. Feche a tela e entre novamente.'),
+       'A conexão com o banco de dados foi perdida. A estação reconecta sozinha: tente novamente em instantes.'),
   (71, '%no connection to the server%',
-       'A conexão com o banco de dados foi perdida. Feche a tela e entre novamente.'),
+       'A conexão com o banco de dados foi perdida. A estação reconecta sozinha: tente novamente em instantes.'),
+  (74, '%terminating connection due to administrator command%',
+       'A conexão com o banco de dados foi perdida. A estação reconecta sozinha: tente novamente em instantes.'),
   (72, '%could not connect to server%',
        'Não foi possível conectar ao banco de dados.'),
   (73, '%connection to server%failed%',
@@ -92,6 +94,13 @@ INSERT INTO zelor.mensagem_erro (ordem, padrao, mensagem) VALUES
   (92, '%division by zero%',
        'Divisão por zero ao calcular um valor. Verifique os cadastros.')
 ON CONFLICT (ordem) DO NOTHING;
+
+-- Earlier installs told the operator to close the screen after a lost connection; the station
+-- now reconnects by itself. Texts a plant has changed are left as they are.
+UPDATE zelor.mensagem_erro
+   SET mensagem = 'A conexão com o banco de dados foi perdida. A estação reconecta sozinha: tente novamente em instantes.'
+ WHERE ordem IN (70, 71)
+   AND mensagem = 'A conexão com o banco de dados foi perdida. Feche a tela e entre novamente.';
 
 -- Accounting inconsistencies. The posting routine adds the inconsistencies it finds to the
 -- package state (a session setting); grava_inconsistencia writes them into the session's rows

@@ -1,12 +1,27 @@
 #include "db/Connection.h"
 
+#include "core/Traducao.h"
 #include "db/DbError.h"
 
+#include <QtGlobal>
+
 #include <libpq-fe.h>
+
+#include <poll.h>
 
 namespace zelor::db {
 
 namespace {
+
+// The connection whose session the current thread is restoring: its statements run although
+// the connection still counts as lost.
+thread_local const Connection* restaurando = nullptr;
+
+constexpr auto kPrimeiraEspera = std::chrono::milliseconds(100);
+constexpr auto kEsperaMaxima = std::chrono::seconds(5);
+// One attempt that neither connects nor fails (a server that accepts and never answers) is
+// given up after this long.
+constexpr auto kTentativaMaxima = std::chrono::seconds(15);
 
 std::string trimmed(const char* text)
 {
@@ -15,21 +30,7 @@ std::string trimmed(const char* text)
     return s;
 }
 
-// The server's message for a failed statement: the primary message when the server sent one,
-// else what libpq says (a lost connection has no server message).
-[[noreturn]] void throwFailure(PGconn* handle, PGresult* result, const std::string& sql)
-{
-    std::string primary, state, full;
-    if (result) {
-        primary = trimmed(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY));
-        state = trimmed(PQresultErrorField(result, PG_DIAG_SQLSTATE));
-        full = trimmed(PQresultErrorMessage(result));
-        PQclear(result);
-    }
-    if (full.empty()) full = trimmed(PQerrorMessage(handle));
-    if (primary.empty()) primary = full.empty() ? "Falha desconhecida do banco de dados." : full;
-    throw DbError(primary, state, full, sql);
-}
+std::string texto(const char* s) { return s ? s : ""; }
 
 }  // namespace
 
@@ -51,20 +52,76 @@ std::shared_ptr<Connection> Connection::borrow(pg_conn* handle)
     return std::shared_ptr<Connection>(new Connection(handle, false));
 }
 
+Connection::Connection(pg_conn* handle, bool owned)
+    : handle_(handle),
+      owned_(owned),
+      // Kept apart from the handle, which a reconnection rebuilds while others may ask.
+      host_(texto(PQhost(handle))),
+      port_(texto(PQport(handle))),
+      database_(texto(PQdb(handle))),
+      user_(texto(PQuser(handle)))
+{
+}
+
 Connection::~Connection()
 {
+    {
+        std::lock_guard lock(waitMutex_);
+        stopping_ = true;
+    }
+    waitChanged_.notify_all();
+    if (worker_.joinable()) worker_.join();
     if (owned_ && handle_) PQfinish(handle_);
 }
 
 bool Connection::isOpen() const
 {
-    return handle_ && PQstatus(handle_) == CONNECTION_OK;
+    // While lost, the worker owns the handle: its status is not read.
+    return handle_ && !lost_ && PQstatus(handle_) == CONNECTION_OK;
 }
 
-std::string Connection::host() const { return PQhost(handle_) ? PQhost(handle_) : ""; }
-std::string Connection::port() const { return PQport(handle_) ? PQport(handle_) : ""; }
-std::string Connection::database() const { return PQdb(handle_) ? PQdb(handle_) : ""; }
-std::string Connection::user() const { return PQuser(handle_) ? PQuser(handle_) : ""; }
+std::string Connection::host() const { return host_; }
+std::string Connection::port() const { return port_; }
+std::string Connection::database() const { return database_; }
+std::string Connection::user() const { return user_; }
+
+void Connection::checkUsable(const std::string& sql) const
+{
+    if (lost_ && restaurando != this) {
+        throw DbError(tr("A conexão com o banco de dados foi perdida. A estação está reconectando; tente novamente em "
+                         "instantes."),
+                      DbError::kConnectionDoesNotExist, {}, sql);
+    }
+}
+
+// The server's message for a failed statement: the primary message when the server sent one,
+// else what libpq says (a lost connection has no server message). A session that is gone is
+// reported as lost and its reconnection starts.
+void Connection::fail(pg_result* result, const std::string& sql)
+{
+    std::string primary, state, full;
+    if (result) {
+        primary = trimmed(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY));
+        state = trimmed(PQresultErrorField(result, PG_DIAG_SQLSTATE));
+        full = trimmed(PQresultErrorMessage(result));
+        PQclear(result);
+    }
+    if (full.empty()) full = trimmed(PQerrorMessage(handle_));
+    if (primary.empty()) primary = full.empty() ? "Falha desconhecida do banco de dados." : full;
+    if (PQstatus(handle_) == CONNECTION_BAD) {
+        state = DbError::kConnectionFailure;
+        if (restaurando != this && !lost_.exchange(true)) {
+            ++losses_;
+            qWarning("database session lost (%s): reconnecting", full.c_str());
+            if (worker_.joinable()) worker_.join();  // the previous reconnection has ended
+            worker_ = std::thread([this] {
+                notify(false);
+                reconnect();
+            });
+        }
+    }
+    throw DbError(primary, state, full, sql);
+}
 
 Result Connection::execute(const std::string& sql,
                            const std::vector<std::optional<std::string>>& parameters)
@@ -74,22 +131,24 @@ Result Connection::execute(const std::string& sql,
     for (const auto& p : parameters) values.push_back(p ? p->c_str() : nullptr);
 
     std::lock_guard lock(mutex_);
+    checkUsable(sql);
     if (trace_) trace_(sql, parameters);
     PGresult* result = PQexecParams(handle_, sql.c_str(), static_cast<int>(values.size()),
                                     nullptr /* no declared types: the server infers them */,
                                     values.data(), nullptr, nullptr, 0);
     const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) throwFailure(handle_, result, sql);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) fail(result, sql);
     return Result(result);
 }
 
 void Connection::run(const std::string& sql)
 {
     std::lock_guard lock(mutex_);
+    checkUsable(sql);
     if (trace_) trace_(sql, {});
     PGresult* result = PQexec(handle_, sql.c_str());
     const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) throwFailure(handle_, result, sql);
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) fail(result, sql);
     PQclear(result);
 }
 
@@ -97,6 +156,120 @@ void Connection::setTrace(Trace trace)
 {
     std::lock_guard lock(mutex_);
     trace_ = std::move(trace);
+}
+
+void Connection::setSessionSetup(Setup setup)
+{
+    std::lock_guard lock(mutex_);
+    setup_ = std::move(setup);
+}
+
+void Connection::rememberListRow(int key, const std::string& column, std::optional<std::string> value)
+{
+    if (column != "NUMERO" && column != "DATA" && column != "CARACTER")
+        throw DbError("Coluna de lista temporária inválida: " + column);
+    std::lock_guard lock(mutex_);
+    lists_[key].push_back({column, std::move(value)});
+}
+
+void Connection::forgetList(int key)
+{
+    std::lock_guard lock(mutex_);
+    lists_.erase(key);
+}
+
+void Connection::setStateListener(StateListener listener)
+{
+    std::lock_guard lock(waitMutex_);
+    listener_ = std::move(listener);
+}
+
+void Connection::notify(bool connected)
+{
+    StateListener listener;
+    {
+        std::lock_guard lock(waitMutex_);
+        listener = listener_;
+    }
+    waitChanged_.notify_all();
+    if (listener) listener(connected);
+}
+
+bool Connection::waitConnected(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(waitMutex_);
+    return waitChanged_.wait_for(lock, timeout, [this] { return !lost_ || stopping_; }) && !lost_;
+}
+
+// Runs on the worker until the session is back or the connection is destroyed.
+void Connection::reconnect()
+{
+    auto espera = std::chrono::duration_cast<std::chrono::milliseconds>(kPrimeiraEspera);
+    while (true) {
+        {
+            std::lock_guard lock(waitMutex_);
+            if (stopping_) return;
+        }
+        if (resetOnce()) {
+            std::unique_lock lock(mutex_);  // a unit of work still running ends first
+            restaurando = this;
+            try {
+                restore();
+                lost_ = false;
+            } catch (const std::exception& e) {
+                qWarning("database session reconnected but not restored: %s", e.what());
+            }
+            restaurando = nullptr;
+            if (!lost_) {
+                ++reconnections_;
+                lock.unlock();
+                qWarning("database session restored");
+                notify(true);
+                return;
+            }
+        }
+        std::unique_lock lock(waitMutex_);
+        if (waitChanged_.wait_for(lock, espera, [this] { return stopping_; })) return;
+        espera = std::min<std::chrono::milliseconds>(espera * 2, kEsperaMaxima);
+    }
+}
+
+// One reset of the handle in place. Statements see the connection as lost and never touch the
+// handle meanwhile, so the wait runs without holding the connection.
+bool Connection::resetOnce()
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (!PQresetStart(handle_)) return false;
+    }
+    const auto limite = std::chrono::steady_clock::now() + kTentativaMaxima;
+    PostgresPollingStatusType estado = PGRES_POLLING_WRITING;
+    while (true) {
+        const int socket = PQsocket(handle_);
+        if (socket < 0) return false;
+        pollfd aguardado{socket, static_cast<short>(estado == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int pronto = ::poll(&aguardado, 1, 200);
+        {
+            std::lock_guard lock(waitMutex_);
+            if (stopping_) return false;
+        }
+        if (std::chrono::steady_clock::now() > limite) return false;
+        if (pronto == 0) continue;
+        estado = PQresetPoll(handle_);
+        if (estado == PGRES_POLLING_OK) return true;
+        if (estado == PGRES_POLLING_FAILED) return false;
+    }
+}
+
+void Connection::restore()
+{
+    if (setup_) setup_(*this);
+    for (const auto& [chave, linhas] : lists_) {
+        for (const ListRow& linha : linhas) {
+            execute("INSERT INTO zelor.clausula_in (chave, " + linha.column + ") VALUES ($1, $2)",
+                    {std::to_string(chave), linha.value});
+        }
+    }
 }
 
 }  // namespace zelor::db

@@ -2,9 +2,14 @@
 
 #include "db/Result.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +22,14 @@ namespace zelor::db {
 // One database session. A connection either owns its libpq handle (opened here, closed when the
 // last holder lets go) or borrows a handle that belongs to someone else (the host's session),
 // which it never closes.
+//
+// A lost session (the server restarted, failed over or ended it) is noticed by the statement
+// that meets it, which fails with DbError::connectionLost(); nothing is retried, because the
+// data layer cannot tell a write from a read. A worker thread then resets the same libpq handle
+// in place with a bounded backoff (the host's pointer stays valid), without holding the
+// connection while it waits, and restores the session as it was set up: the setup routine given
+// with setSessionSetup, then the temporary IN lists the station still holds (rememberListRow).
+// Until then every statement fails at once with the same error, and isOpen() is false.
 //
 // A connection serves one unit of work at a time: each statement holds it while it runs, and a
 // Lease holds it across a sequence of statements that must not be interleaved with another
@@ -35,6 +48,7 @@ public:
 
     pg_conn* handle() const { return handle_; }
     bool ownsHandle() const { return owned_; }
+    // Connected and not being reconnected.
     bool isOpen() const;
 
     // Where the session is: host (or socket folder), port, database and user.
@@ -64,13 +78,58 @@ public:
     using Trace = std::function<void(const std::string& sql, const std::vector<std::optional<std::string>>& parameters)>;
     void setTrace(Trace trace);
 
+    // What a new backend must run to become the session it replaces (formats, company, role).
+    // It runs on the reconnection worker with the connection held; an error in it counts as a
+    // failed attempt.
+    using Setup = std::function<void(Connection&)>;
+    void setSessionSetup(Setup setup);
+
+    // The client's copy of the session's temporary IN lists, put back after a reconnection
+    // (a new backend has a new session key). `column` is NUMERO, DATA or CARACTER.
+    void rememberListRow(int key, const std::string& column, std::optional<std::string> value);
+    void forgetList(int key);
+
+    // Told, on the reconnection worker, when the session is lost (false) and back (true).
+    using StateListener = std::function<void(bool connected)>;
+    void setStateListener(StateListener listener);
+
+    // Lost connections noticed and sessions restored since the connection was made.
+    int losses() const { return losses_; }
+    int reconnections() const { return reconnections_; }
+    // Waits until the session is back or the time is up; true when connected.
+    bool waitConnected(std::chrono::milliseconds timeout);
+
 private:
-    Connection(pg_conn* handle, bool owned) : handle_(handle), owned_(owned) {}
+    Connection(pg_conn* handle, bool owned);
+
+    struct ListRow {
+        std::string column;
+        std::optional<std::string> value;
+    };
+
+    [[noreturn]] void fail(struct pg_result* result, const std::string& sql);
+    void checkUsable(const std::string& sql) const;
+    void reconnect();
+    bool resetOnce();
+    void restore();
+    void notify(bool connected);
 
     pg_conn* handle_;
     bool owned_;
-    std::recursive_mutex mutex_;
+    std::string host_, port_, database_, user_;
+    mutable std::recursive_mutex mutex_;
     Trace trace_;
+    Setup setup_;
+    StateListener listener_;
+    std::map<int, std::vector<ListRow>> lists_;
+
+    std::atomic<bool> lost_{false};
+    std::atomic<int> losses_{0};
+    std::atomic<int> reconnections_{0};
+    std::thread worker_;
+    std::mutex waitMutex_;
+    std::condition_variable waitChanged_;
+    bool stopping_ = false;
 };
 
 }  // namespace zelor::db

@@ -21,6 +21,11 @@ public:
     }
 
     const std::string& sqlState() const { return sqlState_; }
+    // The session was lost (the server went away, restarted or ended it) or is being
+    // reconnected: the statement did not run on a live session. Carried as SQLSTATE class 08.
+    bool connectionLost() const { return sqlState_ == kConnectionFailure || sqlState_ == kConnectionDoesNotExist; }
+    static constexpr const char* kConnectionFailure = "08006";
+    static constexpr const char* kConnectionDoesNotExist = "08003";
     const std::string& serverText() const { return serverText_; }
     const std::string& statement() const { return statement_; }
 

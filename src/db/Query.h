@@ -65,10 +65,12 @@ public:
     Variant field(std::string_view name) const;
     bool hasField(std::string_view name) const { return result_.columnIndex(name) >= 0; }
 
+    // The connection the query runs on (the named one, opened by its connector when needed).
+    std::shared_ptr<Connection> connection() const;
+
 private:
     void parseIfNeeded();
     Result run();
-    std::shared_ptr<Connection> connection() const;
 
     std::string databaseName_;
     std::shared_ptr<Connection> connection_;

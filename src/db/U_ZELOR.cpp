@@ -192,23 +192,28 @@ void LimpaClausulaIn(int chave)
     q.setSql("DELETE FROM ZELOR.CLAUSULA_IN WHERE CHAVE = :Chave");
     q.setInteger("Chave", chave);
     q.execute();
+    q.connection()->forgetList(chave);
 }
 
 void InsereClausulaIn(int chave, const db::Variant& valor)
 {
     std::string sql = "INSERT INTO ZELOR.CLAUSULA_IN ( CHAVE , ";
+    std::string coluna;
     switch (valor.type()) {
     case db::Variant::Type::Integer:
     case db::Variant::Type::Floating:
     case db::Variant::Type::Currency:
     case db::Variant::Type::Byte:
         sql += "NUMERO ) ";
+        coluna = "NUMERO";
         break;
     case db::Variant::Type::DateTime:
         sql += "DATA )";
+        coluna = "DATA";
         break;
     case db::Variant::Type::Text:
         sql += "CARACTER ) ";
+        coluna = "CARACTER";
         break;
     default:
         throw db::DbError("Tipo de dado inválido!");
@@ -219,6 +224,8 @@ void InsereClausulaIn(int chave, const db::Variant& valor)
     q.setInteger("CHAVE", chave);
     q.setText("DADOS", valor.toString());
     q.execute();
+    // A reconnected session puts the list back from this copy.
+    q.connection()->rememberListRow(chave, coluna, valor.toString());
 }
 
 std::string SubstituiTexto(std::string_view texto, std::string_view procura, std::string_view substitui)

@@ -139,7 +139,15 @@ void TDatabase::setParam(std::string_view key, std::string_view value)
 
 void TDatabase::bindHandle(pg_conn* handle)
 {
-    db::connections().add(DatabaseName, db::Connection::borrow(handle));
+    auto connection = db::Connection::borrow(handle);
+    // After a reconnection the host's session is set up again as the host set it (formats and
+    // company); the working role belongs to the module's own connection only.
+    const std::string empresa = db::formatFloating(companyFromParameter(param("DEFAULT COMPANY")));
+    connection->setSessionSetup([empresa](db::Connection& sessao) {
+        sessao.run("SELECT zelor.set_nls_parameters()");
+        sessao.execute("SELECT zelor.pkg_zelor_set_empresa($1)", {empresa});
+    });
+    db::connections().add(DatabaseName, std::move(connection));
     bound_ = true;
 }
 
@@ -169,7 +177,9 @@ std::shared_ptr<db::Connection> TDatabase::openOwn() const
     if (!param("USER NAME").empty()) conninfo += " user=" + quoted(param("USER NAME"));
     if (!param("PASSWORD").empty()) conninfo += " password=" + quoted(param("PASSWORD"));
     auto connection = db::Connection::open(conninfo);
-    Database1AfterConnect(*connection, param("DEFAULT COMPANY"));
+    const std::string empresa = param("DEFAULT COMPANY");
+    Database1AfterConnect(*connection, empresa);
+    connection->setSessionSetup([empresa](db::Connection& sessao) { Database1AfterConnect(sessao, empresa); });
     return connection;
 }
 

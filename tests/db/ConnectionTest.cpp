@@ -8,6 +8,7 @@
 #include <libpq-fe.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 using namespace zelor::db;
@@ -102,23 +103,100 @@ TEST(ConnectionTest, ATransactionWithoutCommitIsRolledBack)
     EXPECT_EQ(count(), before + 1);
 }
 
-TEST(ConnectionTest, ALostConnectionFailsWithAMessageInsteadOfCrashing)
+// Ends one session from the server's side, as a restart or an administrator would.
+void terminate(const TestDatabase& database, Connection& c)
+{
+    const std::string pid = c.execute("SELECT pg_backend_pid()", {}).value(0, 0).toString();
+    database.superuser()->run("SELECT pg_terminate_backend(" + pid + ")");
+}
+
+std::string scalar(Connection& c, const std::string& sql)
+{
+    return c.execute(sql, {}).value(0, 0).toString();
+}
+
+// The statement that meets the lost session fails (nothing is retried); the session comes back
+// by itself as it was set up, with the temporary lists the station still holds.
+TEST(ConnectionTest, ALostSessionFailsItsStatementThenComesBackAsItWasSetUp)
 {
     TestDatabase database;
     auto c = database.operatorSession();
-    // Only this test's own session: other tests run beside it on the same cluster.
-    c->run("SELECT set_config('application_name', 'sessao_a_derrubar', false)");
-    database.superuser()->run("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '" + database.name() +
-                              "' AND application_name = 'sessao_a_derrubar'");
-    Query q(c);
-    q.setSql("SELECT 1");
+    c->setSessionSetup([](Connection& s) {
+        s.run("SELECT zelor.set_nls_parameters(); SELECT zelor.pkg_zelor_set_empresa(7)");
+    });
+    c->run("SELECT zelor.pkg_zelor_set_empresa(7)");
+    c->execute("INSERT INTO zelor.clausula_in (chave, caracter) VALUES (3, 'D')", {});
+    c->rememberListRow(3, "CARACTER", "D");
+    c->rememberListRow(4, "NUMERO", "12");
+    c->forgetList(4);
+    std::atomic<int> avisos{0};
+    c->setStateListener([&](bool) { ++avisos; });
+    const std::string antes = scalar(*c, "SELECT pg_backend_pid()");
+
+    terminate(database, *c);
     try {
-        q.open();
+        c->run("SELECT 1");
         FAIL() << "a statement ran on a terminated session";
     } catch (const DbError& e) {
+        EXPECT_TRUE(e.connectionLost()) << e.sqlState() << " " << e.what();
         EXPECT_FALSE(std::string(e.what()).empty());
     }
-    EXPECT_FALSE(c->isOpen());
+    ASSERT_TRUE(c->waitConnected(std::chrono::seconds(20)));
+    EXPECT_TRUE(c->isOpen());
+    EXPECT_NE(scalar(*c, "SELECT pg_backend_pid()"), antes);
+    EXPECT_EQ(scalar(*c, "SELECT zelor.pkg_zelor_get_empresa()"), "7");
+    EXPECT_EQ(scalar(*c, "SELECT current_setting('datestyle')"), "ISO, DMY");
+    EXPECT_EQ(scalar(*c, "SELECT string_agg(chave || caracter, ',') FROM zelor.clausula_in"), "3D");
+    EXPECT_EQ(c->losses(), 1);
+    EXPECT_EQ(c->reconnections(), 1);
+    EXPECT_EQ(avisos, 2) << "lost, then back";
+}
+
+// A unit of work that loses its session fails as a whole: its later statements fail too, also
+// when the server is back, and the reconnection completes only when the unit has ended.
+TEST(ConnectionTest, ALossInsideAUnitOfWorkFailsTheWholeUnit)
+{
+    TestDatabase database;
+    auto c = database.operatorSession();
+    try {
+        Transaction t(c);
+        c->execute("INSERT INTO zelor.clausula_in (chave, caracter) VALUES (5, 'a')", {});
+        terminate(database, *c);
+        EXPECT_THROW(c->execute("INSERT INTO zelor.clausula_in (chave, caracter) VALUES (5, 'b')", {}), DbError);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the server is reachable again
+        try {
+            c->execute("INSERT INTO zelor.clausula_in (chave, caracter) VALUES (5, 'c')", {});
+            ADD_FAILURE() << "a statement of the lost unit ran on the new session";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.connectionLost());
+        }
+        t.commit();
+        ADD_FAILURE() << "the lost unit committed";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.connectionLost()) << e.what();
+    }
+    ASSERT_TRUE(c->waitConnected(std::chrono::seconds(20)));
+    EXPECT_EQ(scalar(*c, "SELECT count(*) FROM zelor.clausula_in WHERE chave = 5"), "0");
+}
+
+// A borrowed handle (the host's session) is reset in place: the host's pointer stays valid.
+TEST(ConnectionTest, ABorrowedHandleIsResetInPlace)
+{
+    TestDatabase database;
+    PGconn* host = PQconnectdb(database.conninfo("OPERADOR1", "senha1").c_str());
+    ASSERT_EQ(PQstatus(host), CONNECTION_OK);
+    {
+        auto c = Connection::borrow(host);
+        terminate(database, *c);
+        EXPECT_THROW(c->run("SELECT 1"), DbError);
+        ASSERT_TRUE(c->waitConnected(std::chrono::seconds(20)));
+        EXPECT_EQ(c->handle(), host);
+    }
+    PGresult* r = PQexec(host, "SELECT session_user");
+    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "OPERADOR1");
+    PQclear(r);
+    PQfinish(host);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "support/ModalDriver.h"
 #include "support/TestDatabase.h"
 
+#include <QFileInfo>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
@@ -68,6 +69,31 @@ TEST_F(EstacoesTest, TheSinkAnswersTheHostStatusQuery)
     c.disconnectFromHost();
     waitUntil([] { return false; }, 200);
     EXPECT_TRUE(QDir(trabalhos.path()).entryList({"job-*.prn"}, QDir::Files).isEmpty()) << "a status query is not a job";
+}
+
+// A sink started again on a folder that holds jobs numbers on after them and never writes over
+// a job: what an earlier run received stays as evidence.
+TEST_F(EstacoesTest, ASinkStartedAgainOnTheSameFolderKeepsEarlierJobs)
+{
+    QTemporaryDir pasta;
+    const QDir dir(pasta.path());
+    for (const char* nome : {"job-000007.prn", "job-000003.prn"}) {
+        QFile anterior(dir.filePath(nome));
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+        anterior.write("anterior");
+    }
+    test::SumidouroProcesso outro{ZELOR_TOOLS_DIR, pasta.path()};
+    QTcpSocket c;
+    c.connectToHost("127.0.0.1", outro.porta());
+    ASSERT_TRUE(c.waitForConnected(5000));
+    c.write("^XA^FDnovo^FS^XZ");
+    c.waitForBytesWritten(5000);
+    c.disconnectFromHost();
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(dir.filePath("job-000008.prn")); }));
+    EXPECT_EQ(dir.entryList({"job-*.prn"}, QDir::Files), (QStringList{"job-000003.prn", "job-000007.prn", "job-000008.prn"}));
+    QFile setima(dir.filePath("job-000007.prn"));
+    ASSERT_TRUE(setima.open(QIODevice::ReadOnly));
+    EXPECT_EQ(setima.readAll(), "anterior");
 }
 
 }  // namespace

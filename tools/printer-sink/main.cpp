@@ -11,10 +11,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -26,7 +29,7 @@ const QByteArray kEstadoHost = "\x02" "030,0,0,0812,000,0,0,0,000,0,0,0\x03\r\n"
 
 class Sumidouro : public QObject {
 public:
-    Sumidouro(QString pasta) : pasta_(std::move(pasta))
+    Sumidouro(QString pasta) : pasta_(std::move(pasta)), trabalhos_(ultimoTrabalho(pasta_))
     {
         connect(&servidor_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* c = servidor_.nextPendingConnection()) recebe(c);
@@ -55,9 +58,29 @@ private:
             c->deleteLater();
         });
     }
+    // A sink started again on the same folder numbers on after the jobs already there, and never
+    // writes over a file: earlier jobs stay as evidence.
+    static int ultimoTrabalho(const QString& pasta)
+    {
+        int ultimo = 0;
+        const QRegularExpression nome("^job-(\\d+)\\.prn$");
+        for (const QString& arquivo : QDir(pasta).entryList({"job-*.prn"}, QDir::Files)) {
+            const auto m = nome.match(arquivo);
+            if (m.hasMatch()) ultimo = std::max(ultimo, m.captured(1).toInt());
+        }
+        return ultimo;
+    }
+    QString proximoNome()
+    {
+        QString nome;
+        do {
+            nome = QDir(pasta_).filePath(QStringLiteral("job-%1.prn").arg(++trabalhos_, 6, 10, QLatin1Char('0')));
+        } while (QFileInfo::exists(nome));
+        return nome;
+    }
     void grava(const QByteArray& dados)
     {
-        const QString nome = QDir(pasta_).filePath(QStringLiteral("job-%1.prn").arg(++trabalhos_, 6, 10, QLatin1Char('0')));
+        const QString nome = proximoNome();
         QSaveFile arquivo(nome);
         if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(dados) != dados.size() || !arquivo.commit())
             std::fprintf(stderr, "printer-sink: não foi possível gravar %s: %s\n", qPrintable(nome), qPrintable(arquivo.errorString()));
@@ -65,7 +88,7 @@ private:
 
     QTcpServer servidor_;
     QString pasta_;
-    int trabalhos_ = 0;
+    int trabalhos_;
 };
 
 }  // namespace

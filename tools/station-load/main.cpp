@@ -78,10 +78,18 @@ int main(int argc, char** argv)
 
     PromptsConsole prompts;
     setOperatorPrompts(&prompts);
+    std::shared_ptr<db::Connection> conexao;
     try {
         const char* conninfo = std::getenv("ZELOR_CONNINFO");
-        auto conexao = db::Connection::open(conninfo ? conninfo : "");
-        conexao->run("SELECT zelor.set_nls_parameters(); SELECT zelor.pkg_zelor_set_empresa(1)");
+        conexao = db::Connection::open(conninfo ? conninfo : "");
+        const auto prepara = [](db::Connection& sessao) {
+            sessao.run("SELECT zelor.set_nls_parameters(); SELECT zelor.pkg_zelor_set_empresa(1)");
+        };
+        prepara(*conexao);
+        conexao->setSessionSetup(prepara);
+        conexao->setStateListener([](bool conectada) {
+            std::fprintf(stderr, conectada ? "station-load: conexão restabelecida\n" : "station-load: conexão perdida\n");
+        });
         db::connections().add(db::kDataBase, conexao);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "station-load: %s\n", e.what());
@@ -97,6 +105,11 @@ int main(int argc, char** argv)
         }
         run->aguarda();
         if (!run->retornoValidacaoTesteira()) ++falhas;
+        // While the database is away every box would fail at once: wait for it to come back.
+        if (!conexao->isOpen() && !conexao->waitConnected(std::chrono::seconds(120))) {
+            std::fprintf(stderr, "station-load: o banco de dados não voltou em 120 s\n");
+            break;
+        }
         for (const auto& numero : run->numerosCaixa()) std::printf("%s\n", numero.c_str());
     }
     std::fflush(stdout);
