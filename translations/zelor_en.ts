@@ -432,10 +432,14 @@
         <translation>The configured serial reader "%1" does not exist or is unavailable.</translation>
     </message>
     <message>
-        <source>Não foi possível abrir a porta de comunicação "%1"
-Endereço da balança não informado.</source>
-        <translation>Could not open communication port "%1"
-Scale address not given.</translation>
+        <source>Não foi possível abrir a porta de comunicação "%1:%2
+%3</source>
+        <translation>Could not open communication port "%1:%2
+%3</translation>
+    </message>
+    <message>
+        <source>Endereço da balança não informado.</source>
+        <translation>Scale address not given.</translation>
     </message>
     <message>
         <source>Porta de Comunicação parametrizada "%1" não existe ou está indisponível.</source>

@@ -432,10 +432,14 @@
         <translation>El Lector Serial configurado "%1" no existe o no está disponible.</translation>
     </message>
     <message>
-        <source>Não foi possível abrir a porta de comunicação "%1"
-Endereço da balança não informado.</source>
-        <translation>No fue posible abrir el puerto de comunicación "%1"
-Dirección de la balanza no informada.</translation>
+        <source>Não foi possível abrir a porta de comunicação "%1:%2
+%3</source>
+        <translation>No fue posible abrir el puerto de comunicación "%1:%2
+%3</translation>
+    </message>
+    <message>
+        <source>Endereço da balança não informado.</source>
+        <translation>Dirección de la balanza no informada.</translation>
     </message>
     <message>
         <source>Porta de Comunicação parametrizada "%1" não existe ou está indisponível.</source>

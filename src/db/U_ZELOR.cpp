@@ -153,7 +153,9 @@ db::Variant BuscaValor(std::string_view tabela, std::string_view coluna, std::st
     std::vector<std::string> lines{"SELECT " + column + " FROM " + table + " WHERE " + keyColumn + " = :1"};
     if (!condicaoExtra.empty()) lines.push_back("AND (" + std::string(condicaoExtra) + ")");
     q.setSql(std::move(lines));
-    q.setText("1", valorChave.toString());
+    // The key goes as text; a Null key is bound as Null (it finds no row, whatever the column's type).
+    if (valorChave.isNull()) q.setNull("1");
+    else q.setText("1", valorChave.toString());
     q.open();
     if (q.isEmpty()) return {};
     return q.result().value(0, 0);
@@ -304,7 +306,10 @@ std::string AtivaBlocoTexto(std::string texto, const std::vector<std::string>& t
             if (s == std::string::npos) break;
             const std::size_t e = findMark(texto, end, s + start.size(), ativa);
             if (e == std::string::npos) break;
-            const std::string inner = switchColons(std::string_view(texto).substr(s + start.size(), e - s - start.size()), ativa);
+            // Within the block every start mark is rewritten (the end mark found is the block's
+            // first), and the colons switched.
+            const std::string inner = switchColons(
+                SubstituiTexto(std::string_view(texto).substr(s + start.size(), e - s - start.size()), start, newStart), ativa);
             const std::string block = newStart + inner + newEnd;
             texto = texto.substr(0, s) + block + texto.substr(e + end.size());
             from = s + block.size();

@@ -139,6 +139,11 @@ ResultadoLeitura LeitoresBalanca::leituraEstavel(Modelo modelo, std::string_view
 {
     ResultadoLeitura r;
     if (!e.pesagemAtiva) return r;
+    // Without a product on the banner the stored readings are cleared, whatever the message.
+    if (e.bannerVazio) {
+        nPeso1 = nPeso2 = nPeso3 = 0;
+        return r;
+    }
     const char inicio = static_cast<char>(p.CaracterInicio > 0 ? p.CaracterInicio : STX);
     const char fimPadrao = modelo == Modelo::Toledo ? CR : ETX;
     const char fim = static_cast<char>(p.CaracterFim > 0 ? p.CaracterFim : fimPadrao);
@@ -159,10 +164,6 @@ ResultadoLeitura LeitoresBalanca::leituraEstavel(Modelo modelo, std::string_view
         frame = copia(mensagem, static_cast<long>(posInicio) + 1, static_cast<long>(posFim) + 1 - 1);
     }
 
-    if (e.bannerVazio) {
-        nPeso1 = nPeso2 = nPeso3 = 0;
-        return r;
-    }
     const double divisor = std::pow(10.0, e.parametrizado ? p.NumeroDecimais : 2);
     // The weight field that follows a marker character (Toledo) or sits at its configured place.
     auto campo = [&](std::string_view marca) -> std::string_view {
@@ -267,7 +268,6 @@ ResultadoLeitura LeitoresBalanca::LeituraArquivo(std::string_view linha, std::st
                                                  double taraMostrada, EstadoPesagem& e)
 {
     ResultadoLeitura r;
-    r.apagaArquivo = true;
     std::optional<double> lido;
     if (modelo == "TOLEDO") {
         lido = leNumero(aparado(copia(linha, 4, 6)));
@@ -277,9 +277,14 @@ ResultadoLeitura LeitoresBalanca::LeituraArquivo(std::string_view linha, std::st
     } else {
         lido = nPeso;
     }
-    if (!lido) return r;  // an unreadable file is deleted and nothing else happens
+    if (!lido) {
+        r.apagaArquivo = true;  // an unreadable file is deleted and nothing else happens
+        return r;
+    }
     nPeso = *lido;
+    // A reading taken while no product details are open stays in the file for the next one.
     if (!e.produtoAberto) return r;
+    r.apagaArquivo = true;
     if (ligou == 1) {
         if (nPeso <= e.limite_peso) ligou = 0;
         else nPeso = 0;

@@ -37,7 +37,7 @@ struct ResultadoLeitura {
     Confirma confirma = Confirma::Inalterado;
     bool confirmacaoAutomatica = false;  // run the automatic confirmation (Nova_Pesagem already false)
     bool atualizaTara = false;           // refresh the tare before using it (scale file)
-    bool apagaArquivo = false;           // delete the scale file
+    bool apagaArquivo = false;           // delete the scale file (read with product details open, or unreadable)
 };
 
 // RetornaValor: the last complete frame between start and end markers, or empty.

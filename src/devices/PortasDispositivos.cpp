@@ -194,16 +194,33 @@ bool AbrePortaBalanca(QSerialPort& porta, const TParametrizacaoPeriferico& p)
     return true;
 }
 
+namespace {
+
+// Set on the network client when its opening already warned the operator, so that the connection
+// check that follows does not warn a second time.
+constexpr const char* kAberturaAvisada = "zelor_aberturaAvisada";
+
+void avisaAberturaRede(const TParametrizacaoPeriferico& p, const std::string& erro)
+{
+    adverte(tr("Não foi possível abrir a porta de comunicação \"%1:%2\n%3",
+               {p.balancaIP, std::to_string(p.balancaIpPorta), erro}));
+}
+
+}  // namespace
+
 bool AbrePortaBalanca(QTcpSocket& cliente, const TParametrizacaoPeriferico& p)
 {
     FechaPorta(cliente);
     QThread::msleep(250);
-    const QString host = QString::fromStdString(p.balancaIP);
-    if (host.trimmed().isEmpty() || p.balancaIpPorta <= 0) {
-        adverte(tr("Não foi possível abrir a porta de comunicação \"%1\"\nEndereço da balança não informado.",
-                   {(host + ":" + QString::number(p.balancaIpPorta)).toStdString()}));
+    const QString host = QString::fromStdString(p.balancaIP).trimmed();
+    const bool enderecoValido = !host.isEmpty() && p.balancaIpPorta > 0 && p.balancaIpPorta <= 65535;
+    cliente.setProperty(kAberturaAvisada, !enderecoValido);
+    if (!enderecoValido) {
+        avisaAberturaRede(p, tr("Endereço da balança não informado."));
         return false;
     }
+    // A refused or unreachable host is reported by the socket while the connection is awaited
+    // (ConexaoBalancaAtiva), with the socket's own text.
     cliente.connectToHost(host, static_cast<quint16>(p.balancaIpPorta));
     return false;  // a serial port was not opened; the connection goes on by itself
 }
@@ -272,7 +289,7 @@ void DetectaPortaSerial(TParametrizacaoPeriferico& p, QSerialPort& porta)
                                          OperatorPrompts::BoxButtons::Ok);
         return;
     }
-    if (encontrada.toStdString() != p.PortaComunicacao) {
+    if (encontrada.compare(QString::fromStdString(p.PortaComunicacao).trimmed(), Qt::CaseInsensitive) != 0) {
         GravaPortaSerialBalanca(p, encontrada.toStdString());
         p.PortaComunicacao = encontrada.toStdString();
     }
@@ -285,8 +302,15 @@ bool ConexaoBalancaAtiva(QTcpSocket& cliente, const TParametrizacaoPeriferico& p
         QCoreApplication::processEvents();
     }
     if (cliente.state() == QAbstractSocket::ConnectedState) return true;
-    adverte(tr("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.",
-               {p.balancaIP + ":" + std::to_string(p.balancaIpPorta)}));
+    // One warning for one failed opening: the opening's own, or the socket's error, or, while the
+    // connection is still pending, the port warning.
+    if (cliente.property(kAberturaAvisada).toBool()) return false;
+    if (cliente.error() != QAbstractSocket::UnknownSocketError) {
+        avisaAberturaRede(p, cliente.errorString().toStdString());
+    } else {
+        adverte(tr("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.",
+                   {p.balancaIP + ":" + std::to_string(p.balancaIpPorta)}));
+    }
     return false;
 }
 

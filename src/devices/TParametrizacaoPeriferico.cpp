@@ -3,6 +3,7 @@
 #include "db/Query.h"
 
 #include <cmath>
+#include <regex>
 
 namespace zelor::devices {
 
@@ -27,6 +28,16 @@ std::string maiusculas(std::string_view s)
 }
 
 }  // namespace
+
+std::string nomePortaConfigurada(std::string_view texto)
+{
+    // The names the station compares ("COM7" found by detection against the setting, "LPT1",
+    // "PRN") in upper case, as the settings editor writes them; Linux device names and paths are
+    // case-sensitive and keep the case they were configured with.
+    const std::string maiusc = maiusculas(texto);
+    static const std::regex comparados(" *((COM|LPT)[0-9]+|PRN) *");
+    return std::regex_match(maiusc, comparados) ? maiusc : std::string(texto);
+}
 
 TParidadePeriferico paridadeDoTexto(std::string_view texto)
 {
@@ -53,6 +64,7 @@ struct Linha {
     const db::Query& q;
     std::string texto(const char* coluna) const { return q.field(coluna).toString(); }
     std::string maiusc(const char* coluna) const { return maiusculas(texto(coluna)); }
+    std::string porta(const char* coluna) const { return nomePortaConfigurada(texto(coluna)); }
     std::string primeiro(const char* coluna) const { return texto(coluna).substr(0, 1); }
     std::int32_t inteiro(const char* coluna) const
     {
@@ -155,7 +167,7 @@ TParametrizacaoPeriferico BuscaParametrizacaoPeriferico(int codigoEmpresa, std::
     r.ArmazenaBuffer = l.um("ARMAZENA_BUFFER");
     r.Balanca = l.maiusc("NOME_MODELO_BALANCA");
     r.TipoRotinaBalanca = l.maiusc("ROTINA");
-    r.PortaComunicacao = l.maiusc("PORTA");
+    r.PortaComunicacao = l.porta("PORTA");
     r.TempoEspera = l.inteiro("SLEEP");
     r.CaracterEstab = l.primeiro("CARACTER_ESTAB");
     r.CaracterOsc = l.primeiro("CARACTER_ZERADA");
@@ -177,7 +189,7 @@ TParametrizacaoPeriferico BuscaParametrizacaoPeriferico(int codigoEmpresa, std::
     r.Paridade = paridadeDoTexto(l.texto("PARIDADE"));
     r.ControleFluxo = controleFluxoDoTexto(l.texto("CONTROLE_FLUXO"));
     r.IntervaloPeso = l.inteiro("INTERVALO_PESO");
-    r.PortaComunicacaoLeitor = l.maiusc("PORTA_LEITOR");
+    r.PortaComunicacaoLeitor = l.porta("PORTA_LEITOR");
     r.TipoLeitor = l.texto("TIPO_LEITOR");
     r.StringInicioLeitor = l.texto("STRING_INICIO_LEITOR");
     r.StringFimLeitor = l.texto("STRING_FIM_LEITOR");
@@ -191,7 +203,7 @@ TParametrizacaoPeriferico BuscaParametrizacaoPeriferico(int codigoEmpresa, std::
     r.PosicaoInicioIndicadorPesagem = l.inteiro("POSICAO_INICIO_SEQ_PESAGEM");
     r.TamanhoIndicadorPesagem = l.inteiro("TAMANHO_SEQ_PESAGEM");
     r.AtivaLeitor2 = l.inteiro("ATIVA_LEITOR_2");
-    r.PortaComunicacaoLeitor2 = l.maiusc("PORTA_LEITOR_2");
+    r.PortaComunicacaoLeitor2 = l.porta("PORTA_LEITOR_2");
     r.TipoLeitor2 = l.texto("TIPO_LEITOR_2");
     r.StringInicioLeitor2 = l.texto("STRING_INICIO_LEITOR_2");
     r.StringFimLeitor2 = l.texto("STRING_FIM_LEITOR_2");
@@ -201,7 +213,7 @@ TParametrizacaoPeriferico BuscaParametrizacaoPeriferico(int codigoEmpresa, std::
     r.ParidadeLeitor2 = paridadeDoTexto(l.texto("PARIDADE_LEITOR_2"));
     r.ControleFluxoLeitor2 = controleFluxoDoTexto(l.texto("CONTROLE_FLUXO_LEITOR_2"));
     r.EnviarFeedBackLeitorSerial2 = l.inteiro("ENV_FEEDBACK_LEITOR_SERIAL_2");
-    r.PortaComunicacaoLeitorPH = l.maiusc("PORTA_LEITOR_PH");
+    r.PortaComunicacaoLeitorPH = l.porta("PORTA_LEITOR_PH");
     r.TipoLeitorPH = l.texto("TIPO_LEITOR_PH");
     r.BitsSegundosLeitorPH = l.inteiro("BITS_SEGUNDOS_LEITOR_PH");
     r.BitsDadosLeitorPH = l.inteiro("BITS_DADOS_LEITOR_PH");
@@ -220,7 +232,7 @@ TParametrizacaoPeriferico BuscaParametrizacaoPeriferico(int codigoEmpresa, std::
     r.EquipClasConfirmacaoAuto = l.um("EQUIP_CLAS_CONFIRMACAO_AUTO");
     r.EquipClasCarcIniStr = l.texto("EQUIP_CLAS_CARC_INI_STR");
     r.EquipClasCarcFimStr = l.texto("EQUIP_CLAS_CARC_FIM_STR");
-    r.EquipClasPortaComunicacao = l.maiusc("EQUIP_CLAS_PORTA");
+    r.EquipClasPortaComunicacao = l.porta("EQUIP_CLAS_PORTA");
     r.EquipClasBitsSegundos = l.inteiro("EQUIP_CLAS_BITS_SEGUNDOS");
     r.EquipClasBitsDados = l.inteiro("EQUIP_CLAS_BITS_DADOS");
     r.EquipClasBitsParada = l.real("EQUIP_CLAS_BITS_PARADA");

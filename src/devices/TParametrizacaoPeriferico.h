@@ -15,6 +15,9 @@ enum class TControleFluxo { cfNenhum, cfHardware, cfSoftware };
 TParidadePeriferico paridadeDoTexto(std::string_view texto);
 // Flow control text: "NENHUM", "HARDWARE", "SOFTWARE"; anything else keeps the default (none).
 TControleFluxo controleFluxoDoTexto(std::string_view texto, TControleFluxo atual = TControleFluxo::cfNenhum);
+// A port name as loaded: "COMn", "LPTn" and "PRN" in any case become upper case; a Linux device
+// name or path ("ttyUSB0", "/dev/serial/by-id/...") keeps its case, which the system requires.
+std::string nomePortaConfigurada(std::string_view texto);
 
 // The workstation's device settings: scale, scanners, pH meter, classification equipment,
 // printers. A plain value, copied by each form that keeps one. Fields marked "carried" are loaded
@@ -24,7 +27,7 @@ struct TParametrizacaoPeriferico {
     bool ArmazenaBuffer = false;                 // carried
     std::string Balanca;                          // model name, upper case
     std::string TipoRotinaBalanca;                // "G" generic parser, else a fixed reader
-    std::string PortaComunicacao;                 // upper case
+    std::string PortaComunicacao;                 // see nomePortaConfigurada
     std::int32_t TempoEspera = 0;                 // ms before each generic reading
     std::string CaracterEstab;                    // one character
     std::string CaracterOsc;                      // one character
@@ -46,7 +49,7 @@ struct TParametrizacaoPeriferico {
     TParidadePeriferico Paridade = TParidadePeriferico::ppNenhum;
     TControleFluxo ControleFluxo = TControleFluxo::cfNenhum;
     std::int32_t IntervaloPeso = 0;               // carried
-    std::string PortaComunicacaoLeitor;           // upper case
+    std::string PortaComunicacaoLeitor;           // see nomePortaConfigurada
     std::string TipoLeitor;
     std::string StringInicioLeitor;
     std::string StringFimLeitor;

@@ -14,7 +14,8 @@ namespace zelor::dialogs {
 // Rows of a statement for a grid, read a page at a time as the grid scrolls: opening a large
 // result reads only its first page, and memory follows what the operator has looked at, not the
 // size of the result. Each page is its own statement (the statement followed by LIMIT/OFFSET), so
-// no transaction or cursor holds the shared connection between pages.
+// no transaction or cursor holds the shared connection between pages; the statement must order
+// its rows completely (no ties), or pages may overlap and skip rows.
 class PagedQueryModel : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -48,16 +48,14 @@ bool isRowId(const std::string& name)
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : QDialog(parent)
 {
     setObjectName("F_PesquisaGlobal5");
-    setWindowTitle(tr("Pesquisa "));
     resize(720, 480);
 
-    B_OK = new QPushButton(tr("&OK"));
+    B_OK = new QPushButton;
     B_OK->setObjectName("B_OK");
-    B_Cancela = new QPushButton(tr("&Cancela"));
+    B_Cancela = new QPushButton;
     B_Cancela->setObjectName("B_Cancela");
-    B_Localiza = new QPushButton(tr("&Localizar"));
+    B_Localiza = new QPushButton;
     B_Localiza->setObjectName("B_Localiza");
-    B_Localiza->setToolTip(tr("Localiza um registro"));
     B_Localiza->setEnabled(false);
     for (QPushButton* b : {B_OK, B_Cancela, B_Localiza}) b->setAutoDefault(false);
     auto* toolbar = new QHBoxLayout;
@@ -74,13 +72,13 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : QDialog(parent)
     ComboBox1->setObjectName("ComboBox1");
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName("ComboBox2");
-    ComboBox2->addItems({tr("Iniciado"), tr("Finalizado"), tr("Contendo"), "=", "<", "<=", ">", ">=", "<>"});
-    RadioMaiuscula = new QRadioButton(tr("&Maiúsculas"), Panel1);
+    ComboBox2->addItems({"", "", "", "=", "<", "<=", ">", ">=", "<>"});
+    RadioMaiuscula = new QRadioButton(Panel1);
     RadioMaiuscula->setObjectName("RadioMaiuscula");
     RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(tr("Mi&núsculas"), Panel1);
+    RadioMinuscula = new QRadioButton(Panel1);
     RadioMinuscula->setObjectName("RadioMinuscula");
-    RadioIdentico = new QRadioButton(tr("&Idêntico"), Panel1);
+    RadioIdentico = new QRadioButton(Panel1);
     RadioIdentico->setObjectName("RadioIdentico");
     auto* search = new QGridLayout(Panel1);
     search->addWidget(Word_Search, 0, 0, 1, 3);
@@ -122,6 +120,30 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : QDialog(parent)
     connect(model_, &PagedQueryModel::fetchFailed, this, [this](const QString& message) {
         QMessageBox::warning(this, windowTitle(), message);
     });
+    retranslate();
+}
+
+// The dialog is created with the module, before the language is chosen: its texts follow every
+// change of language.
+void TF_PesquisaGlobal5::retranslate()
+{
+    setWindowTitle(tr("Pesquisa "));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+    B_Localiza->setText(tr("&Localizar"));
+    B_Localiza->setToolTip(tr("Localiza um registro"));
+    ComboBox2->setItemText(Iniciado, tr("Iniciado"));
+    ComboBox2->setItemText(Finalizado, tr("Finalizado"));
+    ComboBox2->setItemText(Contendo, tr("Contendo"));
+    RadioMaiuscula->setText(tr("&Maiúsculas"));
+    RadioMinuscula->setText(tr("Mi&núsculas"));
+    RadioIdentico->setText(tr("&Idêntico"));
+}
+
+void TF_PesquisaGlobal5::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QDialog::changeEvent(event);
 }
 
 TF_PesquisaGlobal5::~TF_PesquisaGlobal5() = default;
@@ -140,11 +162,24 @@ void TF_PesquisaGlobal5::hideRowIdColumns()
     for (std::size_t c = 0; c < names.size(); ++c) DBGrid1->setColumnHidden(static_cast<int>(c), isRowId(names[c]));
 }
 
+std::vector<std::string> TF_PesquisaGlobal5::linhasPaginadas() const
+{
+    // Every page is a statement of its own: the rows must be in one complete order, or pages
+    // overlap and skip rows where the chosen column has ties. The statement declares no key, so
+    // after the chosen column the whole row (every column, as its text) breaks the ties.
+    static const std::string desempate = "CAST(ROW(q.*) AS text)";
+    std::vector<std::string> lines = lines_;
+    const int orderBy = markerLine(kOrderByMarker);
+    if (orderBy >= 0 && orderBy + 1 < static_cast<int>(lines.size())) lines.back() += ", " + desempate;
+    else lines.push_back("ORDER BY " + desempate);
+    return lines;
+}
+
 void TF_PesquisaGlobal5::reopen()
 {
     PagedQueryModel::Parameters parameters;
     if (searchValue_) parameters.emplace_back("pesquisa", db::Variant(*searchValue_));
-    model_->setStatement(lines_, std::move(parameters));
+    model_->setStatement(linhasPaginadas(), std::move(parameters));
     hideRowIdColumns();
     if (model_->rowCount() > 0) {
         int first = 0;

@@ -29,6 +29,8 @@ class PagedQueryModel;
 //   [WHERE <column expression> <comparison> :pesquisa]
 //   /* Clausula ORDER BY */
 //   [ORDER BY "<column>"]
+// Pages are read with the ordering completed by the whole row as a tie-breaker, so that paging
+// is exact whatever the chosen column holds.
 // The search text is always a bound parameter; column names are written exactly as the server
 // returned them, in double quotes.
 class TF_PesquisaGlobal5 : public QDialog {
@@ -73,11 +75,15 @@ public:
     QPushButton* B_Localiza = nullptr;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void retranslate();
+    // The statement as the pages run it: the dialog's lines with the complete ordering.
+    std::vector<std::string> linhasPaginadas() const;
     void reopen();
     void hideRowIdColumns();
     int markerLine(const char* marker) const;

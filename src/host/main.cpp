@@ -5,7 +5,8 @@
 //              [--captura ARQUIVO.png]
 //
 // --conexao is a libpq connection string or URI; without it the PG* environment variables are
-// used. --captura saves a picture of the first window shown and closes it (for documentation).
+// used. --captura saves a picture of the first window shown and closes it (for documentation); a
+// picture that cannot be saved ends the run with exit code 5.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -138,20 +139,26 @@ int main(int argc, char** argv)
     }
 
     int result = 0;
+    QString falhaCaptura;  // why the picture could not be saved, when it could not
     try {
         dbSync(nullptr, session.handle, nullptr);
         if (parser.isSet(captura)) {
             const QString file = parser.value(captura);
-            QTimer::singleShot(1500, [file] {
+            QTimer::singleShot(1500, [file, &falhaCaptura] {
                 QWidget* window = QApplication::activeModalWidget();
                 if (!window) window = QApplication::activeWindow();
                 if (!window && !QApplication::topLevelWidgets().isEmpty()) window = QApplication::topLevelWidgets().first();
-                if (window) {
-                    window->grab().save(file);
+                if (!window) {
+                    falhaCaptura = "nenhuma janela aberta para gravar";
+                    return;
+                }
+                if (window->grab().save(file)) {
                     std::printf("zelor-host: janela \"%s\" gravada em %s\n", window->windowTitle().toUtf8().constData(),
                                 file.toUtf8().constData());
-                    window->close();
+                } else {
+                    falhaCaptura = "a janela \"" + window->windowTitle() + "\" não pôde ser gravada em " + file;
                 }
+                window->close();
             });
         }
         const bool modal = !parser.isSet(naoModal);
@@ -159,6 +166,12 @@ int main(int argc, char** argv)
         if (!modal) app.exec();
     } catch (const std::exception& e) {
         result = fail(4, QString("O módulo falhou: ") + e.what());
+    }
+    if (!falhaCaptura.isEmpty()) {
+        // The picture is the reason of a run with --captura: its failure is the run's failure,
+        // reported on the error output only (the station has closed; no dialog waits for anyone).
+        std::fprintf(stderr, "zelor-host: %s\n", falhaCaptura.toLocal8Bit().constData());
+        if (result == 0) result = 5;
     }
     libExit();
     dlclose(library);

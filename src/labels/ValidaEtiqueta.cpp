@@ -125,12 +125,7 @@ bool validaCadastro(const TEtiqueta& etq, std::string_view banco, const db::Date
                             {numero(etq.idLinhaProducao)}),
                          20);
     } else {
-        db::Variant ordem;
-        try {
-            ordem = U_ZELOR::BuscaValor("ZELOR_PCP.TABELA_PCP", "ID_TABELA_PCP", "ID_TABELA_PCP", etq.idTabelaPcp);
-        } catch (const std::exception&) {
-            ordem = db::Variant();  // an error counts as not found
-        }
+        const db::Variant ordem = U_ZELOR::BuscaValor("ZELOR_PCP.TABELA_PCP", "ID_TABELA_PCP", "ID_TABELA_PCP", etq.idTabelaPcp);
         const db::Variant lote = U_ZELOR::BuscaValor("ZELOR_PCP.PARAMETRO_LOTE", "Numero_Lote", "NUMERO_LOTE", db::Variant(etq.numeroLote));
         if (ordem.isNull()) return falha(tr("Ordem de Produção não informada!\nÉ necessário Informar!"), 24);
         if (lote.isNull()) return falha(tr("Informe o Lote!"), 35);

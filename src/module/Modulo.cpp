@@ -10,6 +10,7 @@
 #include "module/TF_Erro.h"
 #include "ui/Guarded.h"
 #include "ui/QtOperatorPrompts.h"
+#include "ui/SoundPlayer.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -154,6 +155,7 @@ int LibExit()
         setOperatorPrompts(nullptr);
         e.prompts.reset();
     }
+    ui::releaseSounds();
     if (e.aplicacaoPropria) {
         delete e.aplicacaoPropria;
         e.aplicacaoPropria = nullptr;

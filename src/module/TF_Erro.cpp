@@ -19,6 +19,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <exception>
+#include <stdexcept>
+
 namespace zelor::module {
 
 namespace {
@@ -121,10 +124,24 @@ void TF_Erro::Translate(const std::exception& error)
         ~Reset() { flag = false; }
     } reset{mostrando_};
 
-    if (texto.contains("CTB_ONLINE")) {
-        processaContabilizacao();
+    if (!texto.contains("CTB_ONLINE")) {
+        mostraErro(error);
         return;
     }
+    // This handler runs where an error was caught: nothing may leave it. A failure of the
+    // accounting path is shown as any other error.
+    try {
+        processaContabilizacao();
+    } catch (const std::exception& falha) {
+        mostraErro(falha);
+    } catch (...) {
+        mostraErro(std::runtime_error("Erro desconhecido."));
+    }
+}
+
+void TF_Erro::mostraErro(const std::exception& error)
+{
+    const QString texto = QString::fromUtf8(error.what());
     sMensagemTecnica = texto;
     if (auto* dbError = dynamic_cast<const db::DbError*>(&error)) {
         if (QString::fromStdString(dbError->serverText()) != texto)
@@ -148,11 +165,8 @@ void TF_Erro::Translate(const std::exception& error)
 
 void TF_Erro::processaContabilizacao()
 {
-    auto limpa = [] {
-        db::connections().get(db::kDataBase)->run(
-            "SELECT zelor_fis.pkg_inconsistencia_contabil_zera_inconsistencia();"
-            " DELETE FROM ZELOR_FIS.INCONSISTENCIA_CONTABILIZACAO;");
-    };
+    // The clean-up runs whatever happened before it; the first failure goes on to the caller.
+    std::exception_ptr falha;
     try {
         db::Query grava;
         grava.setSql("SELECT zelor_fis.pkg_inconsistencia_contabil_grava_inconsistencia()");
@@ -160,10 +174,17 @@ void TF_Erro::processaContabilizacao()
         TF_ProcessarContabilizacaoInconsistencia form(QApplication::activeWindow());
         if (form.reabreInconsistencias() > 0) form.exec();
     } catch (...) {
-        limpa();
-        throw;
+        falha = std::current_exception();
     }
-    limpa();
+    try {
+        db::connections().get(db::kDataBase)->run(
+            "SELECT zelor_fis.pkg_inconsistencia_contabil_zera_inconsistencia();"
+            " DELETE FROM ZELOR_FIS.INCONSISTENCIA_CONTABILIZACAO;");
+    } catch (const std::exception& e) {
+        if (!falha) throw;
+        qWarning("Limpeza das inconsistências contábeis falhou: %s", e.what());
+    }
+    if (falha) std::rethrow_exception(falha);
 }
 
 QString TF_Erro::informacoesTecnicas() const

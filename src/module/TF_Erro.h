@@ -41,6 +41,9 @@ protected:
 private:
     void retranslate();
     void mostraMensagem(const QString& texto);
+    // The operator text of an error, from the database, shown in the dialog.
+    void mostraErro(const std::exception& error);
+    // The accounting path; throws the first failure after its clean-up has run.
     void processaContabilizacao();
     bool mostrando_ = false;
 };

@@ -18,11 +18,13 @@ public:
     bool playWav(const QString& path) override
     {
         if (!QFileInfo::exists(path)) return false;
-        // One effect per file, kept for the life of the application so that a sound still
-        // playing is not cut off when the dialog that asked for it closes.
-        auto* effect = qApp->findChild<QSoundEffect*>(path, Qt::FindDirectChildrenOnly);
+        // One effect per file, kept until the module is released so that a sound still playing
+        // is not cut off when the dialog that asked for it closes. The effects belong to the
+        // module, never to the host's application, which outlives the module.
+        if (!efeitos_) efeitos_ = new QObject;
+        auto* effect = efeitos_->findChild<QSoundEffect*>(path, Qt::FindDirectChildrenOnly);
         if (!effect) {
-            effect = new QSoundEffect(qApp);
+            effect = new QSoundEffect(efeitos_);
             effect->setObjectName(path);
             QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
                 if (effect->status() == QSoundEffect::Error) QApplication::beep();
@@ -35,6 +37,20 @@ public:
     }
 
     void beep() override { QApplication::beep(); }
+
+    QObject* dono() const { return efeitos_; }
+
+    // Stops and deletes every effect with its connections.
+    void libera()
+    {
+        delete efeitos_;
+        efeitos_ = nullptr;
+    }
+
+private:
+    // Owner of the effects. Deleted by libera() only: at the end of a process that never released
+    // the module, the effects are left as they are rather than deleted after the application.
+    QObject* efeitos_ = nullptr;
 };
 
 QtSoundPlayer& qtPlayer()
@@ -65,6 +81,16 @@ SoundPlayer& soundPlayer()
 void setSoundPlayer(SoundPlayer* player)
 {
     installed.store(player);
+}
+
+void releaseSounds()
+{
+    qtPlayer().libera();
+}
+
+QObject* soundEffectsOwner()
+{
+    return qtPlayer().dono();
 }
 
 void playSoundOrBeep(const QString& path)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QObject;
+
 namespace zelor::ui {
 
 // How the station makes noise: a WAV file or the system beep. The module uses the Qt player;
@@ -18,6 +20,12 @@ public:
 SoundPlayer& soundPlayer();
 // Installs a player (nullptr restores the Qt one). The caller keeps ownership.
 void setSoundPlayer(SoundPlayer* player);
+
+// Releases the sound effects the Qt player created (stopping any still playing). The module
+// calls it before it is unloaded, so that nothing of its own stays in the host's application.
+void releaseSounds();
+// The object that owns the Qt player's effects (no parent), or nullptr when it holds none.
+QObject* soundEffectsOwner();
 
 // Plays the file when it exists and can be played, otherwise beeps. Never fails: a sound is a
 // courtesy to the operator, never a reason to stop the message that goes with it.

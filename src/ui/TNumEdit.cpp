@@ -95,13 +95,18 @@ void TNumEdit::recusa()
 void TNumEdit::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
+    const int key = event->key();
     const bool control = event->modifiers() & Qt::ControlModifier;
-    if (typed.isEmpty() || (control && (event->key() == Qt::Key_C || event->key() == Qt::Key_V || event->key() == Qt::Key_X))) {
-        QLineEdit::keyPressEvent(event);  // navigation and clipboard keys
+    // Navigation, clipboard and editing keys go to the edit; Enter, Escape and Tab go on from
+    // there to the dialog or form.
+    const bool edicao = key == Qt::Key_Delete || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape ||
+                        key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    if (typed.isEmpty() || edicao || (control && (key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X))) {
+        QLineEdit::keyPressEvent(event);
         return;
     }
     QChar c = typed.at(0);
-    const bool backspace = event->key() == Qt::Key_Backspace;
+    const bool backspace = key == Qt::Key_Backspace;
     if (c == ',' || c == '.') c = separador();
     const bool digito = c.isDigit();
     const bool sep = c == separador();
@@ -177,23 +182,31 @@ void TNumEdit::focusInEvent(QFocusEvent* event)
     if (event->reason() == Qt::MouseFocusReason) QTimer::singleShot(0, this, [this] { selectAll(); });
 }
 
+bool TNumEdit::foraDoIntervalo() const
+{
+    if (MinValue == 0 && MaxValue == 0) return false;  // no range
+    const double v = Value();
+    return v < MinValue || v > MaxValue;
+}
+
 void TNumEdit::focusOutEvent(QFocusEvent* event)
 {
-    const bool semIntervalo = MinValue == 0 && MaxValue == 0;
-    const double v = Value();
-    if (!semIntervalo && (v < MinValue || v > MaxValue)) {
-        if (OnOutOfRange) OnOutOfRange(*this);
-        else recusa();
+    // A control that is hidden or disabled lets the focus go whatever its value.
+    if (!foraDoIntervalo() || !isVisible() || !isEnabled()) {
         QLineEdit::focusOutEvent(event);
-        // The focus stays until the value is in range.
-        QTimer::singleShot(0, this, [this] {
-            setFocus();
-            selectAll();
-        });
+        update();
         return;
     }
-    QLineEdit::focusOutEvent(event);
-    update();
+    // Out of range there is no exit: no editingFinished. When the focus was moving to another
+    // control, it is taken back at once, so that control never receives it. (Another window
+    // becoming active is no exit: the focus comes back here with the window.)
+    QWidget::focusOutEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+    if (OnOutOfRange) OnOutOfRange(*this);
+    else recusa();
 }
 
 void TNumEdit::paintEvent(QPaintEvent* event)

@@ -24,7 +24,8 @@ public:
     void setShowSeparator(bool show);
     double MinValue = 0;
     double MaxValue = 0;
-    // Raised when the value leaves the range on exit; without it the control beeps.
+    // Raised when the value is out of range on exit (the focus then stays, and editingFinished is
+    // not emitted); without it the control beeps.
     std::function<void(TNumEdit&)> OnOutOfRange;
 
     // The text without the focus.
@@ -40,6 +41,7 @@ private:
     QChar separador() const;
     QString textoFixo(double value) const;
     bool tudoSelecionado() const;
+    bool foraDoIntervalo() const;
     void recusa();
 
     int decimals_ = 2;

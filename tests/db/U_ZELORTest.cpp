@@ -82,6 +82,10 @@ TEST_F(U_ZELORTest, BuscaValorLooksUpOneValueWithTheKeyBound)
               db::Variant("Tendal normal"));
     EXPECT_TRUE(BuscaValor("ZELOR_VEN.PRODUTO", "DESCRICAO", "CODIGO_PRODUTO", db::Variant("4242")).isNull());
     EXPECT_TRUE(BuscaValor("ZELOR_VEN.PRODUTO", "DESCRICAO", "DESCRICAO", db::Variant("x' OR '1'='1")).isNull());
+    // A Null key finds nothing, also on a numeric key column (an empty text would not be a number).
+    EXPECT_TRUE(BuscaValor("ZELOR_PCP.TABELA_PCP", "ID_TABELA_PCP", "ID_TABELA_PCP", db::Variant()).isNull());
+    EXPECT_TRUE(BuscaValor("ZELOR_VEN.PRODUTO", "DESCRICAO", "SEQUENCIAL_PRODUTO", db::Variant()).isNull());
+    EXPECT_TRUE(BuscaValor("ZELOR_VEN.PRODUTO", "DESCRICAO", "CODIGO_PRODUTO", db::Variant()).isNull());
     EXPECT_EQ(expectError([] { BuscaValor("ZELOR_VEN.PRODUTO p, ZELOR_RH.FUNCIONARIO f", "DESCRICAO", "CODIGO_PRODUTO", db::Variant(1)); }),
               "Nome de tabela inválido: 'ZELOR_VEN.PRODUTO p, ZELOR_RH.FUNCIONARIO f'.");
     EXPECT_FALSE(expectError([] { BuscaValor("ZELOR_VEN.PRODUTO", "(SELECT 1)", "CODIGO_PRODUTO", db::Variant(1)); }).empty());

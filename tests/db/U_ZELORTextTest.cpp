@@ -82,6 +82,18 @@ TEST(AtivaBlocoTest, MalformedBlocksNeitherLoopNorSwitchTheWrongText)
     for (const auto& c : cases) EXPECT_EQ(AtivaBlocoTexto(c.text, c.tags, c.on), c.expected) << c.label;
 }
 
+// A block that holds another start mark of its own tag has that mark rewritten too, so switching
+// it off leaves no live mark inside the comment, and switching it on again restores the text.
+TEST(AtivaBlocoTest, EveryStartMarkWithinTheBlockIsRewritten)
+{
+    const std::string on = "SELECT 1 /*X(I)*/ AND a = :a /*X(I)*/ AND b = :b /*X(F)*/ AND c = :c";
+    const std::string off = "SELECT 1 /*X(R) AND a = ::a /*X(R) AND b = ::b X(R)*/ AND c = :c";
+    EXPECT_EQ(AtivaBlocoTexto(on, {"X"}, false), off);
+    EXPECT_EQ(AtivaBlocoTexto(off, {"X"}, true), on);
+    // A mark of another tag inside the block is left alone.
+    EXPECT_EQ(AtivaBlocoTexto("/*X(R) /*Y(R) y Y(R)*/ X(R)*/", {"X"}, true), "/*X(I)*/ /*Y(R) y Y(R)*/ /*X(F)*/");
+}
+
 TEST(BuscaNomeTerminalTest, FollowsEveryRuleOfTheClientName)
 {
     struct Case { std::string client; std::string expected; };

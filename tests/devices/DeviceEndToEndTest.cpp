@@ -209,23 +209,42 @@ TEST(DeviceEndToEndTest, APrt1ScaleAnswersOnlyWhenAskedAndEveryAnswerIsStable)
     EXPECT_TRUE(balanca.PesoEstavel());
 }
 
-TEST(DeviceEndToEndTest, MissingOrUnreachableDevicesWarnAndNeverThrow)
+TEST(DeviceEndToEndTest, MissingOrUnreachableDevicesWarnOnceAndNeverThrow)
 {
     zelor::test::RecordingOperatorPrompts prompts;
     QSerialPort porta;
     EXPECT_FALSE(AbrePortaBalanca(porta, serial("/tmp/nao-existe-balanca")));
-    QTcpSocket cliente;
-    TParametrizacaoPeriferico rede;
-    rede.Parametrizado = true;
-    rede.balancaIP = "127.0.0.1";
-    rede.balancaIpPorta = 1;  // nothing listens there
-    AbrePortaBalanca(cliente, rede);
-    EXPECT_FALSE(ConexaoBalancaAtiva(cliente, rede));
-    const auto boxes = prompts.texts(zelor::test::RecordingOperatorPrompts::Kind::Box);
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], "Porta de Comunicação parametrizada \"/tmp/nao-existe-balanca\" não existe ou está indisponível.");
-    EXPECT_EQ(boxes[1], "Porta de Comunicação parametrizada \"127.0.0.1:1\" não existe ou está indisponível.");
+    ASSERT_EQ(prompts.prompts().size(), 1u);
+    EXPECT_EQ(prompts.prompts()[0].text,
+              "Porta de Comunicação parametrizada \"/tmp/nao-existe-balanca\" não existe ou está indisponível.");
     EXPECT_EQ(prompts.prompts()[0].caption, ".:: Advertência ::.");
+
+    // A network scale that cannot be opened: one warning, made of the host, ":", the port, a line
+    // break and the error's own text; the connection check that follows adds none.
+    struct Case { const char* host; int porta; const char* erro; };
+    const Case cases[] = {
+        {"127.0.0.1", 1, nullptr},  // nothing listens there: the socket's own text
+        {"", 4001, "Endereço da balança não informado."},
+        {"127.0.0.1", 0, "Endereço da balança não informado."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.host) + ":" + std::to_string(c.porta));
+        prompts.clear();
+        TParametrizacaoPeriferico p;
+        p.Parametrizado = true;
+        p.balancaComunicacao = "I";
+        p.balancaIP = c.host;
+        p.balancaIpPorta = c.porta;
+        QTcpSocket cliente;
+        EXPECT_FALSE(AbrePortaBalanca(cliente, p));
+        EXPECT_FALSE(ConexaoBalancaAtiva(cliente, p));
+        const std::string erro = c.erro ? c.erro : cliente.errorString().toStdString();
+        EXPECT_FALSE(erro.empty());
+        ASSERT_EQ(prompts.prompts().size(), 1u);
+        EXPECT_EQ(prompts.prompts()[0].text, "Não foi possível abrir a porta de comunicação \"" + std::string(c.host) + ":" +
+                                              std::to_string(c.porta) + "\n" + erro);
+        EXPECT_EQ(prompts.prompts()[0].caption, ".:: Advertência ::.");
+    }
 }
 
 // The scale answers on COM7 while the settings say COM1: detection finds it and stores "COM7"
@@ -257,6 +276,39 @@ TEST(DeviceEndToEndTest, DetectionFindsTheScaleOnAnotherPortAndStoresItOnce)
     q.open();
     EXPECT_EQ(q.field("porta").toString(), "X");
     porta.close();
+    qunsetenv("ZELOR_DISPOSITIVOS");
+    zelor::db::connections().clear();
+}
+
+// Linux device names are case-sensitive: a scale configured on a lower-case device name or path
+// is loaded from the database with that case and opens.
+TEST(DeviceEndToEndTest, ALowerCaseDeviceNameFromTheDatabaseOpensTheScale)
+{
+    zelor::test::TestDatabase database;
+    zelor::db::connections().add(zelor::db::kDataBase, database.operatorSession());
+    QTemporaryDir pasta;
+    Simulador sim({"--modelo", "generica", "--socat", pasta.filePath("par"), "--intervalo", "20", "--repete", "--roteiro",
+                   "estavel:12.5:5"});
+    // A bare device name is looked for in the devices folder (here the test's own).
+    ASSERT_TRUE(QFile::link(sim.endereco, pasta.filePath("ttyusb0")));
+    qputenv("ZELOR_DISPOSITIVOS", pasta.path().toUtf8());
+
+    for (const QString& configurada : {QString("ttyusb0"), sim.endereco}) {
+        SCOPED_TRACE(configurada.toStdString());
+        ASSERT_NE(configurada.toUpper(), configurada) << "the name must hold lower-case letters";
+        database.superuser()->run("UPDATE zelor_pcp.parametro_balanca_item SET porta = '" + configurada.toStdString() +
+                                  "' WHERE id_parametro_balanca_item = 1");
+        const TParametrizacaoPeriferico p = BuscaParametrizacaoPeriferico(1, "ESTACAO01");
+        EXPECT_EQ(p.PortaComunicacao, configurada.toStdString());
+        zelor::test::RecordingOperatorPrompts prompts;
+        DispositivoSerial dispositivo("\x02", "\r", true);
+        int pacotes = 0;
+        QObject::connect(&dispositivo, &DispositivoSerial::pacote, [&](const QByteArray&) { ++pacotes; });
+        EXPECT_TRUE(dispositivo.abreBalanca(p));
+        EXPECT_TRUE(prompts.prompts().empty()) << prompts.prompts().front().text;
+        EXPECT_TRUE(waitUntil([&] { return pacotes > 1; }));
+        dispositivo.fecha();
+    }
     qunsetenv("ZELOR_DISPOSITIVOS");
     zelor::db::connections().clear();
 }

@@ -116,6 +116,35 @@ TEST(ToledoTest, BannerEmptyLightNetAndUnreadableFields)
     EXPECT_FALSE(r.mostraPesos) << "a full field that is not a number is ignored";
 }
 
+// The banner test comes first: without a product the stored readings are cleared, also by a
+// message the reader would otherwise ignore (a short LibraTek frame, a Digitron end before its start).
+TEST(BannerTest, AnEmptyBannerClearsTheReadingsBeforeTheFrameIsLookedAt)
+{
+    using Leitor = ResultadoLeitura (LeitoresBalanca::*)(std::string_view, const TParametrizacaoPeriferico&, EstadoPesagem&);
+    struct Case { const char* nome; Leitor leitor; TParametrizacaoPeriferico p; std::string mensagem; };
+    const Case cases[] = {
+        {"LibraTek, 24 characters", &LeitoresBalanca::LeituraLibraTek, modelo(2, 3, "S", "", 0),
+         STX + "S" + std::string(16, ' ') + " 12.345" + ETX},
+        {"LibraTek, 25 characters", &LeitoresBalanca::LeituraLibraTek, modelo(2, 3, "S", "", 0),
+         STX + "S" + std::string(17, ' ') + " 12.345" + ETX},
+        {"Digitron, end before start", &LeitoresBalanca::LeituraDigitron, modelo(2, 3, "E", "", 3), ETX + "E012345" + STX},
+        {"Toledo", &LeitoresBalanca::LeituraToledo, modelo(2, 13, "E", "M", 3), STX + "0E 012345" + CR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        LeitoresBalanca l;
+        l.nPeso1 = l.nPeso2 = l.nPeso3 = 12.345;
+        auto e = zelor::test::pesagemArmada();
+        e.bannerVazio = true;
+        const auto r = (l.*c.leitor)(c.mensagem, c.p, e);
+        EXPECT_FALSE(r.mostraPesos);
+        EXPECT_EQ(r.confirma, Confirma::Inalterado);
+        EXPECT_EQ(l.nPeso1, 0);
+        EXPECT_EQ(l.nPeso2, 0);
+        EXPECT_EQ(l.nPeso3, 0);
+    }
+}
+
 TEST(LibraTekTest, TheWorkedExampleAndA24CharacterFrame)
 {
     auto p = modelo(2, 3, "S", "", 0);
@@ -206,6 +235,26 @@ TEST(ArquivoTest, ThreeEqualReadingsConfirmAndAFreshSwitchNeedsTheScaleEmptied)
     fresh.liga();
     for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(fresh.LeituraArquivo("12.50000", "LIDER", "P", 0, e).pesoBruto, 0);
     EXPECT_TRUE(fresh.LeituraArquivo("abc", "LIDER", "P", 0, e).apagaArquivo);
+}
+
+// The file is deleted after a reading taken with the product details open, or when it cannot be
+// read; a reading without product details leaves it for the next poll.
+TEST(ArquivoTest, TheFileIsDeletedOnlyWhileTheProductDetailsAreOpenOrWhenUnreadable)
+{
+    struct Case { const char* linha; const char* modelo; bool produtoAberto; bool apaga; };
+    const Case cases[] = {
+        {"   001234", "TOLEDO", true, true},  {"   001234", "TOLEDO", false, false},
+        {"12.50000", "LIDER", true, true},    {"12.50000", "DIGITRON", false, false},
+        {"12.50000", "OUTRA", false, false},  {"abc", "LIDER", false, true},
+        {"abc", "TOLEDO", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.linha) + " " + c.modelo + (c.produtoAberto ? " aberto" : " fechado"));
+        LeitoresBalanca l;
+        auto e = zelor::test::pesagemArmada();
+        e.produtoAberto = c.produtoAberto;
+        EXPECT_EQ(l.LeituraArquivo(c.linha, c.modelo, "P", 0, e).apagaArquivo, c.apaga);
+    }
 }
 
 }  // namespace

@@ -85,4 +85,27 @@ TEST_F(PerifericoLoadTest, AWorkstationWithoutItemsIsLoadedAlone)
     EXPECT_EQ(p.TipoRotinaBalanca, "G");
 }
 
+// Port names the station compares are upper case; device names and paths keep their case.
+TEST_F(PerifericoLoadTest, PortNamesKeepTheirCaseUnlessTheStationComparesThem)
+{
+    struct Case { const char* configurada; const char* carregada; };
+    const Case cases[] = {
+        {"/dev/ttyUSB0", "/dev/ttyUSB0"}, {"ttyUSB0", "ttyUSB0"}, {"/dev/serial/by-id/usb-Balanca_01", "/dev/serial/by-id/usb-Balanca_01"},
+        {"com3", "COM3"}, {"Lpt1", "LPT1"}, {"prn", "PRN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.configurada);
+        const std::string v = std::string("'") + c.configurada + "'";
+        database.superuser()->run("UPDATE zelor_pcp.parametro_balanca SET porta_leitor = " + v + ", porta_leitor_2 = " + v +
+                                  ", porta_leitor_ph = " + v + ", equip_clas_porta = " + v + " WHERE id_parametro_balanca = 1");
+        database.superuser()->run("UPDATE zelor_pcp.parametro_balanca_item SET porta = " + v + " WHERE id_parametro_balanca_item = 1");
+        const auto p = BuscaParametrizacaoPeriferico(1, "ESTACAO01");
+        EXPECT_EQ(p.PortaComunicacao, c.carregada);
+        EXPECT_EQ(p.PortaComunicacaoLeitor, c.carregada);
+        EXPECT_EQ(p.PortaComunicacaoLeitor2, c.carregada);
+        EXPECT_EQ(p.PortaComunicacaoLeitorPH, c.carregada);
+        EXPECT_EQ(p.EquipClasPortaComunicacao, c.carregada);
+    }
+}
+
 }  // namespace

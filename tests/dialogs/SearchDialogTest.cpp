@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace zelor;
 using dialogs::TF_PesquisaGlobal5;
 using Style = TF_PesquisaGlobal5::pgStyle;
@@ -199,6 +201,40 @@ TEST_F(SearchDialogTest, LargeResultsAreReadAPageAtATime)
     EXPECT_EQ(model->rowCount(), 1000);
     EXPECT_EQ(model->value(999, 0).toInteger(), 1000);
     EXPECT_EQ(model->value(200, 0).toInteger(), 201);
+}
+
+// Each page is its own statement: a result full of ties in the chosen column still pages exactly,
+// every row once, because the rows are ordered completely.
+TEST_F(SearchDialogTest, PagesOfAResultFullOfTiesNeitherOverlapNorSkip)
+{
+    TF_PesquisaGlobal5 dialog;
+    const QString statement = "SELECT g % 3 AS \"Grupo\", g AS \"Número\", 'linha ' || (g % 7) AS \"Descrição\""
+                              " FROM generate_series(1, 1500) g";
+    auto pagina = [&] {
+        auto* model = dialog.model();
+        while (model->canFetchMore({})) model->fetchMore({});
+        std::vector<long long> numeros;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            numeros.push_back(*model->value(r, 1).toInteger());
+            if (r > 0) {
+                EXPECT_LE(*model->value(r - 1, 0).toInteger(), *model->value(r, 0).toInteger()) << "row " << r;
+            }
+        }
+        std::sort(numeros.begin(), numeros.end());
+        EXPECT_EQ(numeros.size(), 1500u);
+        EXPECT_EQ(std::adjacent_find(numeros.begin(), numeros.end()), numeros.end()) << "a row came twice";
+        EXPECT_EQ(numeros.front(), 1);
+        EXPECT_EQ(numeros.back(), 1500);
+    };
+    dialog.prepare(statement, "Grupo", Style::pgWordSearch, 3, 2);
+    pagina();
+    dialog.ordenarPorColuna(0);
+    pagina();
+    EXPECT_EQ(dialog.sqlLines().back(), "ORDER BY \"Grupo\"") << "the dialog's own statement keeps its ordering line";
+    // Without a chosen column the pages are ordered all the same.
+    dialog.prepare("SELECT 1 AS \"Grupo\", g AS \"Número\" FROM generate_series(1, 1500) g ORDER BY random()", "",
+                   Style::pgWordSearch, 3, 2);
+    pagina();
 }
 
 TEST_F(SearchDialogTest, AStatementTheServerRefusesFailsWithItsMessage)

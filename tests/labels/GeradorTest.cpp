@@ -158,6 +158,7 @@ TEST_F(GeradorTest, ValidationsInTheirOrder)
     struct Case { const char* nome; std::function<void(TEtiqueta&)> muda; const char* texto; int tamanho; };
     const Case cases[] = {
         {"order", [](TEtiqueta& e) { e.idTabelaPcp = db::Variant(4242); }, "Ordem de Produção não informada!\nÉ necessário Informar!", 24},
+        {"no order", [](TEtiqueta& e) { e.idTabelaPcp = db::Variant(); }, "Ordem de Produção não informada!\nÉ necessário Informar!", 24},
         {"lot", [](TEtiqueta& e) { e.numeroLote = 99; }, "Informe o Lote!", 35},
         {"minimum", [](TEtiqueta& e) { e.validaQtdMinima = true; e.qtdPcMinima = 10; e.qtdPC = 9; },
          "Quantidade inferior à quantidade mínima exigida para cada caixa!\n( Mínimo: 10 )", 20},

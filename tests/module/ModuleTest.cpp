@@ -9,18 +9,25 @@
 #include "module/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "support/ModalDriver.h"
 #include "support/TestDatabase.h"
+#include "ui/Guarded.h"
 #include "ui/HabilitaControles.h"
+#include "ui/SoundPlayer.h"
+#include "core/OperatorPrompts.h"
 #include "ui/TF_Single_Form5.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSoundEffect>
+#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -163,6 +170,51 @@ TEST_F(ModuleTest, LibExitReleasesEachObjectOnce)
     EXPECT_EQ(module::LibExit(), 0);
 }
 
+// The module's sounds belong to the module: after LibExit nothing of them is left in the host's
+// application (their slots are the module's code, gone once the host unloads it).
+TEST_F(ModuleTest, LibExitReleasesTheModulesSounds)
+{
+    module::DBSync(host->handle());
+    QTemporaryDir pasta;
+    QFile wav(pasta.filePath(ui::kErrorSound));
+    ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+    // A valid 8 kHz, 8-bit mono WAV file with 800 samples.
+    QByteArray dados(800, char(0x80));
+    QByteArray cabecalho;
+    auto u32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) cabecalho.append(char((v >> (8 * i)) & 0xFF)); };
+    auto u16 = [&](quint16 v) { cabecalho.append(char(v & 0xFF)).append(char(v >> 8)); };
+    cabecalho.append("RIFF");
+    u32(36 + static_cast<quint32>(dados.size()));
+    cabecalho.append("WAVEfmt ");
+    u32(16);    // format block size
+    u16(1);     // PCM
+    u16(1);     // mono
+    u32(8000);  // samples per second
+    u32(8000);  // bytes per second
+    u16(1);     // bytes per sample
+    u16(8);     // bits per sample
+    cabecalho.append("data");
+    u32(static_cast<quint32>(dados.size()));
+    wav.write(cabecalho + dados);
+    wav.close();
+    qputenv("ZELOR_SOUND_DIR", pasta.path().toUtf8());
+
+    operatorPrompts().playSound(OperatorPrompts::Sound::Error);
+    qunsetenv("ZELOR_SOUND_DIR");
+    QPointer<QObject> dono = ui::soundEffectsOwner();
+    ASSERT_NE(dono, nullptr);
+    EXPECT_EQ(dono->parent(), nullptr) << "not the host's application";
+    const QList<QSoundEffect*> efeitos = dono->findChildren<QSoundEffect*>();
+    ASSERT_EQ(efeitos.size(), 1);
+    QPointer<QSoundEffect> efeito = efeitos.front();
+
+    EXPECT_EQ(module::LibExit(), 0);
+    EXPECT_TRUE(dono.isNull());
+    EXPECT_TRUE(efeito.isNull());
+    EXPECT_EQ(ui::soundEffectsOwner(), nullptr);
+    EXPECT_TRUE(qApp->findChildren<QSoundEffect*>().isEmpty());
+}
+
 TEST_F(ModuleTest, BeforeTheHostBindsItAStatementOpensTheModulesOwnPreparedConnection)
 {
     module::LibExit();
@@ -257,6 +309,32 @@ TEST_F(ErrorDialogTest, AccountingErrorsListTheInconsistenciesAndLeaveTheTableEm
     });
     module::F_Erro()->Translate(std::runtime_error("ctb_online"));
     EXPECT_EQ(shown, "ctb_online");
+}
+
+// The accounting path runs inside the handler of a caught error: when it fails itself, its error
+// is shown like any other, the clean-up still runs and nothing escapes into the event loop.
+TEST_F(ErrorDialogTest, AFailingAccountingPathIsShownAndNothingEscapes)
+{
+    db::Query add(host);
+    add.setSql("SELECT zelor_fis.pkg_inconsistencia_contabil_adiciona(1, localtimestamp(0), 'NF 123', 'NFE', '4567', 'Conta não parametrizada')");
+    add.open();
+    database.superuser()->run(
+        "REVOKE EXECUTE ON FUNCTION zelor_fis.pkg_inconsistencia_contabil_grava_inconsistencia() FROM PUBLIC, zelor_user");
+    QString shown;
+    bool errorDialog = false;
+    onNextModal([&](QWidget* w) {
+        errorDialog = w == module::F_Erro();
+        shown = module::F_Erro()->Memo1->toPlainText();
+        w->close();
+    });
+    EXPECT_NO_THROW(ui::guarded([] { throw std::runtime_error("ORA-20001: CTB_ONLINE erro na contabilização"); }));
+    EXPECT_TRUE(errorDialog);
+    EXPECT_EQ(shown, "Usuário sem permissão para esta operação.");
+    EXPECT_TRUE(module::F_Erro()->sMensagemTecnica.contains("permission denied")) << module::F_Erro()->sMensagemTecnica.toStdString();
+    db::Query pendentes(host);
+    pendentes.setSql("SELECT coalesce(current_setting('pkg_inconsistencia_contabil.v_pendentes', true), '') AS v");
+    pendentes.open();
+    EXPECT_EQ(pendentes.field("v").toString(), "") << "the clean-up ran";
 }
 
 TEST_F(ErrorDialogTest, AnEmptyInconsistencyListShowsNothing)
