@@ -180,14 +180,45 @@ TEST_F(GeradorTest, ValidationsInTheirOrder)
     mensagens.clear();
     EXPECT_TRUE(ValidaEtiqueta(caixa("X"), "Data_Base", mensagem));
     EXPECT_TRUE(mensagens.empty());
+}
 
-    // A box that exceeds the programmed quantity concludes the item and still passes; the next fails.
-    database.superuser()->run("UPDATE zelor_pcp.item_tabela_pcp SET quantidade_produzir = 10, tolerancia = 0 WHERE id_item_tabela_pcp = 10001");
-    TEtiqueta programada = caixa("X");
-    programada.OrdemProducaoGenerica = true;
-    EXPECT_TRUE(ValidaEtiqueta(programada, "Data_Base", mensagem));
-    EXPECT_FALSE(ValidaEtiqueta(programada, "Data_Base", mensagem));
-    EXPECT_EQ(mensagens.back().first, "Item já concluído!");
+// A scheduled order's item is concluded by the box that takes the item's recorded boxes past the
+// quantity to produce (with its tolerance); that box still passes, the next one fails.
+TEST_F(GeradorTest, TheQuantityToProduceCountsTheItemsRecordedBoxes)
+{
+    auto admin = [&](const std::string& sql) { database.superuser()->run(sql); };
+    auto situacao = [&] {
+        db::Query q;
+        q.setSql("SELECT situacao FROM zelor_pcp.item_tabela_pcp WHERE id_item_tabela_pcp = 10001");
+        q.open();
+        return q.field("situacao").toString();
+    };
+    struct Case { const char* nome; const char* quantidade; const char* tolerancia; int caixasDe5Kg; const char* unidade; bool conclui; };
+    const Case cases[] = {
+        {"no box recorded yet, this box alone exceeds the quantity", "10", "0", 0, "KG", false},
+        {"a recorded box and this one exceed it", "20", "0", 1, "KG", true},
+        {"within the quantity", "30", "0", 1, "KG", false},
+        {"within the tolerance", "20", "20", 1, "KG", false},
+        {"counted in units: one box recorded of one", "1", "0", 1, "U", true},
+        {"counted in units: no box recorded of one", "1", "0", 0, "U", false},
+    };
+    for (const auto& c : cases) {
+        admin("DELETE FROM zelor_pcp.lote_entrada");
+        admin(std::string("UPDATE zelor_pcp.item_tabela_pcp SET situacao = 'A', quantidade_produzir = ") + c.quantidade +
+              ", tolerancia = " + c.tolerancia + " WHERE id_item_tabela_pcp = 10001");
+        for (int i = 0; i < c.caixasDe5Kg; ++i)
+            admin("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade, id_tabela_pcp,"
+                  " id_item_tabela_pcp) VALUES (" + std::to_string(700 + i) + ", 'Q" + std::to_string(i) + "', 1, 5, 10, 1001, 10001)");
+        std::vector<std::string> mensagens;
+        auto mensagem = [&](const std::string& t, int) { mensagens.push_back(t); };
+        TEtiqueta programada = caixa("X");
+        programada.OrdemProducaoGenerica = true;
+        programada.unidadeMedidaProduto = c.unidade;
+        EXPECT_TRUE(ValidaEtiqueta(programada, "Data_Base", mensagem)) << c.nome << ": the box itself passes";
+        EXPECT_EQ(situacao(), c.conclui ? "C" : "A") << c.nome;
+        EXPECT_EQ(ValidaEtiqueta(programada, "Data_Base", mensagem), !c.conclui) << c.nome;
+        EXPECT_EQ(mensagens, c.conclui ? std::vector<std::string>{"Item já concluído!"} : std::vector<std::string>{}) << c.nome;
+    }
 }
 
 TEST_F(GeradorTest, TraceablePiecesMustHaveEnteredProduction)
