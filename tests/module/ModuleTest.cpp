@@ -194,6 +194,28 @@ TEST_F(ModuleTest, LibExitStopsARunningLabelRunAfterItsLabelAndWaitsForIt)
     EXPECT_TRUE(test::waitUntil([&] { return impressora.recebido.count("^XZ") == feitas; }));
 }
 
+// In the module, an error that ends a label run opens the error dialog, while the run waits.
+TEST_F(ModuleTest, AnErrorThatEndsALabelRunOpensTheErrorDialog)
+{
+    qputenv("ClientName", "ESTACAO01");
+    module::DBSync(host->handle());
+    database.superuser()->run("ALTER TABLE zelor_ven.layout_exp RENAME TO layout_exp_fora");
+    test::ImpressoraRede impressora;
+    QString shown, technical;
+    onNextModal([&](QWidget* modal) {
+        if (modal == module::F_Erro()) {
+            shown = module::F_Erro()->Memo1->toPlainText();
+            technical = module::F_Erro()->sMensagemTecnica;
+        }
+        modal->close();
+    }, 20000);
+    auto run = labels::TGeraEtiquetaTesteira::CriarEtq(test::caixaDemonstracao("000000777410", "ESTACAO01", impressora.destino()));
+    ASSERT_TRUE(test::waitUntil([&] { return run->processoTerminado(); }, 20000));
+    EXPECT_FALSE(shown.isEmpty()) << "the error dialog showed the error";
+    EXPECT_TRUE(technical.contains("layout_exp")) << technical.toStdString();
+    EXPECT_FALSE(run->retornoValidacaoTesteira());
+}
+
 TEST_F(ModuleTest, BeforeTheHostBindsItAStatementOpensTheModulesOwnPreparedConnection)
 {
     module::LibExit();
