@@ -3,9 +3,12 @@
 # own folders, so that nothing touches the machine's queues.
 #
 #   cups.sh start | stop | env | fila NOME socket://127.0.0.1:PORTA
+# ZELOR_CUPS_ROOT and ZELOR_CUPS_PORT place another scheduler; ZELOR_CUPS_LIMITE_PEDIDO (bytes)
+# makes it refuse larger requests, as a scheduler short of spool room does.
 set -euo pipefail
 ROOT=${ZELOR_CUPS_ROOT:-/var/tmp/zelor-cups}
 PORT=${ZELOR_CUPS_PORT:-6310}
+LIMITE=${ZELOR_CUPS_LIMITE_PEDIDO:-0}
 
 start() {
   if [ -f "$ROOT/cupsd.pid" ] && kill -0 "$(cat "$ROOT/cupsd.pid")" 2>/dev/null; then return 0; fi
@@ -19,6 +22,7 @@ LogLevel warn
 WebInterface No
 Browsing No
 DefaultAuthType None
+LimitRequestBody $LIMITE
 <Location />
   Order allow,deny
   Allow all

@@ -488,6 +488,10 @@ Change the parameter or the production date in the Production Order.</translatio
 %3</translation>
     </message>
     <message>
+        <source>Erro desconhecido na execução de etiquetas.</source>
+        <translation>Unknown error in the label run.</translation>
+    </message>
+    <message>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
         <translation>Label not printed, weigh again. Layout (%1) ! Parameters: </translation>
     </message>

@@ -488,6 +488,10 @@ Cambie el parámetro o modifique la fecha de producción en la Orden de Producci
 %3</translation>
     </message>
     <message>
+        <source>Erro desconhecido na execução de etiquetas.</source>
+        <translation>Error desconocido en la ejecución de etiquetas.</translation>
+    </message>
+    <message>
         <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
         <translation>Etiqueta no impresa, pese nuevamente. Layout (%1) ! Parámetros: </translation>
     </message>

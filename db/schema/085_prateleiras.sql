@@ -4,8 +4,10 @@
 --   tipo 'P': the shelves of the product; 'A': the loose shelves; anything else places nothing.
 -- When some candidate shelf has its last slot occupied, the lowest free order of each shelf is
 -- filled first (gaps); otherwise the next order after the highest occupied one.
+-- The box is named by its id: box numbers repeat (every exempt box is ISENTO).
+DROP FUNCTION IF EXISTS zelor_pcp.pkg_prateleira_endereca(text, numeric, text);
 CREATE OR REPLACE FUNCTION zelor_pcp.pkg_prateleira_endereca(
-  p_tipo_prateleira text, p_sequencial_produto numeric, p_numero_caixa text) RETURNS numeric
+  p_tipo_prateleira text, p_sequencial_produto numeric, p_id_lote_entrada numeric) RETURNS numeric
 LANGUAGE plpgsql AS $$
 DECLARE
   v_caixa    numeric;
@@ -17,7 +19,7 @@ BEGIN
     RETURN NULL;
   END IF;
   PERFORM pg_advisory_xact_lock(hashtext('zelor_pcp.item_prateleira'));
-  SELECT id_lote_entrada INTO v_caixa FROM zelor_pcp.lote_entrada WHERE numero_caixa = p_numero_caixa;
+  SELECT id_lote_entrada INTO v_caixa FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = p_id_lote_entrada;
   IF v_caixa IS NULL THEN
     RETURN NULL;
   END IF;
@@ -65,4 +67,4 @@ BEGIN
    WHERE id_item_prateleira = v_slot AND id_lote_entrada IS NULL;
   RETURN v_slot;
 END $$;
-GRANT EXECUTE ON FUNCTION zelor_pcp.pkg_prateleira_endereca(text, numeric, text) TO zelor_user;
+GRANT EXECUTE ON FUNCTION zelor_pcp.pkg_prateleira_endereca(text, numeric, numeric) TO zelor_user;

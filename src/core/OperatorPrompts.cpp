@@ -9,6 +9,11 @@ namespace {
 std::atomic<OperatorPrompts*> installed{nullptr};
 }
 
+void OperatorPrompts::unexpectedError(const std::exception& error)
+{
+    standardMessage(error.what(), 20, true);
+}
+
 void setOperatorPrompts(OperatorPrompts* prompts)
 {
     installed.store(prompts);

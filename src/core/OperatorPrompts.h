@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ public:
 
     enum class Sound { Error, Alert, Confirmation, Beep };
     virtual void playSound(Sound sound) = 0;
+
+    // An error that no step expected and that ended the work in hand (a label run): shown in the
+    // module's error dialog where one is installed; here, where none can be shown, as the
+    // standard message at size 20 with the error sound.
+    virtual void unexpectedError(const std::exception& error);
 };
 
 // The module-wide prompts. Until the module installs its dialogs there is none, and asking for

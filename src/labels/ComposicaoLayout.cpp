@@ -116,12 +116,8 @@ ResultadoComposicao ComposicaoLayoutCampos(double idLayout, const std::string& d
         const db::Result& linhas = gerada.open();
 
         if (linhas.rowCount() == 0) {
-            std::string m = tr("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ", {db::Variant(idLayout).toString()});
-            for (int i = 0; i < parametros.Count(); ++i)
-                m += parametros.Get(i)->nome + " = " + parametros.Get(i)->valor.toString() + "\n";
-            m += tr("Total parametros: %1", {std::to_string(parametros.Count())});
             r.situacao = ResultadoComposicao::Situacao::SemLinhas;
-            r.mensagem = m;
+            r.mensagem = MensagemSemLinhas(idLayout, parametros);
             return r;
         }
         if (unicode) {

@@ -12,6 +12,7 @@
 #include "db/U_ZELOR.h"
 #include "labels/ArquivoImpressao.h"
 #include "labels/ComposicaoLayout.h"
+#include "labels/Execucoes.h"
 #include "labels/Layouts.h"
 #include "labels/SaidaImpressora.h"
 #include "labels/RegistroCaixa.h"
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 
 #include <cctype>
+#include <optional>
 #include <thread>
 
 namespace zelor::labels {
@@ -79,7 +81,7 @@ std::shared_ptr<TGeraEtiquetaTesteira> TGeraEtiquetaTesteira::CriarEtq(TEtiqueta
 {
     std::shared_ptr<TGeraEtiquetaTesteira> run(new TGeraEtiquetaTesteira(std::move(etq), std::move(observador)));
     // The thread holds the run until it ends, so no holder can see it freed while it runs.
-    std::thread([self = run] { self->Execute(); }).detach();
+    iniciaExecucao(run, [self = run] { self->Execute(); });
     return run;
 }
 
@@ -95,6 +97,12 @@ void TGeraEtiquetaTesteira::aguarda()
 {
     std::unique_lock lock(estado_);
     fim_.wait(lock, [this] { return terminado_.load(); });
+}
+
+bool TGeraEtiquetaTesteira::aguarda(std::chrono::milliseconds limite)
+{
+    std::unique_lock lock(estado_);
+    return fim_.wait_for(lock, limite, [this] { return terminado_.load(); });
 }
 
 std::vector<std::string> TGeraEtiquetaTesteira::numerosCaixa() const
@@ -119,6 +127,16 @@ void TGeraEtiquetaTesteira::naTela(const std::function<void()>& efeito)
     }
 }
 
+void TGeraEtiquetaTesteira::naTelaSemFalha(const char* etapa, const std::function<void()>& efeito)
+{
+    try {
+        naTela(efeito);
+    } catch (const std::exception& erro) {
+        // What the screen shows of a run never stops it: the labels matter, the refresh does not.
+        qWarning("Execução de etiquetas: a tela falhou em \"%s\" e a execução continua: %s", etapa, erro.what());
+    }
+}
+
 void TGeraEtiquetaTesteira::ExibeMensagemSincronizada(const std::string& texto, int tamanho, bool som)
 {
     if (hasOperatorPrompts())
@@ -134,19 +152,22 @@ void TGeraEtiquetaTesteira::Execute()
         try {
             const int total = etiqueta.qtdEtiquetas <= 0 ? 1 : etiqueta.qtdEtiquetas;
             etiqueta.qtdEtiquetas = total;
-            naTela([&] { observador_->inicio(total); });
+            naTelaSemFalha("início", [&] { observador_->inicio(total); });
             for (int i = 1; i <= total; ++i) {
                 if (terminar_) break;
                 etiqueta.iteracaoEtiquetas = i;
                 produzEtiqueta();
             }
-        } catch (const std::exception& e) {
-            // The run ends at once; its message was shown where the failure happened, and the
-            // step that failed has cancelled its box record when it had one.
-            qWarning("Execução de etiquetas encerrada: %s", e.what());
+        } catch (const FimDaExecucao&) {
+            encerraPorErro(nullptr);  // its message was shown where it happened
+        } catch (const std::exception& erro) {
+            encerraPorErro(&erro);
+        } catch (...) {
+            const std::runtime_error erro(tr("Erro desconhecido na execução de etiquetas."));
+            encerraPorErro(&erro);
         }
     }
-    naTela([&] { observador_->fim(); });
+    naTelaSemFalha("fim", [&] { observador_->fim(); });
     {
         std::lock_guard lock(estado_);
         terminado_ = true;
@@ -154,19 +175,51 @@ void TGeraEtiquetaTesteira::Execute()
     fim_.notify_all();
 }
 
+void TGeraEtiquetaTesteira::encerraPorErro(const std::exception* erro)
+{
+    retorno_ = false;
+    // The box in flight was recorded and its label not printed: it stays recorded, so that it can
+    // be reprinted (a step that must not leave its box has cancelled it before it failed).
+    if (!caixaEmVoo_.isNull())
+        qWarning("Execução de etiquetas encerrada com a caixa %s (id %s) gravada e sem etiqueta impressa.",
+                 etiqueta.numeroCaixa.c_str(), caixaEmVoo_.toString().c_str());
+    if (!erro) return;
+    qWarning("Execução de etiquetas encerrada por erro: %s", erro->what());
+    if (!hasOperatorPrompts()) return;
+    try {
+        operatorPrompts().unexpectedError(*erro);
+    } catch (const std::exception& outro) {
+        // The run is over either way; the operator could not be told, the log keeps both.
+        qWarning("O erro não pôde ser mostrado ao operador: %s", outro.what());
+    }
+}
+
+void TGeraEtiquetaTesteira::cancelaCaixaDaEtiqueta(const std::string& motivo)
+{
+    if (caixaEmVoo_.isNull()) return;  // no box of this label: a second copy, a print-only job
+    CancelaEtiqueta(motivo, etiqueta, dataBaseNameThread);
+    const double id = caixaEmVoo_.toDouble().value_or(0);
+    caixaEmVoo_ = db::Variant();
+    std::lock_guard lock(estado_);
+    if (!gravadas_.empty() && gravadas_.back() == id) {
+        gravadas_.pop_back();
+        numeros_.pop_back();
+    }
+}
+
 void TGeraEtiquetaTesteira::produzEtiqueta()
 {
     TEtiqueta& e = etiqueta;
     validouEtq = true;
     etiquetaImpressa = false;
-    retorno_ = true;
+    caixaEmVoo_ = db::Variant();
+    retorno_ = false;  // the label's outcome is known at its end
     if (maiusculas(e.numeroCaixa) != "ISENTO" && (vazio(e.numeroCaixa) || e.iteracaoEtiquetas > 1)) {
         e.numeroCaixa = GeraNumeroCaixa(e.idLinhaProducao, e.codigoFabricaCodBar, dataBaseNameThread);
         if (vazio(e.numeroCaixa)) {
             // A box is never recorded without its number: this label fails and the run ends.
             const std::string texto = tr("Não foi possível gerar o número da caixa da etiqueta %1 de %2!",
                                          {std::to_string(e.iteracaoEtiquetas), std::to_string(e.qtdEtiquetas)});
-            retorno_ = false;
             ExibeMensagemSincronizada(texto, 20);
             throw FimDaExecucao(texto);
         }
@@ -176,16 +229,13 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
         if (e.etiquetaRetornoMateriaPrima) {
             e.pesoRetornoMateriaPrima -= e.pesoLiquido;
             e.qtdeEtiquetaRetorno -= 1;
-            if (!validouEtq) {
-                retorno_ = false;  // the run ends before it records this label's outcome
-                throw FimDaExecucao("etiqueta de retorno de matéria-prima recusada");  // no further labels
-            }
+            if (!validouEtq) throw FimDaExecucao("etiqueta de retorno de matéria-prima recusada");  // no further labels
         }
     }
     auto falhaGravacao = [&](const std::exception& erro, const char* codigo) {
         const std::string texto = tr("Problemas ao gerar Etiqueta Testeira! \n%1", {erro.what()});
         ExibeMensagemSincronizada(texto, 12);
-        if (!e.idLoteEntradaGerado.isNull()) CancelaEtiqueta(codigo + texto, e, dataBaseNameThread);
+        cancelaCaixaDaEtiqueta(codigo + texto);
         throw FimDaExecucao(texto);
     };
     if (validouEtq && e.geraLoteEntrada) {
@@ -194,8 +244,10 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
         try {
             GravaLoteEntrada(e, dataBaseNameThread);
         } catch (const std::exception& erro) {
+            caixaEmVoo_ = e.idLoteEntradaGerado;  // what the record left behind goes with the cancellation
             falhaGravacao(erro, "05-");
         }
+        caixaEmVoo_ = e.idLoteEntradaGerado;
         std::lock_guard lock(estado_);
         gravadas_.push_back(e.idLoteEntradaGerado.toDouble().value_or(0));
         numeros_.push_back(e.numeroCaixa);
@@ -209,69 +261,81 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
     }
     if (validouEtq && e.atualizaPrateleira) {
         try {
-            EnderecaPrateleira(e.tipoPrateleira, e.sequencialProduto, e.numeroCaixa, dataBaseNameThread);
+            EnderecaPrateleira(e.tipoPrateleira, e.sequencialProduto, e.idLoteEntradaGerado, dataBaseNameThread);
         } catch (const std::exception& erro) {
             ExibeMensagemSincronizada(erro.what(), 20);
-            CancelaEtiqueta(std::string("01-") + erro.what(), e, dataBaseNameThread);
+            cancelaCaixaDaEtiqueta(std::string("01-") + erro.what());
             validouEtq = false;
         }
     }
-    if (validouEtq && e.imprimeTesteira) {
-        db::Variant segundaViaAnterior;
-        if (e.seta2ViaImpressa) {
-            db::Query anterior(dataBaseNameThread);
-            anterior.setSql("select segunda_via from zelor_pcp.lote_entrada where numero_caixa = :numero_caixa");
-            anterior.setText("numero_caixa", e.numeroCaixa);
-            anterior.open();
-            if (!anterior.isEmpty()) segundaViaAnterior = anterior.field("segunda_via");
-            db::Query marca(dataBaseNameThread);
-            marca.setSql("update zelor_pcp.lote_entrada set segunda_via = 1 where numero_caixa = :numero_caixa");
-            marca.setText("numero_caixa", e.numeroCaixa);
-            marca.execute();
-            db::Query via(dataBaseNameThread);
-            via.setSql("insert into zelor_pcp.segunda_via (id_lote_entrada, id_motivo_segunda_via, estacao) values (:id, :motivo, :estacao)");
-            via.bind("id", e.idLoteEntrada);
-            via.bind("motivo", e.idMotivoSegundaVia);
-            via.setText("estacao", e.nomeTerminal);
-            via.execute();
-        }
-        bool ok = ImprimeLayout(false);
-        if (ok) ok = ImprimeLayout(true);
-        etiquetaImpressa = ok;
-        if (!ok && e.seta2ViaImpressa) {
-            db::Query volta(dataBaseNameThread);
-            // Back to what it was: a box whose earlier copy was printed keeps its mark.
-            volta.setSql("update zelor_pcp.lote_entrada set segunda_via = :anterior where numero_caixa = :numero_caixa");
-            volta.bind("anterior", segundaViaAnterior);
-            volta.setText("numero_caixa", e.numeroCaixa);
-            volta.execute();
-        }
-    }
+    if (validouEtq && e.imprimeTesteira) imprimeEtiqueta();
     retorno_ = validouEtq;
-    naTela([&] {
-        observador_->etiquetaConcluida(e.iteracaoEtiquetas, e.qtdEtiquetas);
-        observador_->atualizaRastreabilidade();
-        observador_->atualizaResumo();
-        if (!observador_->atualizaPallet()) ExibeMensagemSincronizada(tr("Problemas com a impressão da Etiqueta Pallet!"), 20);
-        observador_->atualizaSaldoProducao();
-    });
+    atualizaTela();
     if (validouEtq) {
         if (etiquetaImpressa || !e.imprimeTesteira) {
-            naTela([&] { observador_->mostraConfirmacao(true); });
+            naTelaSemFalha("confirmação", [&] { observador_->mostraConfirmacao(true); });
             if (observador_) std::this_thread::sleep_for(std::chrono::milliseconds(800));
-            naTela([&] { observador_->mostraConfirmacao(false); });
+            naTelaSemFalha("confirmação", [&] { observador_->mostraConfirmacao(false); });
         } else {
             retorno_ = false;
         }
     } else {
         retorno_ = etiquetaImpressa;
     }
+    caixaEmVoo_ = db::Variant();
+}
+
+// The primary and the secondary layout; a second copy marks its box first and gives the mark back
+// when the copy was not printed, whatever stopped it.
+void TGeraEtiquetaTesteira::imprimeEtiqueta()
+{
+    const TEtiqueta& e = etiqueta;
+    std::optional<db::Variant> marcaAnterior;
+    if (e.seta2ViaImpressa) marcaAnterior = MarcaSegundaVia(e, dataBaseNameThread);
+    auto devolveMarca = [&] {
+        if (marcaAnterior) DesmarcaSegundaVia(e, *marcaAnterior, dataBaseNameThread);
+    };
+    bool ok = false;
+    try {
+        ok = ImprimeLayout(false);
+        if (ok) ok = ImprimeLayout(true);
+    } catch (...) {
+        try {
+            devolveMarca();
+        } catch (const std::exception& outro) {
+            // The error that stopped the copy is the one the run ends with; this one is logged.
+            qWarning("A marca de segunda via da caixa %s não pôde ser devolvida: %s", e.idLoteEntrada.toString().c_str(), outro.what());
+        }
+        throw;
+    }
+    etiquetaImpressa = ok;
+    if (!ok) devolveMarca();
+}
+
+// What the screen shows of a label once it is done. Its failures never stop the run; a pallet
+// that cannot be refreshed is the one the operator hears of.
+void TGeraEtiquetaTesteira::atualizaTela()
+{
+    const TEtiqueta& e = etiqueta;
+    naTelaSemFalha("progresso", [&] { observador_->etiquetaConcluida(e.iteracaoEtiquetas, e.qtdEtiquetas); });
+    naTelaSemFalha("rastreabilidade", [&] { observador_->atualizaRastreabilidade(); });
+    naTelaSemFalha("resumo", [&] { observador_->atualizaResumo(); });
+    bool pallet = true;
+    naTelaSemFalha("pallet", [&] {
+        pallet = false;
+        pallet = observador_->atualizaPallet();
+    });
+    if (!pallet) ExibeMensagemSincronizada(tr("Problemas com a impressão da Etiqueta Pallet!"), 20);
+    naTelaSemFalha("saldo da produção", [&] { observador_->atualizaSaldoProducao(); });
 }
 
 namespace {
 
+// The two layout formats; field-record layouts bind the expiry date without its time.
+enum class FormatoLayout { Zpl, Campos };
+
 // The parameter vocabulary of the layout queries, in its order: name, type, value.
-std::vector<TParametrosEtiqueta> vocabulario(const TEtiqueta& e)
+std::vector<TParametrosEtiqueta> vocabulario(const TEtiqueta& e, FormatoLayout formato)
 {
     auto data = [](const db::DateTime& d) { return db::Variant(d); };
     db::Variant empresa = e.codigoEmpresa;
@@ -299,7 +363,7 @@ std::vector<TParametrosEtiqueta> vocabulario(const TEtiqueta& e)
         {"DATA", data(e.dataProducao), ftDateTime},
         {"PESO", db::Variant(e.pesoLiquido), ftFloat},
         {"NUMERO_LOTE", db::Variant(e.numeroLote), ftFloat},
-        {"DATA_VALIDADE", data(e.dataValidade), ftDateTime},
+        {"DATA_VALIDADE", data(e.dataValidade), formato == FormatoLayout::Campos ? ftDate : ftDateTime},
         {"QUANTIDADE", db::Variant(e.qtdPC), ftFloat},
         {"CODIGO_PRODUTO", db::Variant(e.codigoProduto), ftString},
         {"TARA_CAIXA", db::Variant(e.taraCaixa), ftFloat},
@@ -327,13 +391,13 @@ std::vector<TParametrosEtiqueta> vocabulario(const TEtiqueta& e)
 }
 
 // The vocabulary entries that the query text uses, in the vocabulary's order.
-TParametrosEtiquetaList parametrosDaConsulta(const std::string& sql, const TEtiqueta& e, std::string_view banco)
+TParametrosEtiquetaList parametrosDaConsulta(const std::string& sql, const TEtiqueta& e, FormatoLayout formato, std::string_view banco)
 {
     db::Query consulta(banco);
     consulta.setSql(std::string_view(sql));
     const auto nomes = consulta.parameterNames();
     TParametrosEtiquetaList lista;
-    for (auto& p : vocabulario(e)) {
+    for (auto& p : vocabulario(e, formato)) {
         for (const auto& nome : nomes) {
             if (db::sameName(nome, p.nome)) {
                 lista.Add(p);
@@ -361,17 +425,29 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundario)
         ExibeMensagemSincronizada(texto, 20);
         throw FimDaExecucao(texto);  // the box stays recorded
     }
-    if (layout.field("NOVO_LAYOUT").toInteger() == 1) {
-        try {
-            const TParametrosEtiquetaList lista = parametrosDaConsulta(layout.field("SQL").toString(), e, dataBaseNameThread);
-            return ImprimeEtiquetaZPL(lista, e.portaImpressora, e.sqlFixaImpressao, "", id, dataBaseNameThread);
-        } catch (const std::exception& erro) {
-            ExibeMensagemSincronizada(erro.what(), 20);
-            return false;
-        }
-    }
+    if (layout.field("NOVO_LAYOUT").toInteger() == 1) return ImprimeLayoutZpl(id, layout.field("SQL").toString(), secundario);
     return ImprimeLayoutCampos(id, layout.field("DESCRICAO").toString(), layout.field("SQL").toString(),
                                layout.field("ATIVO").toInteger() != 0);
+}
+
+bool TGeraEtiquetaTesteira::ImprimeLayoutZpl(double id, const std::string& sqlLayout, bool secundario)
+{
+    const TEtiqueta& e = etiqueta;
+    std::optional<TParametrosEtiquetaList> lista;
+    int enviadas = 0;
+    try {
+        lista.emplace(parametrosDaConsulta(sqlLayout, e, FormatoLayout::Zpl, dataBaseNameThread));
+        enviadas = EnviaEtiquetasZPL(*lista, e.portaImpressora, e.sqlFixaImpressao, "", id, dataBaseNameThread);
+    } catch (const std::exception& erro) {
+        ExibeMensagemSincronizada(erro.what(), 20);
+        return false;
+    }
+    // A secondary layout may have nothing to print; the box's own label may not.
+    if (enviadas > 0 || secundario) return true;
+    const std::string texto = MensagemSemLinhas(id, *lista);
+    ExibeMensagemSincronizada(texto, 20);
+    cancelaCaixaDaEtiqueta("02-" + texto);
+    return false;
 }
 
 bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double id, const std::string& descricao, const std::string& sqlLayout, bool ativo)
@@ -380,7 +456,7 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double id, const std::string& de
     // A label that fails is cancelled once, with the reason of its first failure.
     auto falha = [&](const std::string& mensagem, int tamanho, const std::string& motivo) {
         if (!mensagem.empty()) ExibeMensagemSincronizada(mensagem, tamanho);
-        if (e.geraLoteEntrada) CancelaEtiqueta(motivo, e, dataBaseNameThread);
+        cancelaCaixaDaEtiqueta(motivo);
         return false;
     };
     auto erroComposicao = [&](const std::string& detalhe) {
@@ -399,7 +475,7 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double id, const std::string& de
     ResultadoComposicao composicao;
     try {
         const std::string base = ConsultaBaseCampos(sqlLayout, e.sqlFixaImpressao);
-        composicao = ComposicaoLayoutCampos(id, descricao, sqlLayout, e.sqlFixaImpressao, parametrosDaConsulta(base, e, dataBaseNameThread),
+        composicao = ComposicaoLayoutCampos(id, descricao, sqlLayout, e.sqlFixaImpressao, parametrosDaConsulta(base, e, FormatoLayout::Campos, dataBaseNameThread),
                                             arquivo->caminho(), e.portaImpressora, dataBaseNameThread);
     } catch (const std::exception& erro) {
         return erroComposicao(erro.what());

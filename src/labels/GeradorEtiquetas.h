@@ -3,6 +3,7 @@
 #include "labels/TEtiqueta.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -32,7 +33,9 @@ public:
 // One print run of the label generator on its own thread. Runs print one after another: a
 // module-wide lock is held for a whole run. The run keeps itself alive until it ends; holders keep
 // a shared reference and may ask whether it ended, wait for it, or ask it to stop before its next
-// label.
+// label. A run that ends on an error has failed: the error reaches the operator (unless the step
+// that failed showed its own message), and the box of the label in hand stays recorded, to be
+// reprinted, unless that step cancelled it with its reason.
 class TGeraEtiquetaTesteira : public std::enable_shared_from_this<TGeraEtiquetaTesteira> {
 public:
     static std::shared_ptr<TGeraEtiquetaTesteira> CriarEtq(TEtiqueta etq, std::shared_ptr<ObservadorExecucao> observador = {});
@@ -42,8 +45,11 @@ public:
     void termina() { terminar_ = true; }
     // Waits for the end. Never from the user-interface thread while the run may still need it.
     void aguarda();
+    // Waits at most that long; true once the run ended.
+    bool aguarda(std::chrono::milliseconds limite);
 
-    // Results, readable once the run ended.
+    // Results, readable once the run ended: the outcome of the last label (false when the run
+    // ended on an error), and the boxes that the run recorded and did not cancel.
     bool retornoValidacaoTesteira() const { return retorno_; }
     std::vector<std::string> numerosCaixa() const;
     std::vector<double> caixasGravadas() const;
@@ -52,16 +58,25 @@ private:
     explicit TGeraEtiquetaTesteira(TEtiqueta etq, std::shared_ptr<ObservadorExecucao> observador);
     void Execute();
     void produzEtiqueta();
+    void imprimeEtiqueta();
     bool ImprimeLayout(bool secundario);
+    bool ImprimeLayoutZpl(double id, const std::string& sqlLayout, bool secundario);
     bool ImprimeLayoutCampos(double id, const std::string& descricao, const std::string& sqlLayout, bool ativo);
+    void atualizaTela();
     void ExibeMensagemSincronizada(const std::string& texto, int tamanho, bool som = true);
     void naTela(const std::function<void()>& efeito);
+    void naTelaSemFalha(const char* etapa, const std::function<void()>& efeito);
+    void cancelaCaixaDaEtiqueta(const std::string& motivo);
+    void encerraPorErro(const std::exception* erro);
 
     TEtiqueta etiqueta;
     std::string dataBaseNameThread;
     std::shared_ptr<ObservadorExecucao> observador_;
     bool validouEtq = false;
     bool etiquetaImpressa = false;
+    // The box that the label in hand recorded, until the label is over or the box is cancelled:
+    // the box that an error ending the run leaves behind. Null when there is none.
+    db::Variant caixaEmVoo_;
     std::atomic<bool> terminar_{false};
     std::atomic<bool> terminado_{false};
     bool retorno_ = false;
@@ -70,6 +85,12 @@ private:
     std::vector<std::string> numeros_;
     std::vector<double> gravadas_;
 };
+
+// Asks every run of the module that has not ended to stop after its label in hand, and waits for
+// them all, their threads included. On the user-interface thread it goes on serving the runs'
+// calls to the screen while it waits (a run waits for those). The module calls it before it
+// releases anything a run uses.
+void TerminaExecucoes();
 
 // The box number of the second and later labels of a run: the next number of the sequence with
 // the company's mask (eight digits without one), followed by the line's factory code in three

@@ -100,8 +100,23 @@ std::string SubstituiMarcadores(std::string zpl, const std::vector<std::pair<std
     return texto.toStdString();
 }
 
+std::string MensagemSemLinhas(double idLayout, const TParametrosEtiquetaList& parametros)
+{
+    std::string m = tr("Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: ", {idTexto(idLayout)});
+    for (int i = 0; i < parametros.Count(); ++i) m += parametros.Get(i)->nome + " = " + parametros.Get(i)->valor.toString() + "\n";
+    m += tr("Total parametros: %1", {std::to_string(parametros.Count())});
+    return m;
+}
+
 bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const std::string& porta, const std::string& sqlSubstituta,
                         std::string resolucao, double idLayout, std::string_view banco)
+{
+    EnviaEtiquetasZPL(lista, porta, sqlSubstituta, std::move(resolucao), idLayout, banco);
+    return true;
+}
+
+int EnviaEtiquetasZPL(const TParametrosEtiquetaList& lista, const std::string& porta, const std::string& sqlSubstituta,
+                      std::string resolucao, double idLayout, std::string_view banco)
 {
     const std::string id = idTexto(idLayout);
     if (resolucao.empty()) {
@@ -149,7 +164,7 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const std::string&
         EnviaImpressora(SubstituiMarcadores(zpl, colunas), porta);
         U_ZELOR::AtualizaDataUtilizacaoLayout("Data_Base", idLayout);
     }
-    return true;
+    return linhas.rowCount();
 }
 
 double BuscaLayoutImpressao(const db::Variant& codigoProduto, const db::Variant& idTabelaPcp)

@@ -40,9 +40,17 @@ std::string ResolucaoImpressora(int codigoEmpresa, const std::string& estacao, s
 // Composes ZPL layout idLayout for each row of its query (or of sqlSubstituta) and sends each
 // label to porta. resolucao empty: the workstation's. Throws with the operator's message (see
 // the messages of the layout checks), or the database's or the printer's message unchanged.
-// Rows sent before an error stay printed. A query without rows prints nothing.
+// Rows sent before an error stay printed. Gives the number of labels sent (0: the query found
+// no row and nothing was printed).
+int EnviaEtiquetasZPL(const TParametrosEtiquetaList& lista, const std::string& porta, const std::string& sqlSubstituta,
+                      std::string resolucao, double idLayout, std::string_view banco = "Data_Base");
+// The same for callers to whom a query without rows is no failure: true once every row was sent.
 bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const std::string& porta, const std::string& sqlSubstituta,
                         std::string resolucao, double idLayout, std::string_view banco = "Data_Base");
+
+// "Etiqueta não impressa, faça a pesagem novamente." for a box label whose layout query found no
+// row, with the layout and every parameter the query was given.
+std::string MensagemSemLinhas(double idLayout, const TParametrosEtiquetaList& parametros);
 
 // The value of parameter p in its declared type (a date without its time), to bind as the
 // query's parameter nome. Throws FalhaImpressao naming the parameter when it cannot be typed.

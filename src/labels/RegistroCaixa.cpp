@@ -1,6 +1,8 @@
 #include "labels/RegistroCaixa.h"
 
+#include "db/ConnectionRegistry.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 #include "db/U_ZELOR.h"
 
 #include <cmath>
@@ -148,16 +150,49 @@ void GravaLotesAbate(TEtiqueta& etq, std::string_view banco)
     }
 }
 
-bool EnderecaPrateleira(const std::string& tipoPrateleira, double sequencialProduto, const std::string& numeroCaixa,
+bool EnderecaPrateleira(const std::string& tipoPrateleira, double sequencialProduto, const db::Variant& idLoteEntrada,
                         std::string_view banco)
 {
     db::Query q(banco);
-    q.setSql("SELECT zelor_pcp.pkg_prateleira_endereca(:tipo_prateleira, :sequencial_produto, :numero_caixa) AS slot");
+    q.setSql("SELECT zelor_pcp.pkg_prateleira_endereca(:tipo_prateleira, :sequencial_produto, :id_lote_entrada) AS slot");
     q.setText("tipo_prateleira", tipoPrateleira);
     q.setFloat("sequencial_produto", sequencialProduto);
-    q.setText("numero_caixa", numeroCaixa);
+    q.bind("id_lote_entrada", idLoteEntrada);
     q.open();
     return !q.field("slot").isNull();
+}
+
+db::Variant MarcaSegundaVia(const TEtiqueta& etq, std::string_view banco)
+{
+    auto conexao = db::connections().get(banco);
+    db::Transaction unidade(conexao);
+    db::Query anterior(conexao);
+    anterior.setSql("select segunda_via from zelor_pcp.lote_entrada where id_lote_entrada = :id_lote_entrada");
+    anterior.bind("id_lote_entrada", etq.idLoteEntrada);
+    anterior.open();
+    db::Query marca(conexao);
+    marca.setSql("update zelor_pcp.lote_entrada set segunda_via = 1 where id_lote_entrada = :id_lote_entrada");
+    marca.bind("id_lote_entrada", etq.idLoteEntrada);
+    marca.execute();
+    db::Query via(conexao);
+    via.setSql("insert into zelor_pcp.segunda_via (id_lote_entrada, id_motivo_segunda_via, estacao)"
+               " values (:id_lote_entrada, :id_motivo_segunda_via, :estacao)");
+    via.bind("id_lote_entrada", etq.idLoteEntrada);
+    via.bind("id_motivo_segunda_via", etq.idMotivoSegundaVia);
+    via.setText("estacao", etq.nomeTerminal);
+    via.execute();
+    unidade.commit();
+    return anterior.isEmpty() ? db::Variant() : anterior.field("segunda_via");
+}
+
+void DesmarcaSegundaVia(const TEtiqueta& etq, const db::Variant& anterior, std::string_view banco)
+{
+    db::Query volta(banco);
+    // Back to what it was: a box whose earlier copy was printed keeps its mark.
+    volta.setSql("update zelor_pcp.lote_entrada set segunda_via = :anterior where id_lote_entrada = :id_lote_entrada");
+    volta.bind("anterior", anterior);
+    volta.bind("id_lote_entrada", etq.idLoteEntrada);
+    volta.execute();
 }
 
 void CancelaEtiqueta(const std::string& motivo, const TEtiqueta& etq, std::string_view banco)

@@ -24,9 +24,15 @@ struct TRastreioOrigem {
 double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco);
 // Records the pieces of each slaughter lot of the box, then drops the list from the job.
 void GravaLotesAbate(TEtiqueta& etq, std::string_view banco);
-// Places the box on a shelf slot of its type; false when no slot was free. Throws on errors.
-bool EnderecaPrateleira(const std::string& tipoPrateleira, double sequencialProduto, const std::string& numeroCaixa,
+// Places the box (its id: numbers repeat) on a shelf slot of its type; false when no slot was
+// free. Throws on errors.
+bool EnderecaPrateleira(const std::string& tipoPrateleira, double sequencialProduto, const db::Variant& idLoteEntrada,
                         std::string_view banco);
+// The second copy of an existing box (etq.idLoteEntrada): marks the box as copied and records the
+// copy with its reason and workstation, both or neither. Gives the mark the box had before.
+db::Variant MarcaSegundaVia(const TEtiqueta& etq, std::string_view banco);
+// Gives the box back the mark it had before a copy that was not printed (its record stays).
+void DesmarcaSegundaVia(const TEtiqueta& etq, const db::Variant& anterior, std::string_view banco);
 // Undoes the box's records (shelf slot and box row, the latter leaving its trace with the reason).
 void CancelaEtiqueta(const std::string& motivo, const TEtiqueta& etq, std::string_view banco);
 TRastreioOrigem BuscaSaldoRastreio(const db::Variant& idRastreio, std::string_view banco);

@@ -50,6 +50,36 @@ bool filaAceita(const cups_dest_t& d)
     return true;
 }
 
+// A connection of its own to the scheduler, closed when it goes: a job whose document broke off
+// leaves its request unfinished on it, and nothing else may use that connection afterwards.
+class ConexaoCups {
+public:
+    ConexaoCups()
+    {
+        const char* servidor = cupsServer();  // before ippPort(): it reads the port of CUPS_SERVER
+        const int porta = ippPort();
+        http_ = httpConnect2(servidor, porta, nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+    }
+    ~ConexaoCups()
+    {
+        if (http_) httpClose(http_);
+    }
+    ConexaoCups(const ConexaoCups&) = delete;
+    ConexaoCups& operator=(const ConexaoCups&) = delete;
+    http_t* get() const { return http_; }
+
+private:
+    http_t* http_ = nullptr;
+};
+
+// A job that did not get its whole document is cancelled, so that no part of the label prints.
+void cancelaTrabalho(const std::string& fila, int job)
+{
+    ConexaoCups conexao;
+    if (!conexao.get() || cupsCancelJob2(conexao.get(), fila.c_str(), job, 0) != IPP_STATUS_OK)
+        qWarning("O trabalho %d da fila %s não pôde ser cancelado: %s", job, fila.c_str(), cupsLastErrorString());
+}
+
 // Sends bytes as one job of the format to a queue; false when the queue did not take it.
 bool trabalhoCups(const std::string& fila, const std::string& bytes, const char* formato)
 {
@@ -59,15 +89,20 @@ bool trabalhoCups(const std::string& fila, const std::string& bytes, const char*
     const bool pronta = d && filaAceita(*d);
     cupsFreeDests(n, dests);
     if (!pronta) return false;
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, fila.c_str(), "Spooler Document Name", 0, nullptr);
-    if (job <= 0) return false;
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, fila.c_str(), job, "Spooler Document Name", formato, 1) != HTTP_STATUS_CONTINUE)
-        return false;
-    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
-        cupsFinishDocument(CUPS_HTTP_DEFAULT, fila.c_str());
-        return false;
+    bool entregue = false;
+    int job = 0;
+    {
+        ConexaoCups conexao;
+        if (!conexao.get()) return false;
+        job = cupsCreateJob(conexao.get(), fila.c_str(), "Spooler Document Name", 0, nullptr);
+        if (job <= 0) return false;
+        entregue =
+            cupsStartDocument(conexao.get(), fila.c_str(), job, "Spooler Document Name", formato, 1) == HTTP_STATUS_CONTINUE &&
+            cupsWriteRequestData(conexao.get(), bytes.data(), bytes.size()) == HTTP_STATUS_CONTINUE &&
+            cupsFinishDocument(conexao.get(), fila.c_str()) == IPP_STATUS_OK;
     }
-    return cupsFinishDocument(CUPS_HTTP_DEFAULT, fila.c_str()) == IPP_STATUS_OK;
+    if (!entregue) cancelaTrabalho(fila, job);
+    return entregue;
 }
 
 std::string filaPadrao()

@@ -164,11 +164,13 @@ bool validaCadastro(const TEtiqueta& etq, std::string_view banco, const db::Date
         if (etq.OrdemProducaoGenerica) {
             try {
                 db::Query q(banco);
-                q.setSql({"SELECT COUNT(l.id_lote_entrada) quantidade, SUM(l.peso) peso, i.situacao,",
+                // Boxes already recorded for the item: before its first box there is no row, and the
+                // item is never concluded by the first box alone.
+                q.setSql({"SELECT COUNT(1) quantidade, SUM(l.peso) peso, i.situacao,",
                           "       i.quantidade_produzir + ((i.quantidade_produzir * COALESCE(i.tolerancia, 0)) / 100) quantidade_produzir",
                           "  FROM zelor_pcp.item_tabela_pcp i",
                           "  JOIN zelor_ven.produto p ON p.sequencial_produto = i.sequencial_produto",
-                          "  LEFT JOIN zelor_pcp.lote_entrada l ON l.id_tabela_pcp = i.id_tabela_pcp",
+                          "  JOIN zelor_pcp.lote_entrada l ON l.id_tabela_pcp = i.id_tabela_pcp",
                           "       AND l.sequencial_produto = p.sequencial_produto AND l.id_item_tabela_pcp = i.id_item_tabela_pcp",
                           " WHERE i.id_tabela_pcp = :id_tabela_pcp AND p.codigo_produto = :codigo_produto",
                           "   AND i.id_item_tabela_pcp = :id_item_tabela_pcp",

@@ -5,6 +5,7 @@
 #include "db/U_ZELOR.h"
 #include "dialogs/TF_ImpressaoEtiquetasMensagem.h"
 #include "dialogs/TF_PesquisaGlobal5.h"
+#include "labels/GeradorEtiquetas.h"
 #include "login/TF_ImpressaoEtiquetasLogin.h"
 #include "module/TDataModule_Library.h"
 #include "module/TF_Erro.h"
@@ -144,6 +145,9 @@ void ExFImpressaoEtiquetasLogin(bool modal)
 int LibExit()
 {
     auto& e = estado();
+    // Label runs use the database, the prompts and the screen: the run in hand finishes its label
+    // and stops, and the module waits for every run before it releases any of that.
+    labels::TerminaExecucoes();
     // Each global is cleared before its object goes, so a second call finds nothing.
     dialogs::liberaPesquisaGlobal5();
     liberaErro();

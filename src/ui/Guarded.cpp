@@ -22,6 +22,12 @@ void setErrorHandler(ErrorHandler handler)
     installedHandler() = std::move(handler);
 }
 
+bool hasErrorHandler()
+{
+    std::lock_guard lock(handlerMutex);
+    return static_cast<bool>(installedHandler());
+}
+
 void handleUnexpectedError(const std::exception& error)
 {
     ErrorHandler handler;

@@ -12,6 +12,7 @@ namespace zelor::ui {
 // then the error is shown in a plain message box.
 using ErrorHandler = std::function<void(const std::exception&)>;
 void setErrorHandler(ErrorHandler handler);
+bool hasErrorHandler();
 void handleUnexpectedError(const std::exception& error);
 
 // Runs an event handler, timer or device callback so that nothing escapes into the event loop:

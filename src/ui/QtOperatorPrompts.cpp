@@ -2,6 +2,7 @@
 
 #include "dialogs/TF_ImpressaoEtiquetasMensagem.h"
 #include "core/GuiThread.h"
+#include "ui/Guarded.h"
 #include "ui/SoundPlayer.h"
 #include "ui/TF_MensagemPadrao.h"
 
@@ -82,6 +83,16 @@ bool QtOperatorPrompts::askYesNo(std::string_view text)
         yes = box.clickedButton() == sim;
     });
     return yes;
+}
+
+void QtOperatorPrompts::unexpectedError(const std::exception& error)
+{
+    if (!hasErrorHandler()) {
+        OperatorPrompts::unexpectedError(error);
+        return;
+    }
+    // The caller waits, so the error it holds stays alive while the dialog shows it.
+    runOnGuiThread([&] { handleUnexpectedError(error); });
 }
 
 void QtOperatorPrompts::playSound(Sound sound)

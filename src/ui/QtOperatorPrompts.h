@@ -13,6 +13,8 @@ public:
     BoxAnswer messageBox(BoxKind kind, std::string_view text, BoxButtons buttons, std::string_view caption = {}) override;
     bool askYesNo(std::string_view text) override;
     void playSound(Sound sound) override;
+    // The module's error dialog (the error handler it installs), else the standard message.
+    void unexpectedError(const std::exception& error) override;
 };
 
 }  // namespace zelor::ui

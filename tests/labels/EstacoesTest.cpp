@@ -52,6 +52,21 @@ TEST_F(EstacoesTest, FourStationsNumberRecordAndPrintEveryBoxExactlyOnce)
     EXPECT_EQ(std::multiset<std::string>(impressas.begin(), impressas.end()), relatadas) << "one label per recorded box";
 }
 
+// A run that ends on an error counts as failed: the station says so and does not end well. The
+// boxes stay recorded, to be reprinted, and nothing reaches the printer.
+TEST_F(EstacoesTest, AStationReportsItsFailedRuns)
+{
+    database.superuser()->run("ALTER TABLE zelor_ven.layout_exp RENAME TO layout_exp_fora");
+    const auto r = test::rodaEstacoes(ZELOR_TOOLS_DIR, database.conninfo("OPERADOR1", "senha1"), 1, 2, sink.impressora());
+    ASSERT_EQ(r.falhas.size(), 1u);
+    EXPECT_NE(r.falhas[0].find("layout_exp"), std::string::npos) << r.falhas[0];
+    EXPECT_NE(r.falhas[0].find("2 de 2 execuções falharam"), std::string::npos) << r.falhas[0];
+    EXPECT_EQ(caixasGravadas(), std::multiset<std::string>(r.numeros.begin(), r.numeros.end()));
+    EXPECT_EQ(r.numeros.size(), 2u);
+    waitUntil([] { return false; }, 300);
+    EXPECT_TRUE(QDir(trabalhos.path()).entryList({"job-*.prn"}, QDir::Files).isEmpty());
+}
+
 TEST_F(EstacoesTest, TheSinkAnswersTheHostStatusQuery)
 {
     QTcpSocket c;

@@ -57,6 +57,46 @@ protected:
         for (; !q.eof(); q.next()) out.push_back(q.field("numero_caixa").toString());
         return out;
     }
+    void admin(const std::string& sql) { database.superuser()->run(sql); }
+    db::Variant valor(const std::string& sql)
+    {
+        db::Query q;
+        q.setSql(sql);
+        q.open();
+        return q.isEmpty() ? db::Variant() : q.result().value(0, 0);
+    }
+    std::string motivoCancelamento(const std::string& numero)
+    {
+        db::Query q;
+        q.setSql("SELECT motivo FROM zelor_pcp.lote_entrada_excluida WHERE numero_caixa = :n");
+        q.setText("n", numero);
+        q.open();
+        return q.isEmpty() ? std::string("(not cancelled)") : q.field("motivo").toString();
+    }
+    // An existing box, as an earlier run recorded it.
+    void caixaExistente(int id, const std::string& numero, int segundaVia = 0)
+    {
+        admin("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, data_validade, sequencial_produto,"
+              " peso, tara_total, quantidade, id_linha_producao, segunda_via) VALUES (" + std::to_string(id) + ", '" + numero +
+              "', '2026-12-15', '2026-12-31', 1, 18, 0.5, 14, 1, " + std::to_string(segundaVia) + ")");
+    }
+    // A second copy of an existing box, printed without validating or recording.
+    TEtiqueta segundaVia(int id, const std::string& numero, int motivo = 1)
+    {
+        TEtiqueta e = caixa(numero);
+        e.validaTesteira = false;
+        e.geraLoteEntrada = false;
+        e.seta2ViaImpressa = true;
+        e.idLoteEntrada = db::Variant(id);
+        e.idMotivoSegundaVia = db::Variant(motivo);
+        return e;
+    }
+    // Waits a moment for bytes that should not come.
+    void semImpressao(const char* nome)
+    {
+        waitUntil([] { return false; }, 300);
+        EXPECT_TRUE(impressora.recebido.isEmpty()) << nome << ": " << impressora.recebido.toStdString();
+    }
 
     test::TestDatabase database;
     test::RecordingOperatorPrompts prompts;
@@ -181,14 +221,45 @@ TEST_F(GeradorTest, ValidationsInTheirOrder)
     mensagens.clear();
     EXPECT_TRUE(ValidaEtiqueta(caixa("X"), "Data_Base", mensagem));
     EXPECT_TRUE(mensagens.empty());
+}
 
-    // A box that exceeds the programmed quantity concludes the item and still passes; the next fails.
-    database.superuser()->run("UPDATE zelor_pcp.item_tabela_pcp SET quantidade_produzir = 10, tolerancia = 0 WHERE id_item_tabela_pcp = 10001");
-    TEtiqueta programada = caixa("X");
-    programada.OrdemProducaoGenerica = true;
-    EXPECT_TRUE(ValidaEtiqueta(programada, "Data_Base", mensagem));
-    EXPECT_FALSE(ValidaEtiqueta(programada, "Data_Base", mensagem));
-    EXPECT_EQ(mensagens.back().first, "Item já concluído!");
+// A scheduled order's item is concluded by the box that takes the item's recorded boxes past the
+// quantity to produce (with its tolerance); that box still passes, the next one fails.
+TEST_F(GeradorTest, TheQuantityToProduceCountsTheItemsRecordedBoxes)
+{
+    auto admin = [&](const std::string& sql) { database.superuser()->run(sql); };
+    auto situacao = [&] {
+        db::Query q;
+        q.setSql("SELECT situacao FROM zelor_pcp.item_tabela_pcp WHERE id_item_tabela_pcp = 10001");
+        q.open();
+        return q.field("situacao").toString();
+    };
+    struct Case { const char* nome; const char* quantidade; const char* tolerancia; int caixasDe5Kg; const char* unidade; bool conclui; };
+    const Case cases[] = {
+        {"no box recorded yet, this box alone exceeds the quantity", "10", "0", 0, "KG", false},
+        {"a recorded box and this one exceed it", "20", "0", 1, "KG", true},
+        {"within the quantity", "30", "0", 1, "KG", false},
+        {"within the tolerance", "20", "20", 1, "KG", false},
+        {"counted in units: one box recorded of one", "1", "0", 1, "U", true},
+        {"counted in units: no box recorded of one", "1", "0", 0, "U", false},
+    };
+    for (const auto& c : cases) {
+        admin("DELETE FROM zelor_pcp.lote_entrada");
+        admin(std::string("UPDATE zelor_pcp.item_tabela_pcp SET situacao = 'A', quantidade_produzir = ") + c.quantidade +
+              ", tolerancia = " + c.tolerancia + " WHERE id_item_tabela_pcp = 10001");
+        for (int i = 0; i < c.caixasDe5Kg; ++i)
+            admin("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade, id_tabela_pcp,"
+                  " id_item_tabela_pcp) VALUES (" + std::to_string(700 + i) + ", 'Q" + std::to_string(i) + "', 1, 5, 10, 1001, 10001)");
+        std::vector<std::string> mensagens;
+        auto mensagem = [&](const std::string& t, int) { mensagens.push_back(t); };
+        TEtiqueta programada = caixa("X");
+        programada.OrdemProducaoGenerica = true;
+        programada.unidadeMedidaProduto = c.unidade;
+        EXPECT_TRUE(ValidaEtiqueta(programada, "Data_Base", mensagem)) << c.nome << ": the box itself passes";
+        EXPECT_EQ(situacao(), c.conclui ? "C" : "A") << c.nome;
+        EXPECT_EQ(ValidaEtiqueta(programada, "Data_Base", mensagem), !c.conclui) << c.nome;
+        EXPECT_EQ(mensagens, c.conclui ? std::vector<std::string>{"Item já concluído!"} : std::vector<std::string>{}) << c.nome;
+    }
 }
 
 TEST_F(GeradorTest, TraceablePiecesMustHaveEnteredProduction)
@@ -355,20 +426,11 @@ protected:
         admin("INSERT INTO zelor_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, conteudo)"
               " VALUES (1, 61, 1, 'V', '', 'numero_caixa'), (2, 61, 2, 'C', '', ' '), (3, 61, 3, 'V', 'FM990D000', 'peso')");
     }
-    void admin(const std::string& sql) { database.superuser()->run(sql); }
     TEtiqueta caixaRegistros(const std::string& numero)
     {
         TEtiqueta e = caixa(numero);
         e.idLayoutImpressao = 60;
         return e;
-    }
-    std::string motivoCancelamento(const std::string& numero)
-    {
-        db::Query q;
-        q.setSql("SELECT motivo FROM zelor_pcp.lote_entrada_excluida WHERE numero_caixa = :n");
-        q.setText("n", numero);
-        q.open();
-        return q.isEmpty() ? std::string("(not cancelled)") : q.field("motivo").toString();
     }
 };
 
@@ -386,6 +448,34 @@ TEST_F(GeradorLayoutRegistrosTest, TheBoxIsPrintedFromItsPrintFile)
     uso.open();
     EXPECT_FALSE(uso.field("data_utilizacao").isNull()) << "the layout's last use is stamped";
     EXPECT_FALSE(std::filesystem::exists(ArquivoImpressao::Pasta() / "etiqueta_000000777010")) << "the print file is removed";
+}
+
+TEST_F(GeradorLayoutRegistrosTest, FieldRecordLayoutsTakeTheExpiryDateWithoutItsTime)
+{
+    admin("INSERT INTO zelor_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql) VALUES (62, 'Validade', 1, 0,"
+          " 'SELECT CAST(:DATA_VALIDADE AS timestamp) validade')");
+    admin("INSERT INTO zelor_ven.layout_exp_registro VALUES (63, 62, 1, 0)");
+    admin("INSERT INTO zelor_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, conteudo)"
+          " VALUES (4, 63, 1, 'V', 'DD/MM/YYYY HH24:MI', 'validade')");
+    admin("INSERT INTO zelor_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta) VALUES (64, 'Validade ZPL',"
+          " 1, 1, 'SELECT to_char(CAST(:DATA_VALIDADE AS timestamp), ''DD/MM/YYYY HH24:MI'') AS \"VALIDADE\"', '^XA^FD<<VALIDADE>>^XZ')");
+    struct Case { const char* nome; double layout; const char* impresso; };
+    const Case cases[] = {
+        {"field-record layout", 62, "01/01/2099 00:00\r\n"},
+        {"ZPL layout", 64, "^XA^FD01/01/2099 10:30^XZ\r\n"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        impressora.recebido.clear();
+        TEtiqueta e = caixa("00000077707" + std::to_string(n++));
+        e.idLayoutImpressao = c.layout;
+        e.dataValidade = db::makeDateTime(2099, 1, 1, 10, 30);
+        auto run = TGeraEtiquetaTesteira::CriarEtq(e);
+        espera(run);
+        EXPECT_TRUE(run->retornoValidacaoTesteira()) << c.nome;
+        ASSERT_TRUE(waitUntil([&] { return impressora.recebido.endsWith("\r\n"); })) << c.nome;
+        EXPECT_EQ(impressora.recebido.toStdString(), c.impresso) << c.nome;
+    }
 }
 
 TEST_F(GeradorLayoutRegistrosTest, ALabelThatFailsCancelsItsBoxWithTheReason)
@@ -424,6 +514,229 @@ TEST_F(GeradorLayoutRegistrosTest, ALabelThatFailsCancelsItsBoxWithTheReason)
         admin("UPDATE zelor_ven.layout_exp_campo SET conteudo = 'peso' WHERE id_layout_exp_campo = 3");
     }
     EXPECT_TRUE(impressora.recebido.isEmpty());
+}
+
+// An error that ends a run makes it fail and reaches the operator (here the standard message at
+// size 20 with the error sound: no error dialog is installed); the box it recorded either stays
+// recorded, to be reprinted, or is cancelled with its reason. No further label is produced.
+TEST_F(GeradorTest, AnErrorThatEndsTheRunFailsItAndIsShown)
+{
+    admin("INSERT INTO zelor_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql) VALUES (60, 'Caixa em linha', 1, 0,"
+          " 'SELECT le.numero_caixa FROM zelor_pcp.lote_entrada le WHERE le.numero_caixa = :NUMERO_CAIXA')");
+    admin("INSERT INTO zelor_ven.layout_exp_registro VALUES (61, 60, 1, 0)");
+    admin("INSERT INTO zelor_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, formato, conteudo)"
+          " VALUES (1, 61, 1, 'V', '', 'numero_caixa')");
+    struct Case {
+        const char* nome;
+        std::function<void(TEtiqueta&)> muda;
+        const char* desfaz;    // puts the database back
+        const char* mensagem;  // part of the one message shown
+        int tamanho;
+        bool gravada;          // the box stays recorded
+        const char* motivo;    // start of its cancellation reason
+    };
+    const Case cases[] = {
+        {"the layout cannot be read",
+         [this](TEtiqueta&) { admin("ALTER TABLE zelor_ven.layout_exp RENAME TO layout_exp_fora"); },
+         "ALTER TABLE zelor_ven.layout_exp_fora RENAME TO layout_exp", "layout_exp", 20, true, "(not cancelled)"},
+        {"the layout's use cannot be stamped",
+         [this](TEtiqueta& e) {
+             e.idLayoutImpressao = 60;
+             admin("ALTER FUNCTION zelor_ven.pkg_layout_exp_setar_data_utilizacao(numeric) RENAME TO setar_fora");
+         },
+         "ALTER FUNCTION zelor_ven.setar_fora(numeric) RENAME TO pkg_layout_exp_setar_data_utilizacao",
+         "pkg_layout_exp_setar_data_utilizacao", 20, true, "(not cancelled)"},
+        {"the language cannot be looked up",
+         [this](TEtiqueta& e) {
+             e.validaIdiomaProduto = true;
+             admin("ALTER TABLE zelor_ven.produto_pcp RENAME TO produto_pcp_fora");
+         },
+         "ALTER TABLE zelor_ven.produto_pcp_fora RENAME TO produto_pcp", "produto_pcp", 20, false, "(not cancelled)"},
+        {"the layout does not exist", [](TEtiqueta& e) { e.idLayoutImpressao = 999; }, "",
+         "Verifique a existência do Layout Informado(999)!", 20, true, "(not cancelled)"},
+        {"an unknown slaughter lot",
+         [](TEtiqueta& e) {
+             e.listaLoteAbate = std::make_shared<std::vector<TLoteAbate>>(std::vector<TLoteAbate>{{db::Variant(999), db::Variant(3)}});
+         },
+         "", "Problemas ao gerar Etiqueta Testeira! \n", 12, false, "06-Problemas ao gerar Etiqueta Testeira! \n"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        prompts.clear();
+        admin("DELETE FROM zelor_pcp.lote_entrada");
+        const std::string numero = "0000007771" + std::to_string(n++);
+        TEtiqueta e = caixa(numero);
+        e.qtdEtiquetas = 2;
+        c.muda(e);
+        auto observador = std::make_shared<Observador>();
+        auto run = TGeraEtiquetaTesteira::CriarEtq(e, observador);
+        espera(run);
+        if (*c.desfaz) admin(c.desfaz);
+        EXPECT_FALSE(run->retornoValidacaoTesteira()) << c.nome;
+        const auto vistas = prompts.prompts();
+        ASSERT_EQ(vistas.size(), 1u) << c.nome;
+        EXPECT_EQ(vistas[0].kind, Kind::Standard) << c.nome;
+        EXPECT_NE(vistas[0].text.find(c.mensagem), std::string::npos) << c.nome << ": " << vistas[0].text;
+        EXPECT_EQ(vistas[0].fontSize, c.tamanho) << c.nome;
+        EXPECT_TRUE(vistas[0].errorSound) << c.nome;
+        EXPECT_EQ(caixasGravadas(), c.gravada ? std::vector<std::string>{numero} : std::vector<std::string>{})
+            << c.nome << ": the second label is never started";
+        EXPECT_EQ(motivoCancelamento(numero).rfind(c.motivo, 0), 0u) << c.nome << ": " << motivoCancelamento(numero);
+        EXPECT_EQ(observador->fins, 1) << c.nome;
+        semImpressao(c.nome);
+    }
+}
+
+// A failing screen refresh is no reason to lose labels: it is logged and the run goes on; a pallet
+// that cannot be refreshed is the one refresh the operator hears of.
+TEST_F(GeradorTest, ScreenRefreshFailuresDoNotEndTheRun)
+{
+    struct Falho : Observador {
+        void atualizaRastreabilidade() override { throw std::runtime_error("rastreabilidade fora do ar"); }
+        void atualizaResumo() override { ++resumos; }
+        bool atualizaPallet() override
+        {
+            if (lancaNoPallet) throw std::runtime_error("pallet fora do ar");
+            return false;
+        }
+        void atualizaSaldoProducao() override { ++saldos; }
+        void fim() override
+        {
+            Observador::fim();
+            throw std::runtime_error("fim fora do ar");
+        }
+        bool lancaNoPallet = false;
+        int resumos = 0, saldos = 0;
+    };
+    int n = 0;
+    for (bool lanca : {false, true}) {
+        prompts.clear();
+        auto observador = std::make_shared<Falho>();
+        observador->lancaNoPallet = lanca;
+        TEtiqueta e = caixa("0000007772" + std::to_string(n++));
+        e.qtdEtiquetas = 2;
+        auto run = TGeraEtiquetaTesteira::CriarEtq(e, observador);
+        espera(run);
+        EXPECT_TRUE(run->retornoValidacaoTesteira()) << lanca;
+        EXPECT_EQ(run->numerosCaixa().size(), 2u) << lanca;
+        EXPECT_EQ(observador->concluidas, (std::vector<int>{1, 2})) << lanca;
+        EXPECT_EQ(observador->resumos, 2) << lanca;
+        EXPECT_EQ(observador->saldos, 2) << lanca;
+        EXPECT_EQ(observador->confirmacoes, (std::vector<bool>{true, false, true, false})) << lanca;
+        EXPECT_EQ(observador->fins, 1) << lanca;
+        EXPECT_EQ(prompts.texts(Kind::Standard), std::vector<std::string>(2, "Problemas com a impressão da Etiqueta Pallet!")) << lanca;
+    }
+}
+
+// The second-copy mark and its record are written together: when the record cannot be written
+// (an unknown reason), the box keeps the mark it had and nothing is printed.
+TEST_F(GeradorTest, ASecondCopyWhoseRecordCannotBeWrittenLeavesTheBoxAsItWas)
+{
+    caixaExistente(600, "000000777300");
+    auto run = TGeraEtiquetaTesteira::CriarEtq(segundaVia(600, "000000777300", 999));
+    espera(run);
+    EXPECT_FALSE(run->retornoValidacaoTesteira());
+    EXPECT_EQ(valor("SELECT segunda_via FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = 600").toInteger(), 0);
+    EXPECT_EQ(valor("SELECT count(*) FROM zelor_pcp.segunda_via").toInteger(), 0);
+    const auto vistas = prompts.prompts();
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_NE(vistas[0].text.find("segunda_via"), std::string::npos) << vistas[0].text;
+    EXPECT_EQ(vistas[0].fontSize, 20);
+    semImpressao("second copy");
+}
+
+// A box label whose layout query finds no row is not printed: the label fails and the box that
+// the run recorded for it is cancelled; an existing box of a second copy stays. A secondary
+// layout without a row prints nothing and the label is good.
+TEST_F(GeradorTest, ABoxLabelWhoseLayoutQueryFindsNoRowFails)
+{
+    admin("INSERT INTO zelor_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta) VALUES (65, 'Sem linhas',"
+          " 1, 1, 'SELECT 1 AS \"X\" WHERE :NUMERO_CAIXA = ''nenhuma''', '^XA^FD<<X>>^XZ')");
+    const std::string semLinhas = "SELECT 'x' AS \"NUMERO_CAIXA\" WHERE :NUMERO_CAIXA = 'nenhuma'";
+    auto mensagem = [](const std::string& numero) {
+        return "Etiqueta não impressa, faça a pesagem novamente.Layout (1) ! Parametros: NUMERO_CAIXA = " + numero +
+               "\nPESO_BRUTO = 18.85\nTotal parametros: 2";
+    };
+    caixaExistente(600, "000000777310");
+    {
+        SCOPED_TRACE("a new box");
+        TEtiqueta e = caixa("000000777311");
+        e.sqlFixaImpressao = semLinhas;
+        auto run = TGeraEtiquetaTesteira::CriarEtq(e);
+        espera(run);
+        EXPECT_FALSE(run->retornoValidacaoTesteira());
+        ASSERT_EQ(prompts.prompts().size(), 1u);
+        EXPECT_EQ(prompts.prompts()[0].text, mensagem("000000777311"));
+        EXPECT_EQ(prompts.prompts()[0].fontSize, 20);
+        EXPECT_TRUE(prompts.prompts()[0].errorSound);
+        EXPECT_EQ(motivoCancelamento("000000777311"), "02-" + mensagem("000000777311"));
+        EXPECT_EQ(caixasGravadas(), std::vector<std::string>{"000000777310"});
+    }
+    {
+        SCOPED_TRACE("a second copy");
+        prompts.clear();
+        TEtiqueta e = segundaVia(600, "000000777310");
+        e.sqlFixaImpressao = semLinhas;
+        auto run = TGeraEtiquetaTesteira::CriarEtq(e);
+        espera(run);
+        EXPECT_FALSE(run->retornoValidacaoTesteira());
+        EXPECT_EQ(prompts.texts(Kind::Standard), std::vector<std::string>{mensagem("000000777310")});
+        EXPECT_EQ(motivoCancelamento("000000777310"), "(not cancelled)");
+        EXPECT_EQ(caixasGravadas(), std::vector<std::string>{"000000777310"});
+        EXPECT_EQ(valor("SELECT segunda_via FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = 600").toInteger(), 0);
+    }
+    semImpressao("no row");
+    {
+        SCOPED_TRACE("a secondary layout");
+        prompts.clear();
+        TEtiqueta e = caixa("000000777312");
+        e.idLayoutImpressaoSecundaria = 65;
+        auto run = TGeraEtiquetaTesteira::CriarEtq(e);
+        espera(run);
+        EXPECT_TRUE(run->retornoValidacaoTesteira());
+        EXPECT_TRUE(prompts.prompts().empty());
+        EXPECT_EQ(caixasGravadas(), (std::vector<std::string>{"000000777312", "000000777310"})) << "in the order of their ids";
+        ASSERT_TRUE(waitUntil([&] { return impressora.recebido.contains("^XZ"); }));
+        EXPECT_TRUE(impressora.recebido.contains("Caixa: 000000777312"));
+    }
+}
+
+// Boxes without a number (ISENTO) are told apart by their id: the shelf takes the run's own box,
+// and a second copy marks, and gives back, only the copied box.
+TEST_F(GeradorTest, AnExemptBoxIsPlacedAndCopiedByItsId)
+{
+    caixaExistente(610, "ISENTO");
+    admin("UPDATE zelor_pcp.item_prateleira SET id_lote_entrada = 610 WHERE id_item_prateleira = 1");
+    TEtiqueta e = caixa("ISENTO");
+    e.atualizaPrateleira = true;
+    e.tipoPrateleira = "P";
+    auto run = TGeraEtiquetaTesteira::CriarEtq(e);
+    espera(run);
+    EXPECT_TRUE(run->retornoValidacaoTesteira());
+    ASSERT_EQ(run->caixasGravadas().size(), 1u);
+    const std::string nova = db::Variant(run->caixasGravadas()[0]).toString();
+    EXPECT_EQ(motivoCancelamento("ISENTO"), "(not cancelled)");
+    EXPECT_EQ(valor("SELECT id_lote_entrada FROM zelor_pcp.item_prateleira WHERE id_item_prateleira = 1").toInteger(), 610)
+        << "the older box keeps its slot";
+    EXPECT_EQ(valor("SELECT id_item_prateleira FROM zelor_pcp.item_prateleira WHERE id_lote_entrada = " + nova).toInteger(), 2)
+        << "the new box takes the next slot";
+
+    caixaExistente(611, "ISENTO");
+    caixaExistente(612, "ISENTO");
+    struct Case { const char* nome; const char* porta; int outraAntes; int copiadaDepois; };
+    const Case cases[] = {{"printed", "", 0, 1}, {"not printed", "LPT9", 1, 0}};
+    for (const auto& c : cases) {
+        admin("UPDATE zelor_pcp.lote_entrada SET segunda_via = 0 WHERE id_lote_entrada = 611");
+        admin("UPDATE zelor_pcp.lote_entrada SET segunda_via = " + std::to_string(c.outraAntes) + " WHERE id_lote_entrada = 612");
+        TEtiqueta copia = segundaVia(611, "ISENTO");
+        if (*c.porta) copia.portaImpressora = c.porta;
+        auto r = TGeraEtiquetaTesteira::CriarEtq(copia);
+        espera(r);
+        EXPECT_EQ(valor("SELECT segunda_via FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = 611").toInteger(), c.copiadaDepois)
+            << c.nome;
+        EXPECT_EQ(valor("SELECT segunda_via FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = 612").toInteger(), c.outraAntes)
+            << c.nome << ": the other exempt box is not touched";
+    }
 }
 
 }  // namespace

@@ -104,11 +104,11 @@ TEST_F(RegistroCaixaTest, SlaughterLotsAddUpPerBoxAndLot)
 
 TEST_F(RegistroCaixaTest, ShelvesAreFilledInOrderThenGaps)
 {
-    std::vector<std::string> caixas;
+    std::vector<db::Variant> caixas;
     for (int i = 1; i <= 21; ++i) {
         TEtiqueta e = caixa("P" + std::to_string(i));
         GravaLoteEntrada(e, "Data_Base");
-        caixas.push_back(e.numeroCaixa);
+        caixas.push_back(e.idLoteEntradaGerado);
     }
     auto ordemDe = [&](const std::string& numero) {
         return *consulta("SELECT i.ordem FROM zelor_pcp.item_prateleira i JOIN zelor_pcp.lote_entrada l"
@@ -131,11 +131,11 @@ TEST_F(RegistroCaixaTest, ShelvesAreFilledInOrderThenGaps)
 // every box gets its own slot and none is overwritten.
 TEST_F(RegistroCaixaTest, TwoStationsNeverShareASlot)
 {
-    std::vector<std::string> caixas;
+    std::vector<db::Variant> caixas;
     for (int i = 1; i <= 20; ++i) {
         TEtiqueta e = caixa("A" + std::to_string(i));
         GravaLoteEntrada(e, "Data_Base");
-        caixas.push_back(e.numeroCaixa);
+        caixas.push_back(e.idLoteEntradaGerado);
     }
     db::connections().add("Estacao_A", database.operatorSession());
     db::connections().add("Estacao_B", database.operatorSession("OPERADOR2", "senha2"));
@@ -157,7 +157,7 @@ TEST_F(RegistroCaixaTest, ACancelledBoxLeavesItsSlotAndItsTrace)
     TEtiqueta e = caixa("000000001003");
     e.atualizaPrateleira = true;
     GravaLoteEntrada(e, "Data_Base");
-    ASSERT_TRUE(EnderecaPrateleira("P", 1, e.numeroCaixa, "Data_Base"));
+    ASSERT_TRUE(EnderecaPrateleira("P", 1, e.idLoteEntradaGerado, "Data_Base"));
     const std::string id = e.idLoteEntradaGerado.toString();
     database.superuser()->run(
         "INSERT INTO zelor_pcp.etiqueta_interna (id_etiqueta_interna, codigo_barra, id_lote_entrada) VALUES (1, 'INT-1', " + id + ");"

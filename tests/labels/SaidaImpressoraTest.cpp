@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
+
+#include <cups/cups.h>
 
 #include <gtest/gtest.h>
 
@@ -17,23 +20,66 @@ using zelor::test::waitUntil;
 
 namespace {
 
-// A network printer: keeps every byte it receives.
-bool lpadmin(const QStringList& args)
+bool lpadmin(const QString& servidor, const QStringList& args)
 {
     QProcess p;
-    p.start("lpadmin", QStringList{"-h", qEnvironmentVariable("CUPS_SERVER")} + args);
+    p.start("lpadmin", QStringList{"-h", servidor} + args);
     return p.waitForFinished(10000) && p.exitCode() == 0;
 }
 
-// A raw queue for one test, removed when the test ends.
+// A raw queue for one test, removed when the test ends; on the tests' scheduler unless another is
+// named.
 class Fila {
 public:
-    Fila(const QString& nome, const QString& uri) : nome_(nome) { EXPECT_TRUE(lpadmin({"-p", nome, "-E", "-v", uri})); }
-    ~Fila() { lpadmin({"-x", nome_}); }
+    Fila(const QString& nome, const QString& uri, const QString& servidor = qEnvironmentVariable("CUPS_SERVER"))
+        : nome_(nome), servidor_(servidor)
+    {
+        EXPECT_TRUE(lpadmin(servidor_, {"-p", nome, "-E", "-v", uri}));
+    }
+    ~Fila() { lpadmin(servidor_, {"-x", nome_}); }
     const QString& nome() const { return nome_; }
 
 private:
     QString nome_;
+    QString servidor_;
+};
+
+// A scheduler of the test's own that refuses requests larger than `limite` bytes, so that a
+// document cannot be written whole. The module's printing goes to it while it lives.
+class AgendadorLimitado {
+public:
+    explicit AgendadorLimitado(int limite)
+    {
+        QTcpServer livre;
+        livre.listen(QHostAddress::LocalHost, 0);
+        servidor_ = "127.0.0.1:" + QString::number(livre.serverPort());
+        ambiente_.insert("ZELOR_CUPS_ROOT", pasta_.path());
+        ambiente_.insert("ZELOR_CUPS_PORT", QString::number(livre.serverPort()));
+        ambiente_.insert("ZELOR_CUPS_LIMITE_PEDIDO", QString::number(limite));
+        livre.close();
+        iniciado_ = cups("start");
+        cupsSetServer(servidor_.toUtf8().constData());
+    }
+    ~AgendadorLimitado()
+    {
+        cupsSetServer(nullptr);
+        cups("stop");
+    }
+    bool iniciado() const { return iniciado_; }
+    const QString& servidor() const { return servidor_; }
+
+private:
+    bool cups(const char* comando)
+    {
+        QProcess p;
+        p.setProcessEnvironment(ambiente_);
+        p.start("bash", {ZELOR_SOURCE_DIR "/scripts/cups.sh", comando});
+        return p.waitForFinished(30000) && p.exitCode() == 0;
+    }
+    QTemporaryDir pasta_;
+    QProcessEnvironment ambiente_ = QProcessEnvironment::systemEnvironment();
+    QString servidor_;
+    bool iniciado_ = false;
 };
 
 class SaidaImpressoraTest : public ::testing::Test {
@@ -76,6 +122,26 @@ TEST_F(SaidaImpressoraTest, ALabelThatReachesNoPrinterIsAFailure)
         EXPECT_STREQ(e.what(), "Problemas ao enviar dados para a impressora !");
     }
     EXPECT_FALSE(ImprimeSpoolRaw("GENERIC", "x"));
+}
+
+// A label whose document could not be written whole is cancelled at the scheduler, so that no
+// part of it prints; the next label goes through.
+TEST_F(SaidaImpressoraTest, AJobWhoseDocumentCouldNotBeWrittenIsCancelled)
+{
+    AgendadorLimitado agendador(4096);
+    ASSERT_TRUE(agendador.iniciado());
+    zelor::test::ImpressoraRede zebra;
+    Fila fila("ZEBRA_GENERIC_LIMITE", "socket://" + zebra.endereco(), agendador.servidor());
+    EXPECT_FALSE(ImprimeSpoolRaw("GENERIC", "^XA^FD" + std::string(64 * 1024, 'A') + "^FS^XZ"));
+    cups_job_t* jobs = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, "ZEBRA_GENERIC_LIMITE", 0, CUPS_WHICHJOBS_ALL);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(jobs[0].state, IPP_JSTATE_CANCELED) << "job state " << jobs[0].state;
+    cupsFreeJobs(n, jobs);
+
+    EXPECT_TRUE(ImprimeSpoolRaw("GENERIC", "^XA^FDpequena^XZ"));
+    ASSERT_TRUE(waitUntil([&] { return zebra.recebido.contains("^XZ"); }, 15000));
+    EXPECT_EQ(zebra.recebido.toStdString(), "^XA^FDpequena^XZ") << "nothing of the refused label";
 }
 
 TEST_F(SaidaImpressoraTest, NetworkPrintersFilesAndDevices)

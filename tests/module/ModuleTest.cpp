@@ -2,11 +2,14 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "dialogs/TF_PesquisaGlobal5.h"
+#include "labels/GeradorEtiquetas.h"
 #include "login/TF_ImpressaoEtiquetasLogin.h"
 #include "module/Modulo.h"
 #include "module/TDataModule_Library.h"
 #include "module/TF_Erro.h"
 #include "module/TF_ProcessarContabilizacaoInconsistencia.h"
+#include "support/CaixaDemonstracao.h"
+#include "support/ImpressoraRede.h"
 #include "support/ModalDriver.h"
 #include "support/TestDatabase.h"
 #include "ui/Guarded.h"
@@ -213,6 +216,56 @@ TEST_F(ModuleTest, LibExitReleasesTheModulesSounds)
     EXPECT_TRUE(efeito.isNull());
     EXPECT_EQ(ui::soundEffectsOwner(), nullptr);
     EXPECT_TRUE(qApp->findChildren<QSoundEffect*>().isEmpty());
+}
+
+// The host unloads the module while a label run is printing: LibExit lets the run finish the
+// label in hand (serving its calls to the screen meanwhile), stops it there, and only then
+// releases the module's objects.
+TEST_F(ModuleTest, LibExitStopsARunningLabelRunAfterItsLabelAndWaitsForIt)
+{
+    qputenv("ClientName", "ESTACAO01");
+    module::DBSync(host->handle());
+    test::ImpressoraRede impressora;
+    struct Contador : labels::ObservadorExecucao {
+        void etiquetaConcluida(int, int) override { ++concluidas; }
+        void fim() override { ++fins; }
+        std::atomic<int> concluidas{0};
+        std::atomic<int> fins{0};
+    };
+    auto observador = std::make_shared<Contador>();
+    labels::TEtiqueta e = test::caixaDemonstracao("000000777400", "ESTACAO01", impressora.destino());
+    e.qtdEtiquetas = 50;
+    auto run = labels::TGeraEtiquetaTesteira::CriarEtq(e, observador);
+    ASSERT_TRUE(test::waitUntil([&] { return observador->concluidas >= 1; }, 20000));
+    EXPECT_EQ(module::LibExit(), 0);
+    EXPECT_TRUE(run->processoTerminado()) << "the run outlived the module";
+    EXPECT_EQ(observador->fins, 1);
+    const int feitas = observador->concluidas;
+    EXPECT_LT(feitas, 50);
+    EXPECT_EQ(run->numerosCaixa().size(), static_cast<std::size_t>(feitas)) << "every label started was finished";
+    EXPECT_TRUE(test::waitUntil([&] { return impressora.recebido.count("^XZ") == feitas; }));
+}
+
+// In the module, an error that ends a label run opens the error dialog, while the run waits.
+TEST_F(ModuleTest, AnErrorThatEndsALabelRunOpensTheErrorDialog)
+{
+    qputenv("ClientName", "ESTACAO01");
+    module::DBSync(host->handle());
+    database.superuser()->run("ALTER TABLE zelor_ven.layout_exp RENAME TO layout_exp_fora");
+    test::ImpressoraRede impressora;
+    QString shown, technical;
+    onNextModal([&](QWidget* modal) {
+        if (modal == module::F_Erro()) {
+            shown = module::F_Erro()->Memo1->toPlainText();
+            technical = module::F_Erro()->sMensagemTecnica;
+        }
+        modal->close();
+    }, 20000);
+    auto run = labels::TGeraEtiquetaTesteira::CriarEtq(test::caixaDemonstracao("000000777410", "ESTACAO01", impressora.destino()));
+    ASSERT_TRUE(test::waitUntil([&] { return run->processoTerminado(); }, 20000));
+    EXPECT_FALSE(shown.isEmpty()) << "the error dialog showed the error";
+    EXPECT_TRUE(technical.contains("layout_exp")) << technical.toStdString();
+    EXPECT_FALSE(run->retornoValidacaoTesteira());
 }
 
 TEST_F(ModuleTest, BeforeTheHostBindsItAStatementOpensTheModulesOwnPreparedConnection)

@@ -2,6 +2,7 @@
 #include "dialogs/TF_ImpressaoEtiquetasMensagem.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingSoundPlayer.h"
+#include "ui/Guarded.h"
 #include "ui/QtOperatorPrompts.h"
 #include "ui/TF_MensagemPadrao.h"
 
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 using namespace zelor;
@@ -194,6 +196,48 @@ TEST(QtOperatorPromptsTest, AMessageFromAWorkerThreadShowsOnTheUserInterfaceThre
     EXPECT_EQ(seen.pointSize, 20);
     EXPECT_TRUE(seen.onGuiThread);
     EXPECT_EQ(player.beeps, 1);
+}
+
+// An error that ended a label run reaches the module's error dialog (the error handler it
+// installs) on the user-interface thread; where there is none, the standard message at size 20
+// with the error sound.
+TEST(QtOperatorPromptsTest, AnUnexpectedErrorGoesToTheErrorDialogOrTheStandardMessage)
+{
+    SoundFolder sounds(true);
+    RecordingSoundPlayer player;
+    ui::QtOperatorPrompts prompts;
+    auto doWorker = [&] {
+        std::atomic<bool> done{false};
+        std::thread worker([&] {
+            prompts.unexpectedError(std::runtime_error("conexão com o servidor perdida"));
+            done = true;
+        });
+        EXPECT_TRUE(zelor::test::waitUntil([&] { return done.load(); }));
+        worker.join();
+    };
+
+    QString handled;
+    bool handledOnGuiThread = false;
+    ui::setErrorHandler([&](const std::exception& e) {
+        handled = QString::fromUtf8(e.what());
+        handledOnGuiThread = QThread::currentThread() == qApp->thread();
+    });
+    doWorker();
+    ui::setErrorHandler(nullptr);
+    EXPECT_EQ(handled, "conexão com o servidor perdida");
+    EXPECT_TRUE(handledOnGuiThread);
+    EXPECT_TRUE(player.filesTried.isEmpty()) << "the error dialog plays no sound of its own";
+
+    Seen seen;
+    onNextModal([&](QWidget* modal) {
+        seen = inspectStandardMessage(modal);
+        pressKey(modal, Qt::Key_Return);
+    });
+    doWorker();
+    EXPECT_EQ(seen.text, "conexão com o servidor perdida");
+    EXPECT_EQ(seen.pointSize, 20);
+    EXPECT_TRUE(seen.onGuiThread);
+    EXPECT_EQ(player.filesPlayed, QStringList{sounds.errorSound()});
 }
 
 TEST(QtOperatorPromptsTest, BoxesAndQuestionsGiveTheButtonPressed)

@@ -1,7 +1,9 @@
 // A label station without its screen, for load tests and benchmarks: logs in to the database
 // as an operator of the demonstration plant and weighs boxes of picanha one after another, each
 // box a label run of its own, printed on the given printer. Prints the number of every box
-// recorded, one per line; exits 0 when every box was recorded and printed.
+// recorded, one per line; exits 0 when every box was recorded and printed. A run that failed (a
+// refused box, a label not printed, an error that ended it) is reported on the standard error
+// with what the operator would have been told, and the count of failed runs closes the report.
 //
 //   station-load --estacao NAME --caixas N --impressora tcp://host:port
 //
@@ -97,23 +99,29 @@ int main(int argc, char** argv)
     }
 
     int falhas = 0;
-    for (int i = 0; i < caixas; ++i) {
+    for (int i = 1; i <= caixas; ++i) {
         auto run = labels::TGeraEtiquetaTesteira::CriarEtq(test::caixaDemonstracao("", estacao, impressora));
         while (!run->processoTerminado()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QThread::msleep(1);
         }
         run->aguarda();
-        if (!run->retornoValidacaoTesteira()) ++falhas;
+        const auto numeros = run->numerosCaixa();
+        for (const auto& numero : numeros) std::printf("%s\n", numero.c_str());
+        if (!run->retornoValidacaoTesteira()) {
+            ++falhas;
+            std::fprintf(stderr, "station-load: a execução %d (caixa %s) falhou\n", i, numeros.empty() ? "não gravada" : numeros.back().c_str());
+        }
         // While the database is away every box would fail at once: wait for it to come back.
         if (!conexao->isOpen() && !conexao->waitConnected(std::chrono::seconds(120))) {
             std::fprintf(stderr, "station-load: o banco de dados não voltou em 120 s\n");
             break;
         }
-        for (const auto& numero : run->numerosCaixa()) std::printf("%s\n", numero.c_str());
     }
     std::fflush(stdout);
+    labels::TerminaExecucoes();
     db::connections().clear();
     setOperatorPrompts(nullptr);
+    if (falhas > 0) std::fprintf(stderr, "station-load: %d de %d execuções falharam\n", falhas, caixas);
     return falhas == 0 && prompts.mensagens == 0 ? 0 : 1;
 }
