@@ -420,6 +420,26 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou; nenhuma caixa ficou sem etiqueta.</source>
+        <translation>The connection to the database was lost during label %1 of %2. The run stopped; no box was left without a label.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 está gravada e sua etiqueta foi impressa.</source>
+        <translation>The connection to the database was lost during label %1 of %2. The run stopped. Box %3 is recorded and its label was printed.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 não ficou gravada: sua etiqueta não foi impressa.</source>
+        <translation>The connection to the database was lost during label %1 of %2. The run stopped. Box %3 was not recorded: its label was not printed.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2 e não voltou. A caixa %3 pode ter ficado gravada sem etiqueta: quando a conexão voltar, imprima-a de novo pela última etiqueta ou pela segunda via.</source>
+        <translation>The connection to the database was lost during label %1 of %2 and did not come back. Box %3 may have been recorded without a label: when the connection is back, print it again with the last-label or second-copy action.</translation>
+    </message>
+    <message>
+        <source>Conexão com o banco de dados perdida antes da impressão da etiqueta</source>
+        <translation>Database connection lost before the label was printed</translation>
+    </message>
+    <message>
         <source>A conexão com o banco de dados foi perdida. A estação está reconectando; tente novamente em instantes.</source>
         <translation>The connection to the database was lost. The station is reconnecting; try again in a moment.</translation>
     </message>

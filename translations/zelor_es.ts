@@ -420,6 +420,26 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou; nenhuma caixa ficou sem etiqueta.</source>
+        <translation>Se perdió la conexión con la base de datos durante la etiqueta %1 de %2. La ejecución se detuvo; ninguna caja quedó sin etiqueta.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 está gravada e sua etiqueta foi impressa.</source>
+        <translation>Se perdió la conexión con la base de datos durante la etiqueta %1 de %2. La ejecución se detuvo. La caja %3 está grabada y su etiqueta fue impresa.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 não ficou gravada: sua etiqueta não foi impressa.</source>
+        <translation>Se perdió la conexión con la base de datos durante la etiqueta %1 de %2. La ejecución se detuvo. La caja %3 no quedó grabada: su etiqueta no fue impresa.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2 e não voltou. A caixa %3 pode ter ficado gravada sem etiqueta: quando a conexão voltar, imprima-a de novo pela última etiqueta ou pela segunda via.</source>
+        <translation>Se perdió la conexión con la base de datos durante la etiqueta %1 de %2 y no volvió. La caja %3 puede haber quedado grabada sin etiqueta: cuando vuelva la conexión, imprímala de nuevo por la última etiqueta o por la segunda vía.</translation>
+    </message>
+    <message>
+        <source>Conexão com o banco de dados perdida antes da impressão da etiqueta</source>
+        <translation>Conexión con la base de datos perdida antes de la impresión de la etiqueta</translation>
+    </message>
+    <message>
         <source>A conexão com o banco de dados foi perdida. A estação está reconectando; tente novamente em instantes.</source>
         <translation>Se perdió la conexión con la base de datos. La estación se está reconectando; inténtelo de nuevo en unos instantes.</translation>
     </message>

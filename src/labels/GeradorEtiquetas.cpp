@@ -6,6 +6,7 @@
 #include "core/FormatSettings.h"
 #include "core/GuiThread.h"
 #include "core/OperatorPrompts.h"
+#include "db/ConnectionRegistry.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/SqlParameters.h"
@@ -77,6 +78,9 @@ std::string GeraNumeroCaixa(double idLinhaProducao, std::string& codigoFabricaCo
     }
 }
 
+// How long a run waits for a lost session to come back before it gives up settling its box.
+constexpr auto kEsperaConexaoCaixaEmVoo = std::chrono::seconds(120);
+
 std::shared_ptr<TGeraEtiquetaTesteira> TGeraEtiquetaTesteira::CriarEtq(TEtiqueta etq, std::shared_ptr<ObservadorExecucao> observador)
 {
     std::shared_ptr<TGeraEtiquetaTesteira> run(new TGeraEtiquetaTesteira(std::move(etq), std::move(observador)));
@@ -139,6 +143,11 @@ void TGeraEtiquetaTesteira::naTelaSemFalha(const char* etapa, const std::functio
 
 void TGeraEtiquetaTesteira::ExibeMensagemSincronizada(const std::string& texto, int tamanho, bool som)
 {
+    if (conexaoCaiuNaEtiqueta()) {
+        // What failed because the session was lost is told once, when the label's box is settled.
+        qWarning("Mensagem da execução de etiquetas depois da perda da conexão: %s", texto.c_str());
+        return;
+    }
     if (hasOperatorPrompts())
         operatorPrompts().standardMessage(texto, tamanho, som);
     else
@@ -157,6 +166,12 @@ void TGeraEtiquetaTesteira::Execute()
                 if (terminar_) break;
                 etiqueta.iteracaoEtiquetas = i;
                 produzEtiqueta();
+                if (conexaoCaiuNaEtiqueta()) {
+                    // The run stops at the first lost session instead of failing every label left.
+                    acertaCaixaAposQueda();
+                    break;
+                }
+                caixaEmVoo_ = db::Variant();
             }
         } catch (const FimDaExecucao&) {
             encerraPorErro(nullptr);  // its message was shown where it happened
@@ -178,6 +193,11 @@ void TGeraEtiquetaTesteira::Execute()
 void TGeraEtiquetaTesteira::encerraPorErro(const std::exception* erro)
 {
     retorno_ = false;
+    if (conexaoCaiuNaEtiqueta()) {
+        if (erro) qWarning("Execução de etiquetas encerrada pela perda da conexão: %s", erro->what());
+        acertaCaixaAposQueda();
+        return;
+    }
     // The box in flight was recorded and its label not printed: it stays recorded, so that it can
     // be reprinted (a step that must not leave its box has cancelled it before it failed).
     if (!caixaEmVoo_.isNull())
@@ -192,6 +212,76 @@ void TGeraEtiquetaTesteira::encerraPorErro(const std::exception* erro)
         // The run is over either way; the operator could not be told, the log keeps both.
         qWarning("O erro não pôde ser mostrado ao operador: %s", outro.what());
     }
+}
+
+bool TGeraEtiquetaTesteira::conexaoCaiuNaEtiqueta() const
+{
+    const auto conexao = db::connections().find(dataBaseNameThread);
+    return conexao && conexao->losses() != perdasNoInicio_;
+}
+
+void TGeraEtiquetaTesteira::acertaCaixaAposQueda()
+{
+    retorno_ = false;
+    const std::string i = std::to_string(etiqueta.iteracaoEtiquetas), n = std::to_string(etiqueta.qtdEtiquetas);
+    const std::string caixa = etiqueta.numeroCaixa;
+    auto avisa = [&](const std::string& texto) {
+        qWarning("%s", texto.c_str());
+        if (hasOperatorPrompts()) operatorPrompts().standardMessage(texto, 20, true);
+    };
+    auto esquece = [&](double id) {
+        std::lock_guard lock(estado_);
+        for (std::size_t k = 0; k < gravadas_.size(); ++k) {
+            if (gravadas_[k] != id) continue;
+            gravadas_.erase(gravadas_.begin() + static_cast<std::ptrdiff_t>(k));
+            numeros_.erase(numeros_.begin() + static_cast<std::ptrdiff_t>(k));
+            return;
+        }
+    };
+    if (caixaEmVoo_.isNull()) {
+        avisa(tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou; nenhuma caixa "
+                 "ficou sem etiqueta.",
+                 {i, n}));
+        return;
+    }
+    // A label that reached the printer was printed after its box was recorded: the box stays.
+    if (etiquetaEntregue_) {
+        caixaEmVoo_ = db::Variant();
+        avisa(tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 "
+                 "está gravada e sua etiqueta foi impressa.",
+                 {i, n, caixa}));
+        return;
+    }
+    const auto conexao = db::connections().find(dataBaseNameThread);
+    const auto limite = std::chrono::steady_clock::now() + kEsperaConexaoCaixaEmVoo;
+    bool voltou = false;
+    while (conexao && !terminar_ && std::chrono::steady_clock::now() < limite)
+        if ((voltou = conexao->waitConnected(std::chrono::milliseconds(500)))) break;
+    if (voltou) {
+        try {
+            const double id = caixaEmVoo_.toDouble().value_or(0);
+            db::Query existe(dataBaseNameThread);
+            existe.setSql("SELECT count(*) AS n FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = :id");
+            existe.setFloat("id", id);
+            existe.open();
+            if (existe.field("n").toInteger().value_or(0) == 0) {
+                esquece(id);  // the record never reached the database
+                caixaEmVoo_ = db::Variant();
+            } else {
+                cancelaCaixaDaEtiqueta("07-" + tr("Conexão com o banco de dados perdida antes da impressão da etiqueta"));
+            }
+            avisa(tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 "
+                     "não ficou gravada: sua etiqueta não foi impressa.",
+                     {i, n, caixa}));
+            return;
+        } catch (const std::exception& erro) {
+            qWarning("A caixa %s não pôde ser acertada depois da queda da conexão: %s", caixa.c_str(), erro.what());
+        }
+    }
+    avisa(tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2 e não voltou. A caixa %3 pode ter "
+             "ficado gravada sem etiqueta: quando a conexão voltar, imprima-a de novo pela última etiqueta ou pela "
+             "segunda via.",
+             {i, n, caixa}));
 }
 
 void TGeraEtiquetaTesteira::cancelaCaixaDaEtiqueta(const std::string& motivo)
@@ -213,6 +303,8 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
     validouEtq = true;
     etiquetaImpressa = false;
     caixaEmVoo_ = db::Variant();
+    etiquetaEntregue_ = false;
+    if (const auto conexao = db::connections().find(dataBaseNameThread)) perdasNoInicio_ = conexao->losses();
     retorno_ = false;  // the label's outcome is known at its end
     if (maiusculas(e.numeroCaixa) != "ISENTO" && (vazio(e.numeroCaixa) || e.iteracaoEtiquetas > 1)) {
         e.numeroCaixa = GeraNumeroCaixa(e.idLinhaProducao, e.codigoFabricaCodBar, dataBaseNameThread);
@@ -282,7 +374,6 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
     } else {
         retorno_ = etiquetaImpressa;
     }
-    caixaEmVoo_ = db::Variant();
 }
 
 // The primary and the secondary layout; a second copy marks its box first and gives the mark back
@@ -434,14 +525,16 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutZpl(double id, const std::string& sqlLa
 {
     const TEtiqueta& e = etiqueta;
     std::optional<TParametrosEtiquetaList> lista;
-    int enviadas = 0;
+    int enviadas = 0, entregues = 0;
     try {
         lista.emplace(parametrosDaConsulta(sqlLayout, e, FormatoLayout::Zpl, dataBaseNameThread));
-        enviadas = EnviaEtiquetasZPL(*lista, e.portaImpressora, e.sqlFixaImpressao, "", id, dataBaseNameThread);
+        enviadas = EnviaEtiquetasZPL(*lista, e.portaImpressora, e.sqlFixaImpressao, "", id, dataBaseNameThread, &entregues);
     } catch (const std::exception& erro) {
+        if (entregues > 0) etiquetaEntregue_ = true;
         ExibeMensagemSincronizada(erro.what(), 20);
         return false;
     }
+    if (entregues > 0) etiquetaEntregue_ = true;
     // A secondary layout may have nothing to print; the box's own label may not.
     if (enviadas > 0 || secundario) return true;
     const std::string texto = MensagemSemLinhas(id, *lista);
@@ -490,13 +583,17 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(double id, const std::string& de
         // operator is told and the box does not stay recorded without its label.
         return falha(composicao.mensagem, 20, "04-Falha na impressão");
     case ResultadoComposicao::Situacao::EnviadaUnicode:
+        etiquetaEntregue_ = true;
+        break;
     case ResultadoComposicao::Situacao::Composta:
         break;
     }
     if (static_cast<long long>(id) != 0) U_ZELOR::AtualizaDataUtilizacaoLayout(dataBaseNameThread, id);
-    if (composicao.situacao == ResultadoComposicao::Situacao::Composta &&
-        ImprimeArquivoPorta(arquivo->caminho(), e.portaImpressora, [this](const std::string& m) { ExibeMensagemSincronizada(m, 20); }))
-        return falha({}, 0, "04-Falha na impressão");
+    if (composicao.situacao == ResultadoComposicao::Situacao::Composta) {
+        if (ImprimeArquivoPorta(arquivo->caminho(), e.portaImpressora, [this](const std::string& m) { ExibeMensagemSincronizada(m, 20); }))
+            return falha({}, 0, "04-Falha na impressão");
+        etiquetaEntregue_ = true;
+    }
     return true;
 }
 

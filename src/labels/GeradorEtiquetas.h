@@ -36,6 +36,12 @@ public:
 // label. A run that ends on an error has failed: the error reaches the operator (unless the step
 // that failed showed its own message), and the box of the label in hand stays recorded, to be
 // reprinted, unless that step cancelled it with its reason.
+//
+// A run whose database session is lost during a label stops after it, and settles that label's
+// box once the session is back: kept when its label reached the printer, cancelled with its
+// reason when not, forgotten when it was never recorded. The operator gets one message saying
+// which; when the session does not come back in time, that the box may be recorded without a
+// label and can be printed again.
 class TGeraEtiquetaTesteira : public std::enable_shared_from_this<TGeraEtiquetaTesteira> {
 public:
     static std::shared_ptr<TGeraEtiquetaTesteira> CriarEtq(TEtiqueta etq, std::shared_ptr<ObservadorExecucao> observador = {});
@@ -68,6 +74,8 @@ private:
     void naTelaSemFalha(const char* etapa, const std::function<void()>& efeito);
     void cancelaCaixaDaEtiqueta(const std::string& motivo);
     void encerraPorErro(const std::exception* erro);
+    bool conexaoCaiuNaEtiqueta() const;
+    void acertaCaixaAposQueda();
 
     TEtiqueta etiqueta;
     std::string dataBaseNameThread;
@@ -77,6 +85,10 @@ private:
     // The box that the label in hand recorded, until the label is over or the box is cancelled:
     // the box that an error ending the run leaves behind. Null when there is none.
     db::Variant caixaEmVoo_;
+    // Lost sessions of the run's connection when the label in hand began, and whether a label of
+    // it reached the printer: what settles the box when the connection drops in the middle.
+    int perdasNoInicio_ = 0;
+    bool etiquetaEntregue_ = false;
     std::atomic<bool> terminar_{false};
     std::atomic<bool> terminado_{false};
     bool retorno_ = false;

@@ -116,7 +116,7 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const std::string&
 }
 
 int EnviaEtiquetasZPL(const TParametrosEtiquetaList& lista, const std::string& porta, const std::string& sqlSubstituta,
-                      std::string resolucao, double idLayout, std::string_view banco)
+                      std::string resolucao, double idLayout, std::string_view banco, int* entregues)
 {
     const std::string id = idTexto(idLayout);
     if (resolucao.empty()) {
@@ -162,6 +162,7 @@ int EnviaEtiquetasZPL(const TParametrosEtiquetaList& lista, const std::string& p
         std::vector<std::pair<std::string, db::Variant>> colunas;
         for (int c = 0; c < linhas.columnCount(); ++c) colunas.emplace_back(linhas.columnName(c), linhas.value(r, c));
         EnviaImpressora(SubstituiMarcadores(zpl, colunas), porta);
+        if (entregues) ++*entregues;
         U_ZELOR::AtualizaDataUtilizacaoLayout("Data_Base", idLayout);
     }
     return linhas.rowCount();

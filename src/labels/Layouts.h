@@ -40,10 +40,11 @@ std::string ResolucaoImpressora(int codigoEmpresa, const std::string& estacao, s
 // Composes ZPL layout idLayout for each row of its query (or of sqlSubstituta) and sends each
 // label to porta. resolucao empty: the workstation's. Throws with the operator's message (see
 // the messages of the layout checks), or the database's or the printer's message unchanged.
-// Rows sent before an error stay printed. Gives the number of labels sent (0: the query found
-// no row and nothing was printed).
+// Rows sent before an error stay printed, and are counted in *entregues as they reach the
+// printer (an error after a delivery still leaves a printed label). Gives the number of labels
+// sent (0: the query found no row and nothing was printed).
 int EnviaEtiquetasZPL(const TParametrosEtiquetaList& lista, const std::string& porta, const std::string& sqlSubstituta,
-                      std::string resolucao, double idLayout, std::string_view banco = "Data_Base");
+                      std::string resolucao, double idLayout, std::string_view banco = "Data_Base", int* entregues = nullptr);
 // The same for callers to whom a query without rows is no failure: true once every row was sent.
 bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const std::string& porta, const std::string& sqlSubstituta,
                         std::string resolucao, double idLayout, std::string_view banco = "Data_Base");

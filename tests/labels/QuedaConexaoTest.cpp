@@ -1,0 +1,108 @@
+#include "db/ConnectionRegistry.h"
+#include "db/Query.h"
+#include "labels/GeradorEtiquetas.h"
+#include "support/CaixaDemonstracao.h"
+#include "support/ImpressoraRede.h"
+#include "support/ModalDriver.h"
+#include "support/RecordingOperatorPrompts.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace zelor;
+using namespace zelor::labels;
+using Kind = test::RecordingOperatorPrompts::Kind;
+
+namespace {
+
+// The run's session is ended by the server just before the run sends the statement that holds
+// `alvo`: the statement meets the lost connection, the session comes back by itself, and the
+// run settles the box of the label in hand.
+struct Queda {
+    const char* etapa;
+    const char* alvo;
+    bool caixaFica;         // the box stays recorded
+    bool impressa;          // its label reached the printer
+    const char* motivo;     // the reason in the cancelled-box log, or "" when none
+    const char* mensagem;   // what the one message says of the box
+};
+
+class QuedaConexaoTest : public ::testing::TestWithParam<Queda> {
+protected:
+    void SetUp() override
+    {
+        qputenv("ClientName", "ESTACAO01");
+        sessao = database.operatorSession();
+        sessao->setSessionSetup([](db::Connection& s) {
+            s.run("SELECT zelor.set_nls_parameters(); SELECT zelor.pkg_zelor_set_empresa(1)");
+        });
+        db::connections().add(db::kDataBase, sessao);
+    }
+    void TearDown() override { db::connections().clear(); }
+
+    db::Variant valor(const std::string& sql)
+    {
+        db::Query q(database.superuser());
+        q.setSql(sql);
+        q.open();
+        return q.isEmpty() ? db::Variant() : q.result().value(0, 0);
+    }
+
+    test::TestDatabase database;
+    std::shared_ptr<db::Connection> sessao;
+    test::ImpressoraRede impressora;
+    test::RecordingOperatorPrompts prompts;
+};
+
+TEST_P(QuedaConexaoTest, TheBoxInFlightIsSettledAndTheOperatorToldOnce)
+{
+    const Queda& q = GetParam();
+    const std::string pid = sessao->execute("SELECT pg_backend_pid()", {}).value(0, 0).toString();
+    auto admin = database.superuser();
+    bool derrubou = false;
+    sessao->setTrace([&](const std::string& sql, const auto&) {
+        if (derrubou || sql.find(q.alvo) == std::string::npos) return;
+        derrubou = true;
+        admin->run("SELECT pg_terminate_backend(" + pid + ", 10000)");
+    });
+    TEtiqueta e = test::caixaDemonstracao("000000990001", "ESTACAO01", impressora.destino());
+    e.qtdEtiquetas = 3;
+    auto run = TGeraEtiquetaTesteira::CriarEtq(e);
+    ASSERT_TRUE(test::waitUntil([&] { return run->processoTerminado(); }, 60000));
+    ASSERT_TRUE(derrubou) << "the statement was never sent";
+
+    EXPECT_FALSE(run->retornoValidacaoTesteira());
+    EXPECT_EQ(run->numerosCaixa().size(), q.caixaFica ? 1u : 0u) << "the run stops at the label that lost its session";
+    EXPECT_EQ(valor("SELECT count(*) FROM zelor_pcp.lote_entrada").toInteger(), q.caixaFica ? 1 : 0);
+    EXPECT_EQ(valor("SELECT motivo FROM zelor_pcp.lote_entrada_excluida WHERE numero_caixa = '000000990001'").toString(),
+              std::string(q.motivo));
+    EXPECT_EQ(impressora.recebido.count("^XZ") > 0, q.impressa);
+    EXPECT_TRUE(test::waitUntil([&] { return impressora.recebido.count("^XZ") <= 1; }, 200));
+    const auto mensagens = prompts.texts(Kind::Standard);
+    ASSERT_EQ(mensagens.size(), 1u) << "one message, no storm";
+    EXPECT_NE(mensagens.front().find("A conexão com o banco de dados foi perdida durante a etiqueta 1 de 3"), std::string::npos)
+        << mensagens.front();
+    EXPECT_NE(mensagens.front().find(q.mensagem), std::string::npos) << mensagens.front();
+
+    // The station goes on without a restart: the next box is recorded and printed.
+    ASSERT_TRUE(sessao->waitConnected(std::chrono::seconds(20)));
+    auto seguinte = TGeraEtiquetaTesteira::CriarEtq(test::caixaDemonstracao("000000990002", "ESTACAO01", impressora.destino()));
+    ASSERT_TRUE(test::waitUntil([&] { return seguinte->processoTerminado(); }, 20000));
+    EXPECT_TRUE(seguinte->retornoValidacaoTesteira());
+    EXPECT_TRUE(test::waitUntil([&] { return impressora.recebido.contains("000000990002"); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EmCadaEtapa, QuedaConexaoTest,
+    ::testing::Values(
+        Queda{"validacao", "FROM ZELOR_PCP.PARAMETRO_LOTE", false, false, "", "nenhuma caixa ficou sem etiqueta"},
+        Queda{"registro", "INTO zelor_pcp.lote_entrada (", false, false, "", "A caixa 000000990001 não ficou gravada"},
+        Queda{"depoisDoRegistro", "SELECT L.ID_LAYOUT_EXP", false, false,
+              "07-Conexão com o banco de dados perdida antes da impressão da etiqueta", "A caixa 000000990001 não ficou gravada"},
+        Queda{"composicao", "AS \"NUMERO_CAIXA\"", false, false,
+              "07-Conexão com o banco de dados perdida antes da impressão da etiqueta", "A caixa 000000990001 não ficou gravada"},
+        Queda{"entrega", "pkg_layout_exp_setar_data_utilizacao", true, true, "",
+              "A caixa 000000990001 está gravada e sua etiqueta foi impressa"}),
+    [](const ::testing::TestParamInfo<Queda>& info) { return std::string(info.param.etapa); });
+
+}  // namespace
