@@ -529,6 +529,13 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutZpl(double id, const std::string& sqlLa
     try {
         lista.emplace(parametrosDaConsulta(sqlLayout, e, FormatoLayout::Zpl, dataBaseNameThread));
         enviadas = EnviaEtiquetasZPL(*lista, e.portaImpressora, e.sqlFixaImpressao, "", id, dataBaseNameThread, &entregues);
+    } catch (const FalhaEntrega& erro) {
+        if (entregues > 0) etiquetaEntregue_ = true;
+        ExibeMensagemSincronizada(erro.what(), 20);
+        // The printer took no label of this box: as for a print file that was not delivered, the
+        // box does not stay recorded without its label.
+        if (!etiquetaEntregue_) cancelaCaixaDaEtiqueta("04-Falha na impressão");
+        return false;
     } catch (const std::exception& erro) {
         if (entregues > 0) etiquetaEntregue_ = true;
         ExibeMensagemSincronizada(erro.what(), 20);

@@ -161,7 +161,11 @@ int EnviaEtiquetasZPL(const TParametrosEtiquetaList& lista, const std::string& p
     for (int r = 0; r < linhas.rowCount(); ++r) {
         std::vector<std::pair<std::string, db::Variant>> colunas;
         for (int c = 0; c < linhas.columnCount(); ++c) colunas.emplace_back(linhas.columnName(c), linhas.value(r, c));
-        EnviaImpressora(SubstituiMarcadores(zpl, colunas), porta);
+        try {
+            EnviaImpressora(SubstituiMarcadores(zpl, colunas), porta);
+        } catch (const FalhaImpressao& erro) {
+            throw FalhaEntrega(erro.what());
+        }
         if (entregues) ++*entregues;
         U_ZELOR::AtualizaDataUtilizacaoLayout("Data_Base", idLayout);
     }

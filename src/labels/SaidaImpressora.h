@@ -6,10 +6,17 @@
 
 namespace zelor::labels {
 
-// A label that could not be delivered; what() is the operator's message.
+// A label that could not be printed; what() is the operator's message.
 class FalhaImpressao : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A composed label that the printer did not take (EnviaImpressora failed): nothing of it can be
+// counted as printed.
+class FalhaEntrega : public FalhaImpressao {
+public:
+    using FalhaImpressao::FalhaImpressao;
 };
 
 // Delivers one composed label (UTF-8) to a printer destination:

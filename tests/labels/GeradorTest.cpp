@@ -151,14 +151,18 @@ TEST_F(GeradorTest, AFailedValidationRecordsAndPrintsNothing)
     EXPECT_TRUE(impressora.recebido.isEmpty());
 }
 
-TEST_F(GeradorTest, AZplLabelThatCannotBeSentLeavesTheBoxRecordedAndTheRunFailed)
+// A box whose label the printer did not take does not stay recorded without it (it would be
+// weighed and counted again): it is cancelled with the reason of an undelivered label.
+TEST_F(GeradorTest, AZplLabelThatCannotBeSentCancelsItsBoxAndTheRunFails)
 {
     TEtiqueta e = caixa("000000777003");
     e.portaImpressora = "LPT9";
     auto run = TGeraEtiquetaTesteira::CriarEtq(e);
     espera(run);
     EXPECT_EQ(prompts.texts(Kind::Standard), std::vector<std::string>{"Problemas ao abrir a porta LPT9 da impressora !"});
-    EXPECT_EQ(caixasGravadas(), std::vector<std::string>{"000000777003"});
+    EXPECT_TRUE(caixasGravadas().empty());
+    EXPECT_EQ(motivoCancelamento("000000777003"), "04-Falha na impressão");
+    EXPECT_TRUE(run->numerosCaixa().empty());
     EXPECT_FALSE(run->retornoValidacaoTesteira());
 }
 

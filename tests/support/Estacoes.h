@@ -25,9 +25,10 @@ inline QString ferramenta(const QString& pastaFerramentas, const char* nome)
 // The printer-sink process storing jobs in pasta; impressora() is its tcp:// destination.
 class SumidouroProcesso {
 public:
-    SumidouroProcesso(const QString& pastaFerramentas, const QString& pasta)
+    // porta 0: a free one.
+    SumidouroProcesso(const QString& pastaFerramentas, const QString& pasta, quint16 porta = 0)
     {
-        processo_.start(ferramenta(pastaFerramentas, "printer-sink"), {"--pasta", pasta});
+        processo_.start(ferramenta(pastaFerramentas, "printer-sink"), {"--pasta", pasta, "--porta", QString::number(porta)});
         if (!processo_.waitForReadyRead(20000))
             throw std::runtime_error("printer-sink did not start: " + processo_.readAllStandardError().toStdString());
         const QString linha = QString::fromUtf8(processo_.readLine()).trimmed();

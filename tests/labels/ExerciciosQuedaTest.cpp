@@ -1,0 +1,117 @@
+// Drills: a station process weighing boxes while the database restarts or the label printer is
+// killed and started again. They restart the tests' own cluster, so they run alone.
+
+#include "db/Connection.h"
+#include "db/Query.h"
+#include "support/Estacoes.h"
+#include "support/ModalDriver.h"
+#include "support/TestDatabase.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace zelor;
+
+namespace {
+
+class ExerciciosQuedaTest : public ::testing::Test {
+protected:
+    // station-load weighing `caixas` boxes in the background.
+    void iniciaEstacao(int caixas, const QString& impressora)
+    {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("ZELOR_CONNINFO", QString::fromStdString(database.conninfo("OPERADOR1", "senha1")));
+        estacao.setProcessEnvironment(ambiente);
+        estacao.start(test::ferramenta(ZELOR_TOOLS_DIR, "station-load"),
+                      {"--estacao", "ESTACAO01", "--caixas", QString::number(caixas), "--impressora", impressora});
+        ASSERT_TRUE(estacao.waitForStarted());
+    }
+    int trabalhos() const { return QDir(pasta.path()).entryList({"job-*.prn"}, QDir::Files).size(); }
+    void esperaTrabalhos(int n) { ASSERT_TRUE(test::waitUntil([&] { return trabalhos() >= n; }, 60000)) << trabalhos(); }
+    void pgcluster(const char* comando)
+    {
+        QProcess p;
+        p.start("bash", {ZELOR_SOURCE_DIR "/scripts/pgcluster.sh", comando});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    void esperaEstacao()
+    {
+        ASSERT_TRUE(estacao.waitForFinished(600000)) << "the station hung";
+        saida = QString::fromUtf8(estacao.readAllStandardError());
+    }
+
+    std::set<std::string> consulta(const std::string& sql)
+    {
+        auto c = db::Connection::open(database.conninfo("postgres", ""));
+        std::set<std::string> out;
+        const db::Result r = c->execute(sql, {});
+        for (int i = 0; i < r.rowCount(); ++i) out.insert(r.value(i, 0).toString());
+        return out;
+    }
+
+    // What every drill must leave: each box number once; each recorded box with exactly one
+    // label at the printer, or reported to the operator as recorded without one; no label of a
+    // box that is not recorded; cancelled boxes with their reason.
+    void confereInvariantes()
+    {
+        int jobsErrados = 0;
+        const auto impressas = test::etiquetasRecebidas(pasta.path(), 0, jobsErrados);
+        EXPECT_EQ(jobsErrados, 0) << "a job holds no label or several";
+        std::map<std::string, int> etiquetas;
+        for (const auto& n : impressas) ++etiquetas[n];
+        for (const auto& [numero, vezes] : etiquetas) EXPECT_EQ(vezes, 1) << "box " << numero << " labelled " << vezes << " times";
+
+        const auto gravadas = consulta("SELECT numero_caixa FROM zelor_pcp.lote_entrada");
+        const auto semMotivo = consulta("SELECT numero_caixa FROM zelor_pcp.lote_entrada_excluida WHERE coalesce(motivo, '') = ''");
+        EXPECT_TRUE(semMotivo.empty()) << "a cancelled box without its reason";
+        for (const auto& numero : gravadas) {
+            const bool rotulada = etiquetas.count(numero) > 0;
+            const bool avisada = saida.contains(QString::fromStdString("A caixa " + numero + " pode ter ficado gravada sem etiqueta"));
+            EXPECT_TRUE(rotulada || avisada) << "box " << numero << " recorded with no label and no word to the operator";
+        }
+        for (const auto& [numero, vezes] : etiquetas) EXPECT_TRUE(gravadas.count(numero)) << "label of box " << numero << " that is not recorded";
+    }
+
+    test::TestDatabase database;
+    QTemporaryDir pasta;
+    QProcess estacao;
+    QString saida;
+};
+
+TEST_F(ExerciciosQuedaTest, ADatabaseRestartInTheMiddleOfARunIsRiddenThrough)
+{
+    test::SumidouroProcesso impressora{ZELOR_TOOLS_DIR, pasta.path()};
+    iniciaEstacao(400, impressora.impressora());
+    esperaTrabalhos(10);
+    pgcluster("restart");
+    const int antes = trabalhos();
+    esperaEstacao();
+    confereInvariantes();
+    EXPECT_GT(trabalhos(), antes + 10) << "the station went on after the restart without being restarted";
+    EXPECT_TRUE(saida.contains("conexão restabelecida") ) << saida.toStdString();
+}
+
+TEST_F(ExerciciosQuedaTest, APrinterKilledAndStartedAgainLosesNoBox)
+{
+    auto impressora = std::make_unique<test::SumidouroProcesso>(ZELOR_TOOLS_DIR, pasta.path());
+    const quint16 porta = impressora->porta();
+    const QString destino = impressora->impressora();
+    iniciaEstacao(300, destino);
+    esperaTrabalhos(5);
+    impressora.reset();  // killed in the middle of the run
+    test::waitUntil([] { return false; }, 1500);
+    impressora = std::make_unique<test::SumidouroProcesso>(ZELOR_TOOLS_DIR, pasta.path(), porta);
+    esperaEstacao();
+    confereInvariantes();
+    EXPECT_FALSE(consulta("SELECT numero_caixa FROM zelor_pcp.lote_entrada_excluida WHERE motivo = '04-Falha na impressão'").empty())
+        << "boxes weighed while the printer was away are cancelled";
+    EXPECT_GT(trabalhos(), 5) << "labels printed after the printer came back";
+}
+
+}  // namespace
