@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <vector>
 #include <set>
 
 using namespace zelor;
@@ -21,15 +23,19 @@ namespace {
 
 class ExerciciosQuedaTest : public ::testing::Test {
 protected:
-    // station-load weighing `caixas` boxes in the background.
-    void iniciaEstacao(int caixas, const QString& impressora)
+    // `quantas` station-load processes, each weighing `caixas` boxes in the background.
+    void iniciaEstacoes(int caixas, const QString& impressora, int quantas = 1)
     {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert("ZELOR_CONNINFO", QString::fromStdString(database.conninfo("OPERADOR1", "senha1")));
-        estacao.setProcessEnvironment(ambiente);
-        estacao.start(test::ferramenta(ZELOR_TOOLS_DIR, "station-load"),
-                      {"--estacao", "ESTACAO01", "--caixas", QString::number(caixas), "--impressora", impressora});
-        ASSERT_TRUE(estacao.waitForStarted());
+        for (int i = 1; i <= quantas; ++i) {
+            auto& estacao = *estacoes.emplace_back(std::make_unique<QProcess>());
+            estacao.setProcessEnvironment(ambiente);
+            estacao.start(test::ferramenta(ZELOR_TOOLS_DIR, "station-load"),
+                          {"--estacao", QString("ESTACAO%1").arg(i, 2, 10, QChar('0')), "--caixas", QString::number(caixas),
+                           "--impressora", impressora});
+            ASSERT_TRUE(estacao.waitForStarted());
+        }
     }
     int trabalhos() const { return QDir(pasta.path()).entryList({"job-*.prn"}, QDir::Files).size(); }
     void esperaTrabalhos(int n) { ASSERT_TRUE(test::waitUntil([&] { return trabalhos() >= n; }, 60000)) << trabalhos(); }
@@ -40,10 +46,12 @@ protected:
         ASSERT_TRUE(p.waitForFinished(120000));
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     }
-    void esperaEstacao()
+    void esperaEstacoes()
     {
-        ASSERT_TRUE(estacao.waitForFinished(600000)) << "the station hung";
-        saida = QString::fromUtf8(estacao.readAllStandardError());
+        for (auto& estacao : estacoes) {
+            ASSERT_TRUE(estacao->waitForFinished(600000)) << "a station hung";
+            saida += QString::fromUtf8(estacao->readAllStandardError());
+        }
     }
 
     std::set<std::string> consulta(const std::string& sql)
@@ -80,21 +88,48 @@ protected:
 
     test::TestDatabase database;
     QTemporaryDir pasta;
-    QProcess estacao;
-    QString saida;
+    std::vector<std::unique_ptr<QProcess>> estacoes;
+    QString saida;  // what the stations told their operators
 };
 
 TEST_F(ExerciciosQuedaTest, ADatabaseRestartInTheMiddleOfARunIsRiddenThrough)
 {
     test::SumidouroProcesso impressora{ZELOR_TOOLS_DIR, pasta.path()};
-    iniciaEstacao(400, impressora.impressora());
+    iniciaEstacoes(400, impressora.impressora());
     esperaTrabalhos(10);
     pgcluster("restart");
     const int antes = trabalhos();
-    esperaEstacao();
+    esperaEstacoes();
     confereInvariantes();
     EXPECT_GT(trabalhos(), antes + 10) << "the station went on after the restart without being restarted";
-    EXPECT_TRUE(saida.contains("conexão restabelecida") ) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("conexão restabelecida")) << saida.toStdString();
+}
+
+TEST_F(ExerciciosQuedaTest, EightStationsRideThroughADatabaseRestart)
+{
+    test::SumidouroProcesso impressora{ZELOR_TOOLS_DIR, pasta.path()};
+    iniciaEstacoes(100, impressora.impressora(), 8);
+    esperaTrabalhos(40);
+    pgcluster("restart");
+    const int antes = trabalhos();
+    esperaEstacoes();
+    confereInvariantes();
+    EXPECT_GT(trabalhos(), antes + 80) << "the stations went on after the restart";
+    EXPECT_EQ(saida.count("conexão restabelecida"), 8) << saida.toStdString();
+}
+
+TEST_F(ExerciciosQuedaTest, ADatabaseStoppedForTwentySecondsIsWaitedFor)
+{
+    test::SumidouroProcesso impressora{ZELOR_TOOLS_DIR, pasta.path()};
+    iniciaEstacoes(400, impressora.impressora());
+    esperaTrabalhos(10);
+    pgcluster("stop");
+    test::waitUntil([] { return false; }, 20000);
+    const int parado = trabalhos();
+    pgcluster("start");
+    esperaEstacoes();
+    confereInvariantes();
+    EXPECT_GT(trabalhos(), parado + 10) << "the station went on once the database was back";
 }
 
 TEST_F(ExerciciosQuedaTest, APrinterKilledAndStartedAgainLosesNoBox)
@@ -102,12 +137,12 @@ TEST_F(ExerciciosQuedaTest, APrinterKilledAndStartedAgainLosesNoBox)
     auto impressora = std::make_unique<test::SumidouroProcesso>(ZELOR_TOOLS_DIR, pasta.path());
     const quint16 porta = impressora->porta();
     const QString destino = impressora->impressora();
-    iniciaEstacao(300, destino);
+    iniciaEstacoes(300, destino);
     esperaTrabalhos(5);
     impressora.reset();  // killed in the middle of the run
     test::waitUntil([] { return false; }, 1500);
     impressora = std::make_unique<test::SumidouroProcesso>(ZELOR_TOOLS_DIR, pasta.path(), porta);
-    esperaEstacao();
+    esperaEstacoes();
     confereInvariantes();
     EXPECT_FALSE(consulta("SELECT numero_caixa FROM zelor_pcp.lote_entrada_excluida WHERE motivo = '04-Falha na impressão'").empty())
         << "boxes weighed while the printer was away are cancelled";
