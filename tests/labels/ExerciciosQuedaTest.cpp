@@ -86,6 +86,20 @@ protected:
         for (const auto& [numero, vezes] : etiquetas) EXPECT_TRUE(gravadas.count(numero)) << "label of box " << numero << " that is not recorded";
     }
 
+    // `quantas` stations weigh `caixas` boxes each; the database restarts once `depois` labels
+    // are printed. Checks what the drill must leave and gives the labels printed by then.
+    int rodaComReinicio(int caixas, int quantas, int depois)
+    {
+        test::SumidouroProcesso impressora{ZELOR_TOOLS_DIR, pasta.path()};
+        iniciaEstacoes(caixas, impressora.impressora(), quantas);
+        esperaTrabalhos(depois);
+        pgcluster("restart");
+        const int antes = trabalhos();
+        esperaEstacoes();
+        confereInvariantes();
+        return antes;
+    }
+
     test::TestDatabase database;
     QTemporaryDir pasta;
     std::vector<std::unique_ptr<QProcess>> estacoes;
@@ -94,26 +108,14 @@ protected:
 
 TEST_F(ExerciciosQuedaTest, ADatabaseRestartInTheMiddleOfARunIsRiddenThrough)
 {
-    test::SumidouroProcesso impressora{ZELOR_TOOLS_DIR, pasta.path()};
-    iniciaEstacoes(400, impressora.impressora());
-    esperaTrabalhos(10);
-    pgcluster("restart");
-    const int antes = trabalhos();
-    esperaEstacoes();
-    confereInvariantes();
+    const int antes = rodaComReinicio(400, 1, 10);
     EXPECT_GT(trabalhos(), antes + 10) << "the station went on after the restart without being restarted";
     EXPECT_TRUE(saida.contains("conexão restabelecida")) << saida.toStdString();
 }
 
 TEST_F(ExerciciosQuedaTest, EightStationsRideThroughADatabaseRestart)
 {
-    test::SumidouroProcesso impressora{ZELOR_TOOLS_DIR, pasta.path()};
-    iniciaEstacoes(100, impressora.impressora(), 8);
-    esperaTrabalhos(40);
-    pgcluster("restart");
-    const int antes = trabalhos();
-    esperaEstacoes();
-    confereInvariantes();
+    const int antes = rodaComReinicio(100, 8, 40);
     EXPECT_GT(trabalhos(), antes + 80) << "the stations went on after the restart";
     EXPECT_EQ(saida.count("conexão restabelecida"), 8) << saida.toStdString();
 }
