@@ -420,6 +420,10 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 está gravada.</source>
+        <translation>The connection to the database was lost during label %1 of %2. The run stopped. Box %3 is recorded.</translation>
+    </message>
+    <message>
         <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou; nenhuma caixa ficou sem etiqueta.</source>
         <translation>The connection to the database was lost during label %1 of %2. The run stopped; no box was left without a label.</translation>
     </message>

@@ -420,6 +420,10 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 está gravada.</source>
+        <translation>Se perdió la conexión con la base de datos durante la etiqueta %1 de %2. La ejecución se detuvo. La caja %3 está grabada.</translation>
+    </message>
+    <message>
         <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou; nenhuma caixa ficou sem etiqueta.</source>
         <translation>Se perdió la conexión con la base de datos durante la etiqueta %1 de %2. La ejecución se detuvo; ninguna caja quedó sin etiqueta.</translation>
     </message>

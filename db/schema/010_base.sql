@@ -51,18 +51,18 @@ $$;
 -- it once per scan and uses the index. The first call in a session also clears the rows of
 -- sessions that have ended (the setting only says the cleanup ran; faking it skips a cleanup).
 CREATE OR REPLACE FUNCTION zelor.sessao_atual() RETURNS text
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, zelor AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v text;
 BEGIN
   SELECT zelor.chave_sessao(a.pid, a.backend_start)
     INTO v
-    FROM pg_stat_get_activity(pg_backend_pid()) a;
+    FROM pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid()) a;
   IF v IS NULL THEN
     RAISE EXCEPTION 'zelor.sessao_atual: the session''s own activity row is not visible';
   END IF;
-  IF current_setting('zelor.sessoes_limpas', true) IS DISTINCT FROM v THEN
-    PERFORM set_config('zelor.sessoes_limpas', v, false);
+  IF pg_catalog.current_setting('zelor.sessoes_limpas', true) IS DISTINCT FROM v THEN
+    PERFORM pg_catalog.set_config('zelor.sessoes_limpas', v, false);
     PERFORM zelor.limpa_sessoes_encerradas();
   END IF;
   RETURN v;

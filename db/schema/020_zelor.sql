@@ -35,13 +35,15 @@ CREATE OR REPLACE VIEW zelor.clausula_in WITH (security_barrier) AS
 -- Rows of sessions that no longer exist are removed when a new session first asks for its key.
 -- Runs with the owner's rights: a session may not otherwise touch other sessions' rows.
 CREATE OR REPLACE FUNCTION zelor.limpa_sessoes_encerradas() RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, zelor AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   vivas text[];
 BEGIN
+  -- Every name qualified and pg_temp searched last: a session's temporary objects can never
+  -- stand in for what this owner's-rights routine reads.
   SELECT array_agg(zelor.chave_sessao(a.pid, a.backend_start))
     INTO vivas
-    FROM pg_stat_activity a
+    FROM pg_catalog.pg_stat_activity a
    WHERE a.backend_start IS NOT NULL;
   DELETE FROM zelor.clausula_in_dados WHERE sessao <> ALL (vivas);
   DELETE FROM zelor.zelor_session_dados WHERE sessao <> ALL (vivas);

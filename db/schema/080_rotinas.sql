@@ -332,6 +332,15 @@ CREATE OR REPLACE FUNCTION zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(
   p_id_lote_entrada numeric, p_motivo text) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
+  -- Runs with its owner's rights, so it takes only what a station's own label run may cancel:
+  -- a box that the calling user recorded, neither reversed nor shipped.
+  IF NOT EXISTS (SELECT 1 FROM zelor_pcp.lote_entrada
+                  WHERE id_lote_entrada = p_id_lote_entrada
+                    AND usuario_criacao = session_user
+                    AND estorno = 0 AND expedido = 0) THEN
+    RAISE EXCEPTION 'A caixa % não pode ser cancelada: não foi gravada por este usuário, ou já foi estornada ou expedida.', p_id_lote_entrada
+      USING ERRCODE = 'insufficient_privilege';
+  END IF;
   PERFORM set_config('pkg_lote_entrada.v_cancelando_impressao', '1', false);
   PERFORM set_config('pkg_lote_entrada.v_motivo_nao_impressao', coalesce(p_motivo, ''), false);
   BEGIN

@@ -24,6 +24,18 @@ BEGIN
   END LOOP;
 END $$;
 GRANT SELECT ON public.dual TO PUBLIC;
+-- Nobody plants functions or tables where other sessions' unqualified names would find them
+-- (already so on new PostgreSQL 15 databases; not on databases upgraded from older servers).
+REVOKE CREATE ON SCHEMA public FROM PUBLIC;
+
+-- Routines that run with their owner's rights and that no station statement calls directly: the
+-- ledger entry of a new box (its trigger posts it), the reversal and the removal of the
+-- deboning weighings of a box (the reversal of labels, with its rights checked, grants them to
+-- the station when it comes).
+REVOKE EXECUTE ON FUNCTION zelor_pcp.pkg_conta_corrente_lote_incluir(numeric),
+                           zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(numeric, numeric),
+                           zelor_pcp.pkg_lote_entrada_apagar_processos_fabricacao(numeric)
+  FROM PUBLIC, zelor_user;
 
 -- The session-private rows are reached only through their views, which show a session its own
 -- rows; the tables behind them stay closed to the working role.

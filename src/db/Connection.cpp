@@ -108,16 +108,21 @@ void Connection::fail(pg_result* result, const std::string& sql)
     }
     if (full.empty()) full = trimmed(PQerrorMessage(handle_));
     if (primary.empty()) primary = full.empty() ? "Falha desconhecida do banco de dados." : full;
-    if (PQstatus(handle_) == CONNECTION_BAD) {
+    // Any state but a working session after a failed statement is a lost session (a reset given
+    // up by an earlier holder of a borrowed handle leaves it half-connected).
+    if (PQstatus(handle_) != CONNECTION_OK) {
         state = DbError::kConnectionFailure;
+        // The operator's text (no server can translate it now); libpq's stays for IT.
+        primary = tr("A conexão com o banco de dados foi perdida. A estação está reconectando; tente novamente em "
+                     "instantes.");
         if (restaurando != this && !lost_.exchange(true)) {
             ++losses_;
             qWarning("database session lost (%s): reconnecting", full.c_str());
-            if (worker_.joinable()) worker_.join();  // the previous reconnection has ended
-            worker_ = std::thread([this] {
-                notify(false);
-                reconnect();
-            });
+            {
+                std::lock_guard lock(waitMutex_);
+                if (!worker_.joinable()) worker_ = std::thread([this] { trabalha(); });
+            }
+            waitChanged_.notify_all();
         }
     }
     throw DbError(primary, state, full, sql);
@@ -184,6 +189,7 @@ void Connection::setStateListener(StateListener listener)
     listener_ = std::move(listener);
 }
 
+// Called on the worker with no lock held; the listener hears before waiters wake.
 void Connection::notify(bool connected)
 {
     StateListener listener;
@@ -191,8 +197,24 @@ void Connection::notify(bool connected)
         std::lock_guard lock(waitMutex_);
         listener = listener_;
     }
-    waitChanged_.notify_all();
     if (listener) listener(connected);
+    waitChanged_.notify_all();
+}
+
+// The one reconnection worker of a connection, started at its first loss and ended with it: it
+// sleeps until the session is lost, brings it back, and sleeps again. Nothing ever joins it but
+// the destructor.
+void Connection::trabalha()
+{
+    while (true) {
+        {
+            std::unique_lock lock(waitMutex_);
+            waitChanged_.wait(lock, [this] { return lost_ || stopping_; });
+            if (stopping_) return;
+        }
+        notify(false);
+        reconnect();
+    }
 }
 
 bool Connection::waitConnected(std::chrono::milliseconds timeout)

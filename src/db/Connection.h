@@ -89,7 +89,9 @@ public:
     void rememberListRow(int key, const std::string& column, std::optional<std::string> value);
     void forgetList(int key);
 
-    // Told, on the reconnection worker, when the session is lost (false) and back (true).
+    // Told, on the reconnection worker and with nothing held, when the session is lost (false)
+    // and back (true). It must not wait for this connection: a statement from it fails at once
+    // while the session is lost.
     using StateListener = std::function<void(bool connected)>;
     void setStateListener(StateListener listener);
 
@@ -109,6 +111,7 @@ private:
 
     [[noreturn]] void fail(struct pg_result* result, const std::string& sql);
     void checkUsable(const std::string& sql) const;
+    void trabalha();
     void reconnect();
     bool resetOnce();
     void restore();

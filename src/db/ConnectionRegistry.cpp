@@ -4,15 +4,19 @@
 #include "db/SqlParameters.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zelor::db {
 
+// A connection let go here may be the last reference: it is released after the registry's lock,
+// because closing it waits for its reconnection worker, which may be asking the registry.
 void ConnectionRegistry::add(std::string_view name, std::shared_ptr<Connection> connection)
 {
+    std::shared_ptr<Connection> anterior;
     std::lock_guard lock(mutex_);
     for (auto& [n, c] : entries_) {
         if (sameName(n, name)) {
-            c = std::move(connection);
+            anterior = std::exchange(c, std::move(connection));
             return;
         }
     }
@@ -21,8 +25,16 @@ void ConnectionRegistry::add(std::string_view name, std::shared_ptr<Connection> 
 
 void ConnectionRegistry::remove(std::string_view name)
 {
+    std::vector<std::pair<std::string, std::shared_ptr<Connection>>> removidas;
     std::lock_guard lock(mutex_);
-    std::erase_if(entries_, [&](const auto& e) { return sameName(e.first, name); });
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (sameName(it->first, name)) {
+            removidas.push_back(std::move(*it));
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 std::shared_ptr<Connection> ConnectionRegistry::find(std::string_view name) const
@@ -59,8 +71,9 @@ void ConnectionRegistry::setConnector(std::string_view name, Connector connector
 
 void ConnectionRegistry::clear()
 {
+    decltype(entries_) removidas;
     std::lock_guard lock(mutex_);
-    entries_.clear();
+    removidas.swap(entries_);
     connectors_.clear();
 }
 

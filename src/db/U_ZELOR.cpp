@@ -193,8 +193,11 @@ void LimpaClausulaIn(int chave)
     auto q = queryOn();
     q.setSql("DELETE FROM ZELOR.CLAUSULA_IN WHERE CHAVE = :Chave");
     q.setInteger("Chave", chave);
+    // The rows and the client's copy change together: a reconnection never falls between them.
+    auto conexao = q.connection();
+    auto unidade = conexao->lease();
     q.execute();
-    q.connection()->forgetList(chave);
+    conexao->forgetList(chave);
 }
 
 void InsereClausulaIn(int chave, const db::Variant& valor)
@@ -225,9 +228,11 @@ void InsereClausulaIn(int chave, const db::Variant& valor)
     q.setSql(sql);
     q.setInteger("CHAVE", chave);
     q.setText("DADOS", valor.toString());
+    // A reconnected session puts the list back from this copy, which changes with the rows.
+    auto conexao = q.connection();
+    auto unidade = conexao->lease();
     q.execute();
-    // A reconnected session puts the list back from this copy.
-    q.connection()->rememberListRow(chave, coluna, valor.toString());
+    conexao->rememberListRow(chave, coluna, valor.toString());
 }
 
 std::string SubstituiTexto(std::string_view texto, std::string_view procura, std::string_view substitui)

@@ -252,6 +252,14 @@ void TGeraEtiquetaTesteira::acertaCaixaAposQueda()
                  {i, n, caixa}));
         return;
     }
+    // A box recorded whole by a run that prints nothing (the loss came after it) stays as well.
+    if (caixaCompleta_) {
+        caixaEmVoo_ = db::Variant();
+        avisa(tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 "
+                 "está gravada.",
+                 {i, n, caixa}));
+        return;
+    }
     const auto conexao = db::connections().find(dataBaseNameThread);
     const auto limite = std::chrono::steady_clock::now() + kEsperaConexaoCaixaEmVoo;
     bool voltou = false;
@@ -304,6 +312,7 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
     etiquetaImpressa = false;
     caixaEmVoo_ = db::Variant();
     etiquetaEntregue_ = false;
+    caixaCompleta_ = false;
     if (const auto conexao = db::connections().find(dataBaseNameThread)) perdasNoInicio_ = conexao->losses();
     retorno_ = false;  // the label's outcome is known at its end
     if (maiusculas(e.numeroCaixa) != "ISENTO" && (vazio(e.numeroCaixa) || e.iteracaoEtiquetas > 1)) {
@@ -365,6 +374,7 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
     atualizaTela();
     if (validouEtq) {
         if (etiquetaImpressa || !e.imprimeTesteira) {
+            caixaCompleta_ = true;
             naTelaSemFalha("confirmação", [&] { observador_->mostraConfirmacao(true); });
             if (observador_) std::this_thread::sleep_for(std::chrono::milliseconds(800));
             naTelaSemFalha("confirmação", [&] { observador_->mostraConfirmacao(false); });

@@ -89,6 +89,7 @@ private:
     // it reached the printer: what settles the box when the connection drops in the middle.
     int perdasNoInicio_ = 0;
     bool etiquetaEntregue_ = false;
+    bool caixaCompleta_ = false;  // recorded, and printed when the run prints
     std::atomic<bool> terminar_{false};
     std::atomic<bool> terminado_{false};
     bool retorno_ = false;

@@ -163,8 +163,11 @@ int EnviaEtiquetasZPL(const TParametrosEtiquetaList& lista, const std::string& p
         for (int c = 0; c < linhas.columnCount(); ++c) colunas.emplace_back(linhas.columnName(c), linhas.value(r, c));
         try {
             EnviaImpressora(SubstituiMarcadores(zpl, colunas), porta);
-        } catch (const FalhaImpressao& erro) {
-            throw FalhaEntrega(erro.what());
+        } catch (const FalhaEntrega&) {
+            throw;
+        } catch (const FalhaImpressao&) {
+            if (entregues) ++*entregues;  // written whole; the port failed afterwards
+            throw;
         }
         if (entregues) ++*entregues;
         U_ZELOR::AtualizaDataUtilizacaoLayout("Data_Base", idLayout);

@@ -120,13 +120,13 @@ void enviaTcp(const std::string& destino, const std::string& bytes)
     const QUrl url(QString::fromStdString(destino));
     QTcpSocket socket;
     socket.connectToHost(url.host(), static_cast<quint16>(url.port(9100)));
-    if (!socket.waitForConnected(5000)) throw FalhaImpressao(tr("Problemas ao abrir a porta %1 da impressora !", {destino}));
+    if (!socket.waitForConnected(5000)) throw FalhaEntrega(tr("Problemas ao abrir a porta %1 da impressora !", {destino}));
     socket.write(bytes.data(), static_cast<qint64>(bytes.size()));
     bool ok = socket.waitForBytesWritten(5000) || socket.bytesToWrite() == 0;
     while (ok && socket.bytesToWrite() > 0) ok = socket.waitForBytesWritten(5000);
     if (!ok) {
         socket.abort();
-        throw FalhaImpressao(tr("Problemas ao enviar dados para a impressora !"));
+        throw FalhaEntrega(tr("Problemas ao enviar dados para a impressora !"));
     }
     socket.disconnectFromHost();
     if (socket.state() != QAbstractSocket::UnconnectedState && !socket.waitForDisconnected(5000))
@@ -139,13 +139,13 @@ void enviaArquivo(const std::string& porta, const std::string& bytes)
     const std::string device = dispositivo(porta);
     const int fd = device.empty() ? ::open(porta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)
                                   : ::open(device.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw FalhaImpressao(tr("Problemas ao abrir a porta %1 da impressora !", {porta}));
+    if (fd < 0) throw FalhaEntrega(tr("Problemas ao abrir a porta %1 da impressora !", {porta}));
     std::size_t escrito = 0;
     while (escrito < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + escrito, bytes.size() - escrito);
         if (n <= 0) {
             ::close(fd);
-            throw FalhaImpressao(tr("Problemas ao enviar dados para a impressora !"));
+            throw FalhaEntrega(tr("Problemas ao enviar dados para a impressora !"));
         }
         escrito += static_cast<std::size_t>(n);
     }
@@ -157,7 +157,7 @@ void enviaTexto(const std::string& bytes)
 {
     const std::string fila = filaPadrao();
     if (fila.empty() || !trabalhoCups(fila, bytes, CUPS_FORMAT_TEXT))
-        throw FalhaImpressao(tr("Problemas ao abrir a porta %1 da impressora !", {"TSPRN"}));
+        throw FalhaEntrega(tr("Problemas ao abrir a porta %1 da impressora !", {"TSPRN"}));
 }
 
 }  // namespace
@@ -195,7 +195,7 @@ void EnviaImpressora(const std::string& texto, const std::string& porta)
     if (aparado(texto).empty()) return;
     if (maiusculas(porta) == "GENERIC") {
         if (!ImprimeSpoolRaw("Generic", texto))
-            throw FalhaImpressao(tr("Problemas ao enviar dados para a impressora !"));
+            throw FalhaEntrega(tr("Problemas ao enviar dados para a impressora !"));
         return;
     }
     const std::string dados = texto + "\r\n";
@@ -210,7 +210,7 @@ void EnviaImpressora(const std::string& texto, const std::string& porta)
     } catch (const FalhaImpressao&) {
         throw;
     } catch (const std::exception&) {
-        throw FalhaImpressao(tr("Problemas ao abrir conexão com a porta %1 da impressora !", {porta}));
+        throw FalhaEntrega(tr("Problemas ao abrir conexão com a porta %1 da impressora !", {porta}));
     }
 }
 

@@ -12,8 +12,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A composed label that the printer did not take (EnviaImpressora failed): nothing of it can be
-// counted as printed.
+// A composed label that the printer did not take (it could not be reached, or the label could
+// not be written to it): nothing of it can be counted as printed. A failure after the whole
+// label was written (closing the connection) is a plain FalhaImpressao.
 class FalhaEntrega : public FalhaImpressao {
 public:
     using FalhaImpressao::FalhaImpressao;
@@ -25,8 +26,8 @@ public:
 //   "tcp://host:port": raw bytes to a network label printer;
 //   "LPTn", "PRN", "COMn": the device (/dev/lp(n-1), /dev/lp0, /dev/ttyS(n-1)), never created;
 //   anything else: a file, created or truncated.
-// A blank text sends nothing. Throws FalhaImpressao with the operator's message when the label
-// did not reach a printer.
+// A blank text sends nothing. Throws FalhaEntrega with the operator's message when the label
+// did not reach a printer, FalhaImpressao when it was written but the port failed afterwards.
 void EnviaImpressora(const std::string& texto, const std::string& porta);
 
 // A raw job to the first CUPS queue whose name contains nomeParcial (any case); that queue

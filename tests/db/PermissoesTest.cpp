@@ -89,4 +89,62 @@ TEST(PermissoesTest, AnOperatorCannotChangeRightsLayoutsSequencesOrLogs)
     EXPECT_EQ(log.field("n").toInteger(), 1);
 }
 
+// The routines that run with their owner's rights give an operator nothing beyond the station's
+// own work: the ledger entry, the reversal and the removal of weighings are not callable, and the
+// cancellation takes only a box the caller recorded, neither reversed nor shipped.
+TEST(PermissoesTest, OwnersRightsRoutinesGiveAnOperatorNothingMore)
+{
+    TestDatabase database;
+    auto admin = database.superuser();
+    admin->run("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade)"
+               " VALUES (9001, '000000009001', 1, 10, 1), (9002, '000000009002', 1, 10, 1)");
+    auto operador = database.operatorSession("OPERADOR2", "senha2");
+    operador->run("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade)"
+                  " VALUES (9003, '000000009003', 1, 10, 1)");
+    const char* recusadas[] = {
+        "SELECT zelor_pcp.pkg_conta_corrente_lote_incluir(9001)",
+        "SELECT zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(9001, NULL)",
+        "SELECT zelor_pcp.pkg_lote_entrada_apagar_processos_fabricacao(9001)",
+        "SELECT zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(9002, '01-de outro usuário')",
+    };
+    for (const char* sql : recusadas) {
+        SCOPED_TRACE(sql);
+        try {
+            operador->run(sql);
+            ADD_FAILURE() << "accepted";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.sqlState(), "42501") << e.what();
+        }
+    }
+    operador->run("SELECT zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(9003, '04-Falha na impressão')");
+    db::Query q(admin);
+    q.setSql("SELECT string_agg(numero_caixa, ',' ORDER BY numero_caixa) AS caixas,"
+             " (SELECT count(*) FROM zelor_pcp.conta_corrente_lote WHERE id_lote_entrada = 9001) AS lancamentos"
+             " FROM zelor_pcp.lote_entrada");
+    q.open();
+    EXPECT_EQ(q.field("caixas").toString(), "000000009001,000000009002") << "only the operator's own box was cancelled";
+    EXPECT_EQ(q.field("lancamentos").toInteger(), 1) << "one ledger entry, posted by the record";
+}
+
+// A temporary view named like the server's activity view never reaches the session cleanup,
+// which runs with its owner's rights.
+TEST(PermissoesTest, ATemporaryObjectCannotStandInForWhatTheSessionCleanupReads)
+{
+    TestDatabase database;
+    auto outra = database.operatorSession();
+    outra->run("INSERT INTO zelor.clausula_in (chave, caracter) VALUES (1, 'de outra sessão')");
+    auto atacante = database.operatorSession("OPERADOR2", "senha2");
+    atacante->run("CREATE TEMP VIEW pg_stat_activity AS"
+                  " SELECT pg_backend_pid() AS pid, backend_start FROM pg_catalog.pg_stat_activity WHERE pid = pg_backend_pid()");
+    try {
+        atacante->run("SELECT zelor.limpa_sessoes_encerradas()");
+    } catch (const db::DbError&) {
+        // Refusing the call is as good as ignoring the view: either way the rows stay.
+    }
+    db::Query q(outra);
+    q.setSql("SELECT count(*) AS n FROM zelor.clausula_in WHERE chave = 1");
+    q.open();
+    EXPECT_EQ(q.field("n").toInteger(), 1);
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ struct Queda {
     const char* mensagem;   // what the one message says of the box
 };
 
-class QuedaConexaoTest : public ::testing::TestWithParam<Queda> {
+class QuedaConexaoBase : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -48,23 +48,30 @@ protected:
         return q.isEmpty() ? db::Variant() : q.result().value(0, 0);
     }
 
+    // The server ends the run's session just before the statement that holds `alvo` is sent.
+    void derrubaAntesDe(const std::string& alvo)
+    {
+        const std::string pid = sessao->execute("SELECT pg_backend_pid()", {}).value(0, 0).toString();
+        sessao->setTrace([this, pid, alvo](const std::string& sql, const auto&) {
+            if (derrubou || sql.find(alvo) == std::string::npos) return;
+            derrubou = true;
+            database.superuser()->run("SELECT pg_terminate_backend(" + pid + ", 10000)");
+        });
+    }
+
     test::TestDatabase database;
     std::shared_ptr<db::Connection> sessao;
     test::ImpressoraRede impressora;
     test::RecordingOperatorPrompts prompts;
+    bool derrubou = false;
 };
+
+class QuedaConexaoTest : public QuedaConexaoBase, public ::testing::WithParamInterface<Queda> {};
 
 TEST_P(QuedaConexaoTest, TheBoxInFlightIsSettledAndTheOperatorToldOnce)
 {
     const Queda& q = GetParam();
-    const std::string pid = sessao->execute("SELECT pg_backend_pid()", {}).value(0, 0).toString();
-    auto admin = database.superuser();
-    bool derrubou = false;
-    sessao->setTrace([&](const std::string& sql, const auto&) {
-        if (derrubou || sql.find(q.alvo) == std::string::npos) return;
-        derrubou = true;
-        admin->run("SELECT pg_terminate_backend(" + pid + ", 10000)");
-    });
+    derrubaAntesDe(q.alvo);
     TEtiqueta e = test::caixaDemonstracao("000000990001", "ESTACAO01", impressora.destino());
     e.qtdEtiquetas = 3;
     auto run = TGeraEtiquetaTesteira::CriarEtq(e);
@@ -76,8 +83,11 @@ TEST_P(QuedaConexaoTest, TheBoxInFlightIsSettledAndTheOperatorToldOnce)
     EXPECT_EQ(valor("SELECT count(*) FROM zelor_pcp.lote_entrada").toInteger(), q.caixaFica ? 1 : 0);
     EXPECT_EQ(valor("SELECT motivo FROM zelor_pcp.lote_entrada_excluida WHERE numero_caixa = '000000990001'").toString(),
               std::string(q.motivo));
-    EXPECT_EQ(impressora.recebido.count("^XZ") > 0, q.impressa);
-    EXPECT_TRUE(test::waitUntil([&] { return impressora.recebido.count("^XZ") <= 1; }, 200));
+    if (q.impressa) {
+        EXPECT_TRUE(test::waitUntil([&] { return impressora.recebido.count("^XZ") == 1; }));
+    }
+    test::waitUntil([] { return false; }, 300);  // whatever else was sent has arrived
+    EXPECT_EQ(impressora.recebido.count("^XZ"), q.impressa ? 1 : 0);
     const auto mensagens = prompts.texts(Kind::Standard);
     ASSERT_EQ(mensagens.size(), 1u) << "one message, no storm";
     EXPECT_NE(mensagens.front().find("A conexão com o banco de dados foi perdida durante a etiqueta 1 de 3"), std::string::npos)
@@ -90,6 +100,27 @@ TEST_P(QuedaConexaoTest, TheBoxInFlightIsSettledAndTheOperatorToldOnce)
     ASSERT_TRUE(test::waitUntil([&] { return seguinte->processoTerminado(); }, 20000));
     EXPECT_TRUE(seguinte->retornoValidacaoTesteira());
     EXPECT_TRUE(test::waitUntil([&] { return impressora.recebido.contains("000000990002"); }));
+}
+
+// A run that records boxes without printing keeps a box recorded whole when the session is lost
+// after it (here while the screen refreshes its summary).
+TEST_F(QuedaConexaoBase, ABoxRecordedWholeByARunThatPrintsNothingStays)
+{
+    struct Resumo : ObservadorExecucao {
+        void atualizaResumo() override { db::connections().get(db::kDataBase)->run("SELECT 1 AS resumo_da_tela"); }
+    };
+    derrubaAntesDe("resumo_da_tela");
+    TEtiqueta e = test::caixaDemonstracao("000000990003", "ESTACAO01", impressora.destino());
+    e.imprimeTesteira = false;
+    auto run = TGeraEtiquetaTesteira::CriarEtq(e, std::make_shared<Resumo>());
+    ASSERT_TRUE(test::waitUntil([&] { return run->processoTerminado(); }, 60000));
+    ASSERT_TRUE(derrubou);
+    EXPECT_EQ(run->numerosCaixa(), std::vector<std::string>{"000000990003"});
+    EXPECT_EQ(valor("SELECT count(*) FROM zelor_pcp.lote_entrada").toInteger(), 1);
+    EXPECT_TRUE(valor("SELECT motivo FROM zelor_pcp.lote_entrada_excluida").isNull());
+    const auto mensagens = prompts.texts(Kind::Standard);
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_NE(mensagens.front().find("A caixa 000000990003 está gravada."), std::string::npos) << mensagens.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(
