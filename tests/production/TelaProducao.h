@@ -10,6 +10,7 @@
 #include "support/ModalDriver.h"
 #include "support/RecordingOperatorPrompts.h"
 #include "support/TestDatabase.h"
+#include "ui/Guarded.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -85,12 +86,13 @@ protected:
         QApplication::sendEvent(campo, &press);
     }
 
-    // F1, then the product typed into the field and its setup.
+    // F1, then the product typed into the field and its setup (as event handlers run: a
+    // refusal that stops silently ends here).
     void produz(const QString& produto)
     {
-        tela->B_ProducaoClick();
+        ui::guarded([&] { tela->B_ProducaoClick(); });
         tela->Edit2->setText(produto);
-        tela->Edit2Exit();
+        ui::guarded([&] { tela->Edit2Exit(); });
     }
 
     TestDatabase database;
