@@ -31,6 +31,7 @@ protected:
 
     void TearDown() override
     {
+        ui::setErrorHandler(nullptr);
         login.reset();
         db::connections().clear();
     }
@@ -40,6 +41,7 @@ protected:
                const std::string& senha = "senha1")
     {
         qputenv("ClientName", "ESTACAO01");
+        ui::setErrorHandler([this](const std::exception& e) { erros.push_back(e.what()); });
         db::connections().add(db::kDataBase, database.operatorSession(usuario, senha));
         login = std::make_unique<login::TF_ImpressaoEtiquetasLogin>();
         login->show();
@@ -99,6 +101,7 @@ protected:
     RecordingOperatorPrompts prompts;
     std::unique_ptr<login::TF_ImpressaoEtiquetasLogin> login;
     Tela* tela = nullptr;  // owned by the login
+    std::vector<std::string> erros;  // what reached the error dialog
 };
 
 }  // namespace zelor::test
