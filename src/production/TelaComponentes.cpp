@@ -54,7 +54,7 @@ QLabel* valorPeso(QWidget* pai, const char* nome)
 {
     auto* l = nomeado(new QLabel("0.000", pai), nome);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFont(fonte(pai, 26));
+    l->setFont(fonte(pai, 30));
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setAutoFillBackground(true);
@@ -62,7 +62,8 @@ QLabel* valorPeso(QWidget* pai, const char* nome)
     p.setColor(QPalette::Window, Qt::black);
     p.setColor(QPalette::WindowText, QColor(0, 230, 0));
     l->setPalette(p);
-    l->setMinimumHeight(48);
+    l->setFixedHeight(70);
+    l->setMinimumWidth(120);
     return l;
 }
 
@@ -84,9 +85,10 @@ QToolButton* botaoBarra(QWidget* pai, const char* nome, QStyle::StandardPixmap i
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setIcon(pai->style()->standardIcon(icone));
     b->setAutoRaise(true);
-    b->setMinimumSize(92, 46);
+    b->setMinimumHeight(46);
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);  // never elided
     QFont f = b->font();
-    f.setBold(true);
+    f.setPointSize(8);
     b->setFont(f);
     QPalette navy = b->palette();
     navy.setColor(QPalette::ButtonText, QColor(0, 0, 128));
@@ -173,6 +175,8 @@ void TF_ImpressaoEtiquetas::criaPainelSuperior()
     h->setContentsMargins(4, 2, 4, 2);
     auto* g = new QGridLayout;
     g->setVerticalSpacing(2);
+    g->setHorizontalSpacing(6);
+    g->setColumnMinimumWidth(0, 100);
     h->addLayout(g, 1);
 
     DBLookupComboBox2 = nomeado(new QComboBox(Panel3), "DBLookupComboBox2");
@@ -183,8 +187,9 @@ void TF_ImpressaoEtiquetas::criaPainelSuperior()
     pnlProcesso->setFixedHeight(28);
     auto* hp = new QHBoxLayout(pnlProcesso);
     hp->setContentsMargins(0, 0, 0, 0);
+    hp->setSpacing(6);
     auto* lblProcesso = rotulo(pnlProcesso, "lblProcessoDetalhe");
-    lblProcesso->setMinimumWidth(92);
+    lblProcesso->setFixedWidth(100);
     cmbProcessoDetalhe = nomeado(new QComboBox(pnlProcesso), "cmbProcessoDetalhe");
     hp->addWidget(lblProcesso);
     hp->addWidget(cmbProcessoDetalhe, 1);
@@ -206,8 +211,9 @@ void TF_ImpressaoEtiquetas::criaPainelSuperior()
     pnlEtiqueta->setFixedHeight(28);
     auto* he = new QHBoxLayout(pnlEtiqueta);
     he->setContentsMargins(0, 0, 0, 0);
+    he->setSpacing(6);
     auto* lblEtiqueta = rotulo(pnlEtiqueta, "lblEtiquetaOP");
-    lblEtiqueta->setMinimumWidth(92);
+    lblEtiqueta->setFixedWidth(100);
     edtEtiqueta = nomeado(new QLineEdit(pnlEtiqueta), "edtEtiqueta");
     he->addWidget(lblEtiqueta);
     he->addWidget(edtEtiqueta, 1);
@@ -231,6 +237,7 @@ void TF_ImpressaoEtiquetas::criaPainelSuperior()
     g->addWidget(rotulo(Panel3, "lblUsuario"), 6, 0);
     g->addWidget(Label14, 6, 1);
     auto* origem = new QHBoxLayout;
+    origem->setSpacing(8);
     origem->addWidget(rotulo(Panel3, "lblOrigem"));
     origem->addWidget(Label15, 1);
     g->addLayout(origem, 6, 2, 1, 2);
@@ -266,12 +273,13 @@ void TF_ImpressaoEtiquetas::criaGrupoProduto()
     AdrockSpinEdit1 = nomeado(new QSpinBox(GroupBox1), "AdrockSpinEdit1");
     AdrockSpinEdit1->setRange(0, 99999);
     AdrockSpinEdit1->setFont(fonte(GroupBox1, 16));
-    AdrockSpinEdit1->setMinimumWidth(90);
+    AdrockSpinEdit1->setMinimumWidth(72);
     g->addWidget(rotulo(GroupBox1, "lblPecas"), 0, 0);
     g->addWidget(AdrockSpinEdit1, 1, 0);
 
     Edit2 = nomeado(new QLineEdit(GroupBox1), "Edit2");
     Edit2->setFont(fonte(GroupBox1, 16));
+    Edit2->setMinimumWidth(96);
     SpeedButton1 = nomeado(new QToolButton(GroupBox1), "SpeedButton1");
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     SpeedButton1->setFixedSize(34, 34);
@@ -283,13 +291,17 @@ void TF_ImpressaoEtiquetas::criaGrupoProduto()
 
     Checkbox_Data = nomeado(new QCheckBox(GroupBox1), "Checkbox_Data");
     lblDataImpressao = rotulo(GroupBox1, "lblDataImpressao");
+    lblDataImpressao->setBuddy(Checkbox_Data);  // "&D" underlines and focuses the box
+    lblDataImpressao->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     cbDataFixa = nomeado(new QCheckBox(GroupBox1), "cbDataFixa");
     lblFixar = rotulo(GroupBox1, "lblFixar");
+    lblFixar->setBuddy(cbDataFixa);
+    lblFixar->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     auto* data = new QHBoxLayout;
     data->setSpacing(2);
     data->addWidget(Checkbox_Data);
     data->addWidget(lblDataImpressao);
-    data->addSpacing(10);
+    data->addSpacing(8);
     data->addWidget(cbDataFixa);
     data->addWidget(lblFixar);
     data->addStretch();
@@ -297,6 +309,7 @@ void TF_ImpressaoEtiquetas::criaGrupoProduto()
     AdrockDateTimeEdit1->setDisplayFormat("dd/MM/yyyy");
     AdrockDateTimeEdit1->setFont(fonte(GroupBox1, 16));
     AdrockDateTimeEdit1->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    AdrockDateTimeEdit1->setMinimumWidth(150);
     g->addLayout(data, 0, 2);
     g->addWidget(AdrockDateTimeEdit1, 1, 2);
 
@@ -312,7 +325,7 @@ void TF_ImpressaoEtiquetas::criaGrupoProduto()
     g->setColumnStretch(1, 1);
 
     GroupBox2 = nomeado(new QGroupBox(GroupBox1), "GroupBox2");
-    GroupBox2->setFixedWidth(170);
+    GroupBox2->setFixedWidth(155);
     auto* t = new QGridLayout(GroupBox2);
     t->setVerticalSpacing(0);
     t->setContentsMargins(4, 2, 4, 2);
@@ -374,11 +387,13 @@ void TF_ImpressaoEtiquetas::criaPainelPesos()
 {
     PnlPesos = nomeado(new QFrame(this), "PnlPesos");
     PnlPesos->setFrameShape(QFrame::StyledPanel);
-    auto* h = new QHBoxLayout(PnlPesos);
-    h->setContentsMargins(6, 4, 6, 4);
+    auto* v = new QVBoxLayout(PnlPesos);
+    v->setContentsMargins(6, 4, 6, 4);
 
+    // The three weights across the panel, the standard weight entry under the gross weight.
     auto* pesos = new QGridLayout;
     pesos->setVerticalSpacing(1);
+    pesos->setHorizontalSpacing(6);
     lblPesoBruto = valorPeso(PnlPesos, "lblPesoBruto");
     lblTara = valorPeso(PnlPesos, "lblTara");
     lblPesoLiq = valorPeso(PnlPesos, "lblPesoLiq");
@@ -394,10 +409,13 @@ void TF_ImpressaoEtiquetas::criaPainelPesos()
         titulo->setFont(fonte(PnlPesos, 10));
         pesos->addWidget(titulo, 0, i);
         pesos->addWidget(valores[i], 1, i);
+        pesos->setColumnStretch(i, 1);
     }
     pesos->addWidget(ndtPesoPadrao, 2, 0);
-    h->addLayout(pesos, 1);
+    v->addLayout(pesos);
 
+    // The weighing options, then the confirm button with its lamp and the scale switch.
+    auto* baixo = new QHBoxLayout;
     auto* opcoes = new QVBoxLayout;
     opcoes->setSpacing(1);
     CheckBox5 = nomeado(new QCheckBox(PnlPesos), "CheckBox5");
@@ -406,25 +424,22 @@ void TF_ImpressaoEtiquetas::criaPainelPesos()
     CheckBox2 = nomeado(new QCheckBox(PnlPesos), "CheckBox2");
     CheckBox1 = nomeado(new QCheckBox(PnlPesos), "CheckBox1");
     for (QCheckBox* c : {CheckBox5, cbPesoPadraoVariavel, CheckBox2, CheckBox1}) opcoes->addWidget(c);
-    opcoes->addStretch();
-    h->addLayout(opcoes);
-
-    auto* confirma = new QVBoxLayout;
-    BitBtn3 = nomeado(new QPushButton(PnlPesos), "BitBtn3");
-    BitBtn3->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    BitBtn3->setIconSize(QSize(32, 32));
-    BitBtn3->setMinimumSize(80, 56);
-    BitBtn3->setAutoDefault(false);
+    baixo->addLayout(opcoes);
+    baixo->addStretch();
     LedConfirma = nomeado(new ui::Lampada(QColor(0, 220, 0), PnlPesos), "LedConfirma");
     b_Liga = nomeado(new QToolButton(PnlPesos), "b_Liga");
     b_Liga->setCheckable(true);
     b_Liga->setVisible(false);
-    auto* lampadas = new QHBoxLayout;
-    lampadas->addWidget(LedConfirma);
-    lampadas->addWidget(b_Liga);
-    confirma->addWidget(BitBtn3);
-    confirma->addLayout(lampadas);
-    h->addLayout(confirma);
+    baixo->addWidget(b_Liga);
+    baixo->addWidget(LedConfirma);
+    BitBtn3 = nomeado(new QPushButton(PnlPesos), "BitBtn3");
+    BitBtn3->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    BitBtn3->setIconSize(QSize(32, 32));
+    BitBtn3->setMinimumSize(110, 56);
+    BitBtn3->setAutoDefault(false);
+    baixo->addWidget(BitBtn3);
+    v->addLayout(baixo);
+    v->addStretch();
 
     pnlEtiquetaExpedida = nomeado(new QFrame(PnlPesos), "pnlEtiquetaExpedida");
     pnlEtiquetaExpedida->setAutoFillBackground(true);
@@ -450,9 +465,15 @@ void TF_ImpressaoEtiquetas::criaColunaResumo()
     v->setContentsMargins(2, 2, 2, 2);
     gradeResumo = grade(PnlResumo, "gradeResumo", 4);
     gradeResumo->horizontalHeader()->setStretchLastSection(true);
-    gradeResumo->setColumnWidth(0, 62);
-    gradeResumo->setColumnWidth(1, 54);
-    gradeResumo->setColumnWidth(2, 38);
+    gradeResumo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont pequena = gradeResumo->font();
+    pequena.setPointSize(8);
+    gradeResumo->setFont(pequena);
+    gradeResumo->horizontalHeader()->setFont(pequena);
+    gradeResumo->horizontalHeader()->setMinimumSectionSize(30);
+    gradeResumo->setColumnWidth(0, 64);
+    gradeResumo->setColumnWidth(1, 46);
+    gradeResumo->setColumnWidth(2, 34);
     v->addWidget(gradeResumo, 1);
 
     pnlResumoLote = nomeado(new QFrame(PnlResumo), "pnlResumoLote");
@@ -490,8 +511,8 @@ void TF_ImpressaoEtiquetas::criaBarraInferior()
     ToolBar2 = nomeado(new QFrame(this), "ToolBar2");
     ToolBar2->setFrameShape(QFrame::StyledPanel);
     auto* h = new QHBoxLayout(ToolBar2);
-    h->setContentsMargins(2, 2, 2, 2);
-    h->setSpacing(2);
+    h->setContentsMargins(0, 1, 0, 1);
+    h->setSpacing(0);
     B_Producao = botaoBarra(ToolBar2, "B_Producao", QStyle::SP_MediaPlay);
     btnProduto = botaoBarra(ToolBar2, "btnProduto", QStyle::SP_FileDialogContentsView);
     B_UltimaEtiqueta = botaoBarra(ToolBar2, "B_UltimaEtiqueta", QStyle::SP_BrowserReload);

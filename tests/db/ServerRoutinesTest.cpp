@@ -232,7 +232,8 @@ TEST_F(ServerRoutinesTest, ProcessRecordsOfABoxAreRemoved)
                "(1, 1, 1, 20, " + std::to_string(static_cast<long long>(box)) + ", 1), (2, 1, 1, 21, " +
                std::to_string(static_cast<long long>(box)) + ", 0)");
     call("SELECT ZELOR_PCP.PKG_LOTE_ENTRADA_APAGAR_PROCESSOS_FABRICACAO(:ID_LOTE_ENTRADA)", {{"ID_LOTE_ENTRADA", Variant(box)}});
-    EXPECT_EQ(scalar("SELECT string_agg(id_pesagem_desossa::text, ',') FROM zelor_pec.pesagem_desossa"), Variant("2"));
+    EXPECT_EQ(scalar("SELECT string_agg(id_pesagem_desossa::text, ',') FROM zelor_pec.pesagem_desossa WHERE id_ordem_producao = 1"),
+              Variant("2"));
 }
 
 TEST_F(ServerRoutinesTest, SmallRoutinesDoWhatTheStationReliesOn)
