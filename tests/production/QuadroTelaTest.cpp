@@ -307,6 +307,32 @@ TEST_F(QuadroTelaTest, ClosingAndReleasingTheScreenPutsTheSeparatorsBack)
     EXPECT_EQ(formatoModulo().thousandSeparator, '.');
 }
 
+TEST_F(QuadroTelaTest, TheRunObserverRefreshesTheScreenAndOutlivesIt)
+{
+    auto& t = abre();
+    produz("1001");
+    const auto observador = t.observadorExecucao();
+    EXPECT_EQ(t.gradeResumo->rowCount(), 0);
+    sql("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, id_tabela_pcp,"
+        " id_item_tabela_pcp, producao, nome_terminal) VALUES (9501, 'CX9501', 1, 18.5, 1001, 10001, 1, 'ESTACAO01')");
+    observador->atualizaResumo();
+    ASSERT_EQ(t.gradeResumo->rowCount(), 1) << "a recorded box shows in the summary";
+    EXPECT_EQ(t.gradeResumo->item(0, 0)->text(), "CX9501");
+    observador->mostraConfirmacao(true);
+    EXPECT_FALSE(t.pnlEtiquetaExpedida->isHidden());
+    EXPECT_EQ(t.lblConfirmaPesagem->text(), "Pesagem\nRealizada");
+    observador->mostraConfirmacao(false);
+    EXPECT_TRUE(t.pnlEtiquetaExpedida->isHidden());
+    EXPECT_TRUE(observador->atualizaPallet());
+
+    // A run that ends after the screen closed finds no screen and touches nothing.
+    TearDown();
+    observador->atualizaResumo();
+    observador->mostraConfirmacao(true);
+    observador->fim();
+    EXPECT_TRUE(erros.empty());
+}
+
 TEST_F(QuadroTelaTest, StandardWeightIsOfferedOnlyToOperatorsWhoUseIt)
 {
     auto& t = abre();
