@@ -299,7 +299,7 @@ VALUES (1, 'OPERADOR1', 'T', 'D'), (1, 'OPERADOR2', 'U', 'D');
 -- order's destination counts pieces against the quarters that entered the deboning); and a cut
 -- boxed with internal labels, six of which are printed and waiting to be read.
 INSERT INTO zelor_mat.material (codigo_material, descricao, codigo_almoxarifado, id_layout_exp) VALUES
-  (1013, 'Fraldinha porcionada', 1, 1), (1014, 'Costela em tiras', 1, 1), (1015, 'Picanha rastreada', 1, 1);
+  (1013, 'Fraldinha porcionada', 1, 1), (1014, 'Tiras de acém', 1, 1), (1015, 'Maminha rastreada', 1, 1);
 
 INSERT INTO zelor_pcp.grupo (id_grupo, descricao) VALUES (90, 'Traseiro');
 INSERT INTO zelor_pcp.grupo_materia_prima (id_grupo, sequencial_produto, codigo_material) VALUES (90, 13, 2001);
@@ -312,9 +312,9 @@ INSERT INTO zelor_ven.produto (sequencial_produto, codigo_produto, codigo_materi
        imprimir_etiqueta_producao, exige_etiqueta_interna, id_grupo) VALUES
   (14, 1013, 1013, 'Fraldinha porcionada', 'Fraldinha bovina porcionada resfriada', 'KG', 2, 4, 1, 4, 'CX',
    1.250, 1.850, 1, 'A', 4, 4, 30, 'E', 3, 1, 1, 0, NULL),
-  (15, 1014, 1014, 'Costela em tiras', 'Costela bovina em tiras resfriada', 'KG', 1, 6, 1, 6, 'CX',
+  (15, 1014, 1014, 'Tiras de acém', 'Acém bovino em tiras resfriado', 'KG', 1, 6, 1, 6, 'CX',
    15.000, 15.850, 0, NULL, 6, 6, 45, 'E', 3, 1, 1, 1, NULL),
-  (16, 1015, 1015, 'Picanha rastreada', 'Picanha bovina rastreada resfriada', 'KG', 3, 2, 1, 2, 'CX',
+  (16, 1015, 1015, 'Maminha rastreada', 'Maminha bovina rastreada resfriada', 'KG', 3, 2, 1, 2, 'CX',
    4.000, 4.500, 0, NULL, 1, 3, 45, 'E', 3, 1, 1, 0, 90);
 
 INSERT INTO zelor_ven.produto_ean (sequencial_produto, codigo_ean, codigo_empresa, padrao)
@@ -363,7 +363,7 @@ INSERT INTO zelor_pcp.linha_producao_proc_terminal (id_linha_producao_proc_term,
 INSERT INTO zelor_pcp.linha_proc_terminal_produto (id_linha_producao_proc_term, sequencial_produto)
 VALUES (2, 1), (2, 4);
 
--- Internal labels of the strip ribs: order item (10 digits), product (8), sequence (4).
+-- Internal labels of the chuck strips: order item (10 digits), product (8), sequence (4).
 INSERT INTO zelor_pcp.etiqueta_interna (id_etiqueta_interna, codigo_barra, codigo_produto)
 SELECT 900 + n, lpad('20015', 10, '0') || lpad('1014', 8, '0') || lpad(n::text, 4, '0'), 1014 FROM generate_series(1, 6) n;
 
