@@ -289,11 +289,11 @@ public:
     void Edit2Exit();
     // The setup behind Edit2Exit; a refusal ends it.
     void configuraEntradaProduto();
-    void preparaProduto(const std::optional<TEtiquetaPorcionado>& porcionado);  // step 8
-    void carregaDetalhesProduto();   // step 9
-    void aplicaDetalhesProduto();    // step 10
-    void produtoSemDetalhes();       // step 11
-    void controlePecasProduto();     // step 12
+    void preparaProduto(const std::optional<TEtiquetaPorcionado>& porcionado);  // checks, refusals
+    void carregaDetalhesProduto();   // the order item's product details
+    void aplicaDetalhesProduto();    // banner, pieces, lot, weight range, dates
+    void produtoSemDetalhes();       // the product is not the order's: replace the order?
+    void controlePecasProduto();     // tare, piece control and dates of every product
     // Refuses the product: its message, the field again; ends the setup.
     [[noreturn]] void recusaProduto(const std::string& texto, int tamanho, bool zeraOrdem);
     void limpaLegendasLote();
