@@ -4,8 +4,10 @@
 # demonstration operator OPERADOR1 of workstation ESTACAO01.
 #
 # ZELOR_RESET_DEMO=1 reloads the demonstration database even when it exists. Without a display,
-# the station runs on a virtual one (xvfb-run): its first window is saved as a picture
-# (build/capturas/estacao.png, or ZELOR_CAPTURA) and closed.
+# the station runs on a virtual one (xvfb-run), once in Portuguese and once in English: it logs in
+# as the demonstration operator, starts production with a product (ZELOR_PRODUTO, 1001 by
+# default), saves the login and the production screen as pictures under build/capturas/
+# (ZELOR_CAPTURAS chooses another folder) and closes.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cd "$repo"
@@ -39,8 +41,11 @@ export PGPASSWORD=${PGPASSWORD:-senha1}
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "${host[@]}" "$@"
 fi
-captura=${ZELOR_CAPTURA:-$repo/build/capturas/estacao.png}
-mkdir -p "$(dirname "$captura")"
-echo "Sem tela: a estação abre numa tela virtual; a primeira janela será gravada em $captura"
+capturas=${ZELOR_CAPTURAS:-$repo/build/capturas}
+mkdir -p "$capturas"
+echo "Sem tela: a estação abre numa tela virtual; login e tela de produção serão gravados em $capturas"
 export ZELOR_HOST_SEM_DIALOGO=1
-exec xvfb-run -a "${host[@]}" --captura "$captura" "$@"
+for idioma in 1 3; do
+  xvfb-run -a "${host[@]}" --idioma "$idioma" --demonstracao "$capturas" --produto "${ZELOR_PRODUTO:-1001}" "$@"
+done
+ls -1 "$capturas"/*.png

@@ -343,6 +343,366 @@
         <source>Saída da Produção</source>
         <translation>Production Output</translation>
     </message>
+    <message>
+        <source>Aguardando pesagem...</source>
+        <translation>Waiting for weighing...</translation>
+    </message>
+    <message>
+        <source>Caixas: </source>
+        <translation>Boxes: </translation>
+    </message>
+    <message>
+        <source>Desossa</source>
+        <translation>Deboning</translation>
+    </message>
+    <message>
+        <source>Embutidos</source>
+        <translation>Sausages</translation>
+    </message>
+    <message>
+        <source>Miúdos</source>
+        <translation>Offal</translation>
+    </message>
+    <message>
+        <source>Industrializados</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Hanging carcass</translation>
+    </message>
+    <message>
+        <source>Saldo &amp;Produção</source>
+        <translation>&amp;Production Balance</translation>
+    </message>
+    <message>
+        <source>Etq. Pallet</source>
+        <translation>Pallet Lbl.</translation>
+    </message>
+    <message>
+        <source>Segunda via etiqueta pallet</source>
+        <translation>Pallet label second copy</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Load GRF</translation>
+    </message>
+    <message>
+        <source>Carregar GRF</source>
+        <translation>Load GRF</translation>
+    </message>
+    <message>
+        <source>&lt;F9&gt; &amp;Ler Pré-Etiqueta</source>
+        <translation>&lt;F9&gt; &amp;Read Pre-Label</translation>
+    </message>
+    <message>
+        <source>Ler Pré-Etiqueta</source>
+        <translation>Read Pre-Label</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Minha Estação</source>
+        <translation>My Station</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Código Produto</source>
+        <translation>Product Code</translation>
+    </message>
+    <message>
+        <source>Mais Produzido</source>
+        <translation>Most Produced</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Slaughter Lot</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt;Encerrar</source>
+        <translation>&lt;F4&gt;Close</translation>
+    </message>
+    <message>
+        <source>&lt;F6&gt; Reabrir 9999999</source>
+        <translation>&lt;F6&gt; Reopen 9999999</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Etiqueta O.P(F7)</source>
+        <translation>P.O. Label(F7)</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Peças</source>
+        <translation>Piece Traceability</translation>
+    </message>
+    <message>
+        <source>Produzidas</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>Restante</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Peças Totais</source>
+        <translation>Total Pieces</translation>
+    </message>
+    <message>
+        <source>Peças (F3)</source>
+        <translation>Pieces (F3)</translation>
+    </message>
+    <message>
+        <source>Pesquisa Produto</source>
+        <translation>Search Product</translation>
+    </message>
+    <message>
+        <source>&amp;Data Impressão</source>
+        <translation>Print &amp;Date</translation>
+    </message>
+    <message>
+        <source>&amp;Fixar</source>
+        <translation>&amp;Keep</translation>
+    </message>
+    <message>
+        <source>Taras</source>
+        <translation>Tares</translation>
+    </message>
+    <message>
+        <source>Embalagem</source>
+        <translation>Packaging</translation>
+    </message>
+    <message>
+        <source>Plástico</source>
+        <translation>Plastic</translation>
+    </message>
+    <message>
+        <source>Recipiente</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <source>Vara</source>
+        <translation>Rod</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>Coletiva</source>
+        <translation>Collective</translation>
+    </message>
+    <message>
+        <source>Carretilha</source>
+        <translation>Trolley</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Hook rack</translation>
+    </message>
+    <message>
+        <source>Lote Abate (F3)</source>
+        <translation>Slaughter Lot (F3)</translation>
+    </message>
+    <message>
+        <source>Número Lote</source>
+        <translation>Lot Number</translation>
+    </message>
+    <message>
+        <source>Qtd de peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Confirma (F5)</source>
+        <translation>Confirm (F5)</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Peso Padrão</source>
+        <translation>Standard Weight</translation>
+    </message>
+    <message>
+        <source>&amp;Peso Padrão Variável</source>
+        <translation>&amp;Variable Standard Weight</translation>
+    </message>
+    <message>
+        <source>&amp;Pesagem Automática</source>
+        <translation>&amp;Automatic Weighing</translation>
+    </message>
+    <message>
+        <source>Registra a pesagem automaticamente assim que a balança é estabilizada</source>
+        <translation>Records the weighing automatically as soon as the scale is stable</translation>
+    </message>
+    <message>
+        <source>&amp;Múltiplas Etiquetas</source>
+        <translation>&amp;Multiple Labels</translation>
+    </message>
+    <message>
+        <source>Confirma Impressão da Etiqueta</source>
+        <translation>Confirm Label Printing</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Pesagem</source>
+        <translation>Weighing</translation>
+    </message>
+    <message>
+        <source>Realizada</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>F1-Embutidos</source>
+        <translation>F1-Sausages</translation>
+    </message>
+    <message>
+        <source>&lt;F1&gt; Pr&amp;odução</source>
+        <translation>&lt;F1&gt; Pr&amp;oduction</translation>
+    </message>
+    <message>
+        <source>Iniciar a Produção</source>
+        <translation>Start Production</translation>
+    </message>
+    <message>
+        <source>&lt;F2&gt; Produto</source>
+        <translation>&lt;F2&gt; Product</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Última Etq</source>
+        <translation>&lt;F8&gt; Last Lbl</translation>
+    </message>
+    <message>
+        <source>Última Etiqueta</source>
+        <translation>Last Label</translation>
+    </message>
+    <message>
+        <source>&lt;F10&gt;2ª &amp;Via</source>
+        <translation>&lt;F10&gt;2nd &amp;Copy</translation>
+    </message>
+    <message>
+        <source>Imprime a Segunda Via da Etiqueta</source>
+        <translation>Prints the Label's Second Copy</translation>
+    </message>
+    <message>
+        <source>&lt;F11&gt;&amp;Estorno</source>
+        <translation>&lt;F11&gt;&amp;Reversal</translation>
+    </message>
+    <message>
+        <source>Estornar Etiqueta</source>
+        <translation>Reverse Label</translation>
+    </message>
+    <message>
+        <source>&lt;Alt+F11&gt;&amp;Est. Última</source>
+        <translation>&lt;Alt+F11&gt;&amp;Rev. Last</translation>
+    </message>
+    <message>
+        <source>Estornar Última Etiqueta</source>
+        <translation>Reverse Last Label</translation>
+    </message>
+    <message>
+        <source>&lt;Alt+F6&gt;Tara</source>
+        <translation>&lt;Alt+F6&gt;Tare</translation>
+    </message>
+    <message>
+        <source>Alterar Tara Recipiente</source>
+        <translation>Change Container Tare</translation>
+    </message>
+    <message>
+        <source>&lt;F9&gt;&amp;Voltar Lote</source>
+        <translation>&lt;F9&gt;&amp;Back to Lot</translation>
+    </message>
+    <message>
+        <source>&lt;Alt+F9&gt;&amp;Lote</source>
+        <translation>&lt;Alt+F9&gt;&amp;Lot</translation>
+    </message>
+    <message>
+        <source>Alterar o Lote</source>
+        <translation>Change the Lot</translation>
+    </message>
+    <message>
+        <source>&lt;F12&gt; Parar</source>
+        <translation>&lt;F12&gt; Stop</translation>
+    </message>
+    <message>
+        <source>Parar Produção</source>
+        <translation>Stop Production</translation>
+    </message>
 </context>
 <context>
     <name>zelor::ui::QtOperatorPrompts</name>
@@ -680,6 +1040,110 @@ Process aborted!</translation>
     <message>
         <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
         <translation>The factory code must be set in the production line register! Line code =&gt; %1</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o código EAN no Cadastro de Produto!</source>
+        <translation>The EAN code must be set up in the Product Register!</translation>
+    </message>
+    <message>
+        <source>O Produto informado está bloqueado. Verifique!</source>
+        <translation>The product entered is blocked. Please check!</translation>
+    </message>
+    <message>
+        <source>Este terminal está configurado para não usar porta serial. É necessário informar um produto que permita peso padrão!!!</source>
+        <translation>This workstation is set up not to use a serial port. A product that allows standard weight must be entered!!!</translation>
+    </message>
+    <message>
+        <source>Este produto não possui embalagem! Favor rever o cadastro!</source>
+        <translation>This product has no packaging! Please review its register!</translation>
+    </message>
+    <message>
+        <source>Parametro Lote Inválido!</source>
+        <translation>Invalid Lot Parameter!</translation>
+    </message>
+    <message>
+        <source>Verifique se a Descrição esta informada no Lote: %1</source>
+        <translation>Check that the Description is filled in for Lot: %1</translation>
+    </message>
+    <message>
+        <source>Este Produto não pertence à Linha de Produto Carne com Osso!</source>
+        <translation>This Product does not belong to the Bone-in Meat Product Line!</translation>
+    </message>
+    <message>
+        <source>Produto Inexistente nesta Ordem de Produção! Deseja substituí-la?</source>
+        <translation>Product not in this Production Order! Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Etiqueta pertence ao produto (%1), diferente do produto da produção!</source>
+        <translation>Label belongs to product (%1), different from the product in production!</translation>
+    </message>
+    <message>
+        <source>Produto informado pelo processo de Pré-Etiqueta</source>
+        <translation>Product given by the Pre-Label process</translation>
+    </message>
+    <message>
+        <source>Código de Barras de Porcionados inválido!</source>
+        <translation>Invalid Portioned Product Barcode!</translation>
+    </message>
+    <message>
+        <source>Essa operação cancela todas as etiqueta lidas, deseja continuar?</source>
+        <translation>This operation cancels all labels read, do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Não existe OP ativa ou usuário não tem permissão no turno da linha de produção ! Por Favor verifique!</source>
+        <translation>There is no active P.O. or the user has no permission in the production line's shift ! Please check!</translation>
+    </message>
+    <message>
+        <source>'%1' não é um valor inteiro válido.</source>
+        <translation>'%1' is not a valid integer value.</translation>
+    </message>
+    <message>
+        <source>'%1' não é uma data válida.</source>
+        <translation>'%1' is not a valid date.</translation>
+    </message>
+    <message>
+        <source>Lote não cadastrado nos lotes de produção para este tipo de operação ou usuário sem permissão para o mesmo!</source>
+        <translation>Lot not registered in the production lots for this kind of operation, or the user has no permission for it!</translation>
+    </message>
+    <message>
+        <source>Lote inválido!</source>
+        <translation>Invalid lot!</translation>
+    </message>
+    <message>
+        <source>Não existe Layout Pallet Homogêneo configurado nos parametros de produção ou o mesmo encontra-se Inativo!</source>
+        <translation>No Homogeneous Pallet Layout is set up in the production parameters, or it is Inactive!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção escolhida como padrão (%1) está Inativa! </source>
+        <translation>The Production Order chosen as default (%1) is Inactive! </translation>
+    </message>
+    <message>
+        <source>Não existe Ordem de Produção ativa para o Produto %1!</source>
+        <translation>There is no active Production Order for Product %1!</translation>
+    </message>
+    <message>
+        <source>Produto encerrado e não existente em outra Ordem de Produção!</source>
+        <translation>Product closed and not in any other Production Order!</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção não Localizada para a Etiqueta Lida!</source>
+        <translation>Production Order not Found for the Label Read!</translation>
+    </message>
+    <message>
+        <source> Data Não Pode Ser Maior Que A Atual !</source>
+        <translation> Date Cannot Be Later Than Today !</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
+        <translation>ATTENTION! No scales are configured. Please check.</translation>
+    </message>
+    <message>
+        <source>É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!</source>
+        <translation>The Factory Code must be filled in the Production Lines Register!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
+        <translation>The production movement kind must be set up in the Production Parameters!</translation>
     </message>
 </context>
 </TS>

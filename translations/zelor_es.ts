@@ -343,6 +343,366 @@
         <source>Saída da Produção</source>
         <translation>Salida de la Producción</translation>
     </message>
+    <message>
+        <source>Aguardando pesagem...</source>
+        <translation>Esperando pesaje...</translation>
+    </message>
+    <message>
+        <source>Caixas: </source>
+        <translation>Cajas: </translation>
+    </message>
+    <message>
+        <source>Desossa</source>
+        <translation>Deshuese</translation>
+    </message>
+    <message>
+        <source>Embutidos</source>
+        <translation>Embutidos</translation>
+    </message>
+    <message>
+        <source>Miúdos</source>
+        <translation>Menudencias</translation>
+    </message>
+    <message>
+        <source>Industrializados</source>
+        <translation>Industrializados</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Tendal</translation>
+    </message>
+    <message>
+        <source>Saldo &amp;Produção</source>
+        <translation>Saldo &amp;Producción</translation>
+    </message>
+    <message>
+        <source>Etq. Pallet</source>
+        <translation>Etq. Pallet</translation>
+    </message>
+    <message>
+        <source>Segunda via etiqueta pallet</source>
+        <translation>Segunda vía etiqueta pallet</translation>
+    </message>
+    <message>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Cargar GRF</translation>
+    </message>
+    <message>
+        <source>Carregar GRF</source>
+        <translation>Cargar GRF</translation>
+    </message>
+    <message>
+        <source>&lt;F9&gt; &amp;Ler Pré-Etiqueta</source>
+        <translation>&lt;F9&gt; &amp;Leer Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <source>Ler Pré-Etiqueta</source>
+        <translation>Leer Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Minha Estação</source>
+        <translation>Mi Estación</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Código Produto</source>
+        <translation>Código Producto</translation>
+    </message>
+    <message>
+        <source>Mais Produzido</source>
+        <translation>Más Producido</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Hora</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Lote Faena</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt;Encerrar</source>
+        <translation>&lt;F4&gt;Cerrar</translation>
+    </message>
+    <message>
+        <source>&lt;F6&gt; Reabrir 9999999</source>
+        <translation>&lt;F6&gt; Reabrir 9999999</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Orden Producción</translation>
+    </message>
+    <message>
+        <source>Balança</source>
+        <translation>Balanza</translation>
+    </message>
+    <message>
+        <source>Etiqueta O.P(F7)</source>
+        <translation>Etiqueta O.P(F7)</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Peças</source>
+        <translation>Trazabilidad Piezas</translation>
+    </message>
+    <message>
+        <source>Produzidas</source>
+        <translation>Producidas</translation>
+    </message>
+    <message>
+        <source>Restante</source>
+        <translation>Restante</translation>
+    </message>
+    <message>
+        <source>Peças Totais</source>
+        <translation>Piezas Totales</translation>
+    </message>
+    <message>
+        <source>Peças (F3)</source>
+        <translation>Piezas (F3)</translation>
+    </message>
+    <message>
+        <source>Pesquisa Produto</source>
+        <translation>Buscar Producto</translation>
+    </message>
+    <message>
+        <source>&amp;Data Impressão</source>
+        <translation>&amp;Fecha Impresión</translation>
+    </message>
+    <message>
+        <source>&amp;Fixar</source>
+        <translation>&amp;Fijar</translation>
+    </message>
+    <message>
+        <source>Taras</source>
+        <translation>Taras</translation>
+    </message>
+    <message>
+        <source>Embalagem</source>
+        <translation>Embalaje</translation>
+    </message>
+    <message>
+        <source>Plástico</source>
+        <translation>Plástico</translation>
+    </message>
+    <message>
+        <source>Recipiente</source>
+        <translation>Recipiente</translation>
+    </message>
+    <message>
+        <source>Vara</source>
+        <translation>Vara</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>Coletiva</source>
+        <translation>Colectiva</translation>
+    </message>
+    <message>
+        <source>Carretilha</source>
+        <translation>Carretilla</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <source>Lote Abate (F3)</source>
+        <translation>Lote Faena (F3)</translation>
+    </message>
+    <message>
+        <source>Número Lote</source>
+        <translation>Número Lote</translation>
+    </message>
+    <message>
+        <source>Qtd de peças</source>
+        <translation>Cant. de piezas</translation>
+    </message>
+    <message>
+        <source>Confirma (F5)</source>
+        <translation>Confirma (F5)</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Peso Padrão</source>
+        <translation>Peso Estándar</translation>
+    </message>
+    <message>
+        <source>&amp;Peso Padrão Variável</source>
+        <translation>&amp;Peso Estándar Variable</translation>
+    </message>
+    <message>
+        <source>&amp;Pesagem Automática</source>
+        <translation>&amp;Pesaje Automático</translation>
+    </message>
+    <message>
+        <source>Registra a pesagem automaticamente assim que a balança é estabilizada</source>
+        <translation>Registra el pesaje automáticamente en cuanto la balanza se estabiliza</translation>
+    </message>
+    <message>
+        <source>&amp;Múltiplas Etiquetas</source>
+        <translation>&amp;Múltiples Etiquetas</translation>
+    </message>
+    <message>
+        <source>Confirma Impressão da Etiqueta</source>
+        <translation>Confirma Impresión de la Etiqueta</translation>
+    </message>
+    <message>
+        <source>Liga</source>
+        <translation>Enciende</translation>
+    </message>
+    <message>
+        <source>Pesagem</source>
+        <translation>Pesaje</translation>
+    </message>
+    <message>
+        <source>Realizada</source>
+        <translation>Realizado</translation>
+    </message>
+    <message>
+        <source>F1-Embutidos</source>
+        <translation>F1-Embutidos</translation>
+    </message>
+    <message>
+        <source>&lt;F1&gt; Pr&amp;odução</source>
+        <translation>&lt;F1&gt; Pr&amp;oducción</translation>
+    </message>
+    <message>
+        <source>Iniciar a Produção</source>
+        <translation>Iniciar la Producción</translation>
+    </message>
+    <message>
+        <source>&lt;F2&gt; Produto</source>
+        <translation>&lt;F2&gt; Producto</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Última Etq</source>
+        <translation>&lt;F8&gt; Última Etq</translation>
+    </message>
+    <message>
+        <source>Última Etiqueta</source>
+        <translation>Última Etiqueta</translation>
+    </message>
+    <message>
+        <source>&lt;F10&gt;2ª &amp;Via</source>
+        <translation>&lt;F10&gt;2ª &amp;Vía</translation>
+    </message>
+    <message>
+        <source>Imprime a Segunda Via da Etiqueta</source>
+        <translation>Imprime la Segunda Vía de la Etiqueta</translation>
+    </message>
+    <message>
+        <source>&lt;F11&gt;&amp;Estorno</source>
+        <translation>&lt;F11&gt;&amp;Anulación</translation>
+    </message>
+    <message>
+        <source>Estornar Etiqueta</source>
+        <translation>Anular Etiqueta</translation>
+    </message>
+    <message>
+        <source>&lt;Alt+F11&gt;&amp;Est. Última</source>
+        <translation>&lt;Alt+F11&gt;&amp;Anul. Última</translation>
+    </message>
+    <message>
+        <source>Estornar Última Etiqueta</source>
+        <translation>Anular Última Etiqueta</translation>
+    </message>
+    <message>
+        <source>&lt;Alt+F6&gt;Tara</source>
+        <translation>&lt;Alt+F6&gt;Tara</translation>
+    </message>
+    <message>
+        <source>Alterar Tara Recipiente</source>
+        <translation>Cambiar Tara Recipiente</translation>
+    </message>
+    <message>
+        <source>&lt;F9&gt;&amp;Voltar Lote</source>
+        <translation>&lt;F9&gt;&amp;Volver Lote</translation>
+    </message>
+    <message>
+        <source>&lt;Alt+F9&gt;&amp;Lote</source>
+        <translation>&lt;Alt+F9&gt;&amp;Lote</translation>
+    </message>
+    <message>
+        <source>Alterar o Lote</source>
+        <translation>Cambiar el Lote</translation>
+    </message>
+    <message>
+        <source>&lt;F12&gt; Parar</source>
+        <translation>&lt;F12&gt; Parar</translation>
+    </message>
+    <message>
+        <source>Parar Produção</source>
+        <translation>Parar Producción</translation>
+    </message>
 </context>
 <context>
     <name>zelor::ui::QtOperatorPrompts</name>
@@ -680,6 +1040,110 @@ El producto %1 no tiene "parámetro de rendimiento" registrado.
     <message>
         <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
         <translation>¡Es necesario parametrizar el Código de Fábrica en el Registro de Líneas de Producción! Línea código =&gt; %1</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o código EAN no Cadastro de Produto!</source>
+        <translation>¡Es necesario configurar el código EAN en el Registro de Producto!</translation>
+    </message>
+    <message>
+        <source>O Produto informado está bloqueado. Verifique!</source>
+        <translation>El Producto informado está bloqueado. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Este terminal está configurado para não usar porta serial. É necessário informar um produto que permita peso padrão!!!</source>
+        <translation>Esta terminal está configurada para no usar puerto serie. ¡¡¡Es necesario informar un producto que permita peso estándar!!!</translation>
+    </message>
+    <message>
+        <source>Este produto não possui embalagem! Favor rever o cadastro!</source>
+        <translation>¡Este producto no tiene embalaje! ¡Favor revisar el registro!</translation>
+    </message>
+    <message>
+        <source>Parametro Lote Inválido!</source>
+        <translation>¡Parámetro Lote Inválido!</translation>
+    </message>
+    <message>
+        <source>Verifique se a Descrição esta informada no Lote: %1</source>
+        <translation>Verifique si la Descripción está informada en el Lote: %1</translation>
+    </message>
+    <message>
+        <source>Este Produto não pertence à Linha de Produto Carne com Osso!</source>
+        <translation>¡Este Producto no pertenece a la Línea de Producto Carne con Hueso!</translation>
+    </message>
+    <message>
+        <source>Produto Inexistente nesta Ordem de Produção! Deseja substituí-la?</source>
+        <translation>¡Producto Inexistente en esta Orden de Producción! ¿Desea sustituirla?</translation>
+    </message>
+    <message>
+        <source>Etiqueta pertence ao produto (%1), diferente do produto da produção!</source>
+        <translation>¡La etiqueta pertenece al producto (%1), diferente del producto de la producción!</translation>
+    </message>
+    <message>
+        <source>Produto informado pelo processo de Pré-Etiqueta</source>
+        <translation>Producto informado por el proceso de Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <source>Código de Barras de Porcionados inválido!</source>
+        <translation>¡Código de Barras de Porcionados inválido!</translation>
+    </message>
+    <message>
+        <source>Essa operação cancela todas as etiqueta lidas, deseja continuar?</source>
+        <translation>Esta operación cancela todas las etiquetas leídas, ¿desea continuar?</translation>
+    </message>
+    <message>
+        <source>Não existe OP ativa ou usuário não tem permissão no turno da linha de produção ! Por Favor verifique!</source>
+        <translation>¡No existe OP activa o el usuario no tiene permiso en el turno de la línea de producción ! ¡Por Favor verifique!</translation>
+    </message>
+    <message>
+        <source>'%1' não é um valor inteiro válido.</source>
+        <translation>'%1' no es un valor entero válido.</translation>
+    </message>
+    <message>
+        <source>'%1' não é uma data válida.</source>
+        <translation>'%1' no es una fecha válida.</translation>
+    </message>
+    <message>
+        <source>Lote não cadastrado nos lotes de produção para este tipo de operação ou usuário sem permissão para o mesmo!</source>
+        <translation>¡Lote no registrado en los lotes de producción para este tipo de operación o usuario sin permiso para el mismo!</translation>
+    </message>
+    <message>
+        <source>Lote inválido!</source>
+        <translation>¡Lote inválido!</translation>
+    </message>
+    <message>
+        <source>Não existe Layout Pallet Homogêneo configurado nos parametros de produção ou o mesmo encontra-se Inativo!</source>
+        <translation>¡No existe Layout Pallet Homogéneo configurado en los parámetros de producción o el mismo se encuentra Inactivo!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção escolhida como padrão (%1) está Inativa! </source>
+        <translation>¡La Orden de Producción elegida como estándar (%1) está Inactiva! </translation>
+    </message>
+    <message>
+        <source>Não existe Ordem de Produção ativa para o Produto %1!</source>
+        <translation>¡No existe Orden de Producción activa para el Producto %1!</translation>
+    </message>
+    <message>
+        <source>Produto encerrado e não existente em outra Ordem de Produção!</source>
+        <translation>¡Producto cerrado e inexistente en otra Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção não Localizada para a Etiqueta Lida!</source>
+        <translation>¡Orden de Producción no Encontrada para la Etiqueta Leída!</translation>
+    </message>
+    <message>
+        <source> Data Não Pode Ser Maior Que A Atual !</source>
+        <translation> ¡Fecha No Puede Ser Mayor Que La Actual !</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! No existen balanzas configuradas. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!</source>
+        <translation>¡Es necesario completar el Código de Fábrica en el Registro de Líneas de Producción!</translation>
+    </message>
+    <message>
+        <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
+        <translation>¡Es necesario configurar la especie de movimiento de la producción en los Parámetros de Producción!</translation>
     </message>
 </context>
 </TS>

@@ -291,4 +291,80 @@ SELECT l, u FROM unnest(ARRAY['OPERADOR1','OPERADOR2','OPERADOR3']) u, unnest(AR
 INSERT INTO zelor_pcp.parametro_usuario_estorno (codigo_empresa, usuario, tipo_permissao_estorno, forma_leitura)
 VALUES (1, 'OPERADOR1', 'T', 'D'), (1, 'OPERADOR2', 'U', 'D');
 
+-- What the production screen shows beyond the two started orders: an order of the day on the line
+-- with stages, with items of its three processes; a portioned cut with a fixed standard weight,
+-- identified by portioned-product labels ("F", product in 8 digits, gross and net grams in 6,
+-- pieces in 3, production date DDMMYYYY: F0000101300185000125000415022026 is 1.850 kg gross,
+-- 1.250 kg net, 4 pieces, produced on 15/02/2026); a cut under piece traceability (its sales
+-- order's destination counts pieces against the quarters that entered the deboning); and a cut
+-- boxed with internal labels, six of which are printed and waiting to be read.
+INSERT INTO zelor_mat.material (codigo_material, descricao, codigo_almoxarifado, id_layout_exp) VALUES
+  (1013, 'Fraldinha porcionada', 1, 1), (1014, 'Tiras de acém', 1, 1), (1015, 'Maminha rastreada', 1, 1);
+
+INSERT INTO zelor_pcp.grupo (id_grupo, descricao) VALUES (90, 'Traseiro');
+INSERT INTO zelor_pcp.grupo_materia_prima (id_grupo, sequencial_produto, codigo_material) VALUES (90, 13, 2001);
+INSERT INTO zelor_ven.linha (sequencial_linha, descricao, origem) VALUES (3, 'Cortes porcionados e especiais', 'P');
+
+INSERT INTO zelor_ven.produto (sequencial_produto, codigo_produto, codigo_material, descricao, descricao_ministerio,
+       codigo_unidade_medida, id_embalagem, quantidade_embalagem, embalagem_individual, embalagem_coletiva,
+       especie_volume, peso_liquido, peso_bruto, permite_peso_padrao, tipo_peso_padrao, quantidade_minima_pecas,
+       quantidade_maxima_pecas, dias_validade, calcula_validade_sobre, sequencial_linha, codigo_almoxarifado,
+       imprimir_etiqueta_producao, exige_etiqueta_interna, id_grupo) VALUES
+  (14, 1013, 1013, 'Fraldinha porcionada', 'Fraldinha bovina porcionada resfriada', 'KG', 2, 4, 1, 4, 'CX',
+   1.250, 1.850, 1, 'A', 4, 4, 30, 'E', 3, 1, 1, 0, NULL),
+  (15, 1014, 1014, 'Tiras de acém', 'Acém bovino em tiras resfriado', 'KG', 1, 6, 1, 6, 'CX',
+   15.000, 15.850, 0, NULL, 6, 6, 45, 'E', 3, 1, 1, 1, NULL),
+  (16, 1015, 1015, 'Maminha rastreada', 'Maminha bovina rastreada resfriada', 'KG', 3, 2, 1, 2, 'CX',
+   4.000, 4.500, 0, NULL, 1, 3, 45, 'E', 3, 1, 1, 0, 90);
+
+INSERT INTO zelor_ven.produto_ean (sequencial_produto, codigo_ean, codigo_empresa, padrao)
+SELECT p.sequencial_produto, pg_temp.ean13('78943210' || lpad(p.codigo_produto::text, 4, '0')), 1, '13'
+  FROM zelor_ven.produto p WHERE p.sequencial_produto IN (14, 15, 16);
+INSERT INTO zelor_ven.produto_pcp (sequencial_produto, id_idioma, descricao)
+SELECT p.sequencial_produto, 1, p.descricao FROM zelor_ven.produto p WHERE p.sequencial_produto IN (14, 15, 16);
+
+INSERT INTO zelor_pec.destino_abate (id_destino_abate, descricao, tipo_destino, mercado_interno,
+       modelo_rastreabilidade, exige_etiqueta_interna, lote_abate_testeira, utiliza_controle_peca,
+       data_producao_data_abate) VALUES
+  (3, 'Rede varejista com rastreio de peças', 'R', 0, 'N', 0, 0, 1, 0);
+INSERT INTO zelor_fin.cliente (codigo_cliente, razao_social) VALUES (90, 'Supermercados Boa Mesa S.A.');
+INSERT INTO zelor_ven.ordem_venda (id_ordem_venda, codigo_cliente, id_destino_abate) VALUES (90, 90, 3);
+
+INSERT INTO zelor_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, descricao, id_linha_producao, data_programacao,
+       operacao, origem, prioridade, situacao, lote_abate_etiqueta) VALUES
+  (1003, 1, 'Desossa do dia - etapas', 2, date_trunc('day', localtimestamp), 'P', 'P', 3, 'A', 0);
+
+INSERT INTO zelor_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, codigo_produto,
+       codigo_empresa, codigo_almoxarifado, situacao, quantidade_produzir, tolerancia, tipo_unidade_medida,
+       qtd_minima_pecas, qtd_maxima_pecas, percentual_variacao_embalagem, id_idioma, id_layout_exp,
+       id_parametro_lote, id_processo, prioridade_producao, imprime_validade, id_ordem_venda,
+       fator_rastreabilidade_desossa)
+SELECT 20000 + p.sequencial_produto, 1003, p.sequencial_produto, p.codigo_produto, 1, 1, 'A', o.quantidade, 5, 'P',
+       p.quantidade_minima_pecas, p.quantidade_maxima_pecas, 30, 1, 1, 1, o.processo, o.prioridade, 1, o.ordem_venda,
+       o.fator
+  FROM zelor_ven.produto p
+  JOIN (VALUES (1, 1, 300.000, 1, NULL::numeric, NULL::numeric), (4, 1, 400.000, 2, NULL, NULL),
+               (2, 2, 350.000, 1, NULL, NULL), (14, 2, 120.000, 2, NULL, NULL),
+               (15, 3, 450.000, 1, NULL, NULL), (16, 3, 200.000, 2, 90, 2))
+       o(seq, processo, quantidade, prioridade, ordem_venda, fator) ON o.seq = p.sequencial_produto;
+
+INSERT INTO zelor_pcp.historico_horas_tabela_pcp (id_historico_horas_tabela_pcp, id_tabela_pcp, situacao, data_inicio)
+VALUES (nextval('zelor_pcp.sq_historico_horas_tabela_pcp'), 1003, 'A', localtimestamp(0) - interval '1 hour');
+
+-- The deboning of the day's order: four hindquarters weighed in.
+INSERT INTO zelor_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp) VALUES (900, 1003);
+INSERT INTO zelor_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, sequencial_produto, peso, data_movimento,
+       nome_terminal)
+SELECT 900 + n, 900, 13, 95 + n, localtimestamp(0) - interval '50 minutes', 'ESTACAO01' FROM generate_series(1, 4) n;
+
+-- The workstation also serves the first process of the line with stages, for the day's order.
+INSERT INTO zelor_pcp.linha_producao_proc_terminal (id_linha_producao_proc_term, id_linha_producao_processo,
+       id_parametro_balanca, tipo) VALUES (2, 1, 1, 'S');
+INSERT INTO zelor_pcp.linha_proc_terminal_produto (id_linha_producao_proc_term, sequencial_produto)
+VALUES (2, 1), (2, 4);
+
+-- Internal labels of the chuck strips: order item (10 digits), product (8), sequence (4).
+INSERT INTO zelor_pcp.etiqueta_interna (id_etiqueta_interna, codigo_barra, codigo_produto)
+SELECT 900 + n, lpad('20015', 10, '0') || lpad('1014', 8, '0') || lpad(n::text, 4, '0'), 1014 FROM generate_series(1, 6) n;
+
 COMMIT;

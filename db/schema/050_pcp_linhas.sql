@@ -15,7 +15,7 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.linha_producao (
   informar_qtde_pecas            numeric(1) DEFAULT 0,
   possui_etapas_producao         numeric(1) DEFAULT 0,
   localiza_op_said_prod_codbarra numeric(1) DEFAULT 0,
-  identifica_produto_produzir    numeric(1) DEFAULT 0,
+  identifica_produto_produzir    text,  -- 'B': products identified by GTIN-13
   permite_alt_dt_impres_sd_prd   numeric(1) DEFAULT 0,
   obriga_ordem_recebimento_op    numeric(1) DEFAULT 0,
   timeout_pesagem                numeric,
@@ -31,6 +31,11 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.linha_producao (
   imprime_etiqueta_erro          numeric(1) DEFAULT 0,
   id_layout_etq_entrada_desossa  numeric REFERENCES zelor_ven.layout_exp
 );
+
+-- Databases made before the identification became a letter.
+ALTER TABLE zelor_pcp.linha_producao ALTER COLUMN identifica_produto_produzir DROP DEFAULT;
+ALTER TABLE zelor_pcp.linha_producao ALTER COLUMN identifica_produto_produzir TYPE text
+  USING identifica_produto_produzir::text;
 
 CREATE TABLE IF NOT EXISTS zelor_pcp.processo (
   id_processo  numeric PRIMARY KEY,

@@ -2,22 +2,30 @@
 // the host's parameters over in the session table, loads the module and opens the station.
 //
 //   zelor-host [--conexao TEXTO] [--empresa N] [--idioma N] [--modulo ARQUIVO] [--nao-modal]
-//              [--captura ARQUIVO.png]
+//              [--captura ARQUIVO.png] [--demonstracao PASTA [--produto CODIGO]]
 //
 // --conexao is a libpq connection string or URI; without it the PG* environment variables are
 // used. --captura saves a picture of the first window shown and closes it (for documentation); a
 // picture that cannot be saved ends the run with exit code 5.
+// --demonstracao logs in as the connection's user (the password of PGPASSWORD, typed into the
+// login as a person would), starts production with a product, saves pictures of the login and
+// of the production screen in the folder, and closes the station.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
 #include <libpq-fe.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -75,6 +83,111 @@ bool exec(PGconn* c, const char* sql, const std::vector<std::string>& params, QS
     return ok;
 }
 
+// The demonstration run: the login, then the production screen with a product, each saved as a
+// picture; every step waits for its window and gives up after a while instead of hanging.
+class Demonstracao : public QObject {
+public:
+    Demonstracao(QString pasta, QString sufixo, QString produto)
+        : pasta_(std::move(pasta)), sufixo_(std::move(sufixo)), produto_(std::move(produto))
+    {
+        QDir().mkpath(pasta_);
+        relogio_.start();
+        connect(&timer_, &QTimer::timeout, this, [this] { passo(); });
+        timer_.start(250);
+    }
+    bool concluida() const { return etapa_ == Etapa::Fim; }
+
+private:
+    enum class Etapa { Login, Senha, Tela, Produto, Captura, Fim };
+
+    static QWidget* janela(const char* nome)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == nome && w->isVisible()) return w;
+        return nullptr;
+    }
+    void grava(QWidget* w, const QString& nome)
+    {
+        const QString arquivo = QDir(pasta_).filePath(nome + "-" + sufixo_ + ".png");
+        w->grab().save(arquivo);
+        std::printf("zelor-host: \"%s\" gravada em %s\n", w->windowTitle().toUtf8().constData(), arquivo.toUtf8().constData());
+    }
+    static void tecla(QWidget* w, int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Return ? "\r" : QString());
+        QApplication::sendEvent(w, &press);
+    }
+    void avanca(Etapa e)
+    {
+        etapa_ = e;
+        relogio_.restart();
+    }
+    void passo()
+    {
+        if (relogio_.elapsed() > 30000) {
+            std::fprintf(stderr, "zelor-host: a demonstração não avançou; a estação é fechada\n");
+            for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+            etapa_ = Etapa::Fim;
+            timer_.stop();
+            return;
+        }
+        switch (etapa_) {
+        case Etapa::Login:
+            if (QWidget* login = janela("F_ImpressaoEtiquetasLogin"); login && relogio_.elapsed() > 1000) {
+                grava(login, "login");
+                avanca(Etapa::Senha);
+            }
+            break;
+        case Etapa::Senha:
+            if (QWidget* login = janela("F_ImpressaoEtiquetasLogin")) {
+                auto* senha = login->findChild<QLineEdit*>("Edit2");
+                auto* ok = login->findChild<QAbstractButton*>("SpeedButton2");
+                if (!senha || !ok) break;
+                senha->setText(QString::fromLocal8Bit(qgetenv("PGPASSWORD")).toLower());
+                avanca(Etapa::Tela);
+                // The click opens the production screen modally: it runs after this step returns,
+                // so that the timer goes on inside the screen's loop.
+                QTimer::singleShot(0, ok, &QAbstractButton::click);
+            }
+            break;
+        case Etapa::Tela:
+            if (QWidget* tela = janela("F_ImpressaoEtiquetas"); tela && relogio_.elapsed() > 1000) {
+                QApplication::setActiveWindow(tela);
+                // F1, then the product typed and Enter (the field is left for the pieces and the
+                // product is set up); later, as messages may open modally.
+                QTimer::singleShot(0, tela, [tela, produto = produto_] {
+                    if (auto* f1 = tela->findChild<QAbstractButton*>("B_Producao")) f1->click();
+                    auto* campo = tela->findChild<QLineEdit*>("Edit2");
+                    if (!campo || !campo->isEnabled() || produto.isEmpty()) return;
+                    campo->setFocus();
+                    campo->setText(produto);
+                    tecla(campo, Qt::Key_Return);
+                });
+                avanca(Etapa::Produto);
+            }
+            break;
+        case Etapa::Produto:
+            if (relogio_.elapsed() > 1500) avanca(Etapa::Captura);
+            break;
+        case Etapa::Captura:
+            if (QWidget* tela = janela("F_ImpressaoEtiquetas")) {
+                grava(tela, "producao");
+                QTimer::singleShot(0, tela, &QWidget::close);
+            }
+            etapa_ = Etapa::Fim;
+            timer_.stop();
+            break;
+        case Etapa::Fim:
+            break;
+        }
+    }
+
+    QString pasta_, sufixo_, produto_;
+    QTimer timer_;
+    QElapsedTimer relogio_;
+    Etapa etapa_ = Etapa::Login;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -92,7 +205,9 @@ int main(int argc, char** argv)
                                     QDir(QCoreApplication::applicationDirPath()).filePath("libzelor_etiquetas.so"));
     const QCommandLineOption naoModal("nao-modal", "Abre a estação sem esperar.");
     const QCommandLineOption captura("captura", "Grava a primeira janela em PNG e a fecha.", "arquivo");
-    parser.addOptions({conexao, empresa, idioma, modulo, naoModal, captura});
+    const QCommandLineOption demonstracao("demonstracao", "Entra como o usuário da conexão, inicia a produção e grava as telas na pasta.", "pasta");
+    const QCommandLineOption produto("produto", "Produto da demonstração.", "codigo", "1001");
+    parser.addOptions({conexao, empresa, idioma, modulo, naoModal, captura, demonstracao, produto});
     parser.process(app);
 
     PgConnection session;
@@ -160,6 +275,12 @@ int main(int argc, char** argv)
                 }
                 window->close();
             });
+        }
+        std::unique_ptr<Demonstracao> demo;
+        if (parser.isSet(demonstracao)) {
+            const QStringList idiomas{"pt", "es", "en"};
+            const int i = std::clamp(parser.value(idioma).toInt(), 1, 3) - 1;
+            demo = std::make_unique<Demonstracao>(parser.value(demonstracao), idiomas[i], parser.value(produto));
         }
         const bool modal = !parser.isSet(naoModal);
         login(nullptr, modal);

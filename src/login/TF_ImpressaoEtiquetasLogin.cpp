@@ -329,7 +329,7 @@ void TF_ImpressaoEtiquetasLogin::AtualizaPainelProcesso()
 
 void TF_ImpressaoEtiquetasLogin::criaTelaProducao()
 {
-    F_ImpressaoEtiquetas = new production::TF_ImpressaoEtiquetas(this);
+    F_ImpressaoEtiquetas = new production::TF_ImpressaoEtiquetas(*this);
 }
 
 void TF_ImpressaoEtiquetasLogin::B_OkClick()

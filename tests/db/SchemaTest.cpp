@@ -107,7 +107,8 @@ TEST(SchemaTest, TheDemonstrationPlantIsComplete)
         {"SELECT count(*) FROM zelor_pcp.linha_producao WHERE tipo_processo = 'T'", 1},
         {"SELECT count(*) FROM zelor_ven.produto p JOIN zelor_ven.produto_ean e USING (sequencial_produto)"
          " WHERE p.sequencial_linha = 1 AND length(e.codigo_ean) = 13", 12},
-        {"SELECT count(*) FROM zelor_pcp.tabela_pcp t WHERE zelor_pcp.pkg_historico_horas_tabela_pcp_situacao_tabela_pcp(t.id_tabela_pcp) = 'Iniciada'", 2},
+        // Orders 1001 and 1002, and 1003 of the day on the line with stages.
+        {"SELECT count(*) FROM zelor_pcp.tabela_pcp t WHERE zelor_pcp.pkg_historico_horas_tabela_pcp_situacao_tabela_pcp(t.id_tabela_pcp) = 'Iniciada'", 3},
         {"SELECT count(*) FROM zelor_ven.layout_exp WHERE novo_layout = 1 AND layout_etiqueta LIKE '%<<NUMERO_CAIXA>>%'"
          " AND layout_etiqueta_300dpi LIKE '%<<NUMERO_CAIXA>>%' AND sql LIKE '%:NUMERO_CAIXA%'", 1},
         {"SELECT count(*) FROM zelor_pcp.parametro_balanca_item WHERE comunicacao IN ('S', 'I')", 2},

@@ -240,7 +240,8 @@ TEST_F(ServerRoutinesTest, ProcessRecordsOfABoxAreRemoved)
     apaga.setSql("SELECT ZELOR_PCP.PKG_LOTE_ENTRADA_APAGAR_PROCESSOS_FABRICACAO(:ID_LOTE_ENTRADA)");
     apaga.setFloat("ID_LOTE_ENTRADA", box);
     apaga.open();
-    EXPECT_EQ(scalar("SELECT string_agg(id_pesagem_desossa::text, ',') FROM zelor_pec.pesagem_desossa"), Variant("2"));
+    EXPECT_EQ(scalar("SELECT string_agg(id_pesagem_desossa::text, ',') FROM zelor_pec.pesagem_desossa WHERE id_ordem_producao = 1"),
+              Variant("2"));
 }
 
 TEST_F(ServerRoutinesTest, SmallRoutinesDoWhatTheStationReliesOn)

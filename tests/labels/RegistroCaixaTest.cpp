@@ -165,7 +165,8 @@ TEST_F(RegistroCaixaTest, ACancelledBoxLeavesItsSlotAndItsTrace)
         "INSERT INTO zelor_pec.lote_abate (id_lote_abate, numero_lote) VALUES (900, 'L900');"
         "INSERT INTO zelor_pcp.lote_entrada_lote_abate (id_lote_entrada_lote_abate, id_lote_entrada, id_lote_abate) VALUES (1, " + id + ", 900)");
     CancelaEtiqueta("04-Falha na impressão", e, "Data_Base");
-    EXPECT_EQ(conta("SELECT count(*) FROM zelor_pcp.etiqueta_interna WHERE id_lote_entrada IS NULL"), 1) << "internal label freed";
+    EXPECT_EQ(conta("SELECT count(*) FROM zelor_pcp.etiqueta_interna WHERE id_lote_entrada IS NULL AND id_etiqueta_interna = 1"), 1)
+        << "internal label freed";
     EXPECT_EQ(conta("SELECT count(*) FROM zelor_pcp.lote_entrada_lote_abate"), 0);
     EXPECT_EQ(consulta("SELECT mensagem_erro FROM zelor_pcp.producao_automatica WHERE id_lote_entrada IS NULL").field("mensagem_erro").toString(),
               "04-Falha na impressão");

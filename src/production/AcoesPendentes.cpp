@@ -1,0 +1,69 @@
+// Actions of the screen that the weighing panel, label emission, corrections, lots and pallets,
+// pre-labels and the label conference, and the stop, quantity, balance and package dialogs carry
+// out. Until each of those is built here, its member does nothing and lets its caller go on as if
+// there were nothing to do: the tare stays as it is, no pallet, no pre-label, no internal label,
+// no quantity run; nothing is recorded or printed and no success is reported.
+#include "production/TF_ImpressaoEtiquetas.h"
+
+#include <QTimer>
+
+namespace zelor::production {
+
+// ---- Weighing, tare and pieces.
+void TF_ImpressaoEtiquetas::Atualiza_Tara() {}
+void TF_ImpressaoEtiquetas::AtualizaPesoPadrao() {}
+void TF_ImpressaoEtiquetas::ConfiguraRecipienteIndustrial() {}
+void TF_ImpressaoEtiquetas::SugereRecipienteIndustrial() {}
+void TF_ImpressaoEtiquetas::CalculaTaraRecipiente() {}
+void TF_ImpressaoEtiquetas::B_TaraClick() {}
+void TF_ImpressaoEtiquetas::Liga() {}
+void TF_ImpressaoEtiquetas::Desliga() {}
+void TF_ImpressaoEtiquetas::ndtPesoPadraoExit() {}
+void TF_ImpressaoEtiquetas::ExibeComboBalanca() {}
+void TF_ImpressaoEtiquetas::CriaListaBalancas() {}
+void TF_ImpressaoEtiquetas::ConectaBalanca() {}
+
+// ---- Label emission.
+void TF_ImpressaoEtiquetas::BitBtn31Click() {}
+void TF_ImpressaoEtiquetas::reabreGRF() {}
+
+// ---- Corrections: last label, second copy, reversals.
+void TF_ImpressaoEtiquetas::B_UltimaEtiquetaClick() {}
+void TF_ImpressaoEtiquetas::B_SegundaViaClick() {}
+void TF_ImpressaoEtiquetas::B_EstornoClick() {}
+void TF_ImpressaoEtiquetas::b_EstornaUltimaEtiquetaClick() {}
+
+// ---- Lot button, slaughter lots and pallets.
+void TF_ImpressaoEtiquetas::B_LoteClick() {}
+void TF_ImpressaoEtiquetas::ConfiguraPainelLoteAbate() {}
+void TF_ImpressaoEtiquetas::PreparaLotesAbateOP(double) {}
+void TF_ImpressaoEtiquetas::PreencheLotesAbate() {}
+void TF_ImpressaoEtiquetas::b_confirmaLoteClick() {}
+void TF_ImpressaoEtiquetas::moveGradeLoteAbate(int) {}
+void TF_ImpressaoEtiquetas::focaLoteAbate() {}
+void TF_ImpressaoEtiquetas::Q_ResumoAfterScroll() {}
+void TF_ImpressaoEtiquetas::habilitaPallet(bool) {}
+void TF_ImpressaoEtiquetas::b_palletClick() {}
+void TF_ImpressaoEtiquetas::b_reabrirpalletClick() {}
+void TF_ImpressaoEtiquetas::btnEtqPalletClick() {}
+bool TF_ImpressaoEtiquetas::atualizaPallet() { return true; }
+
+// ---- Pre-labels, scanners and the internal-label conference.
+void TF_ImpressaoEtiquetas::btnLerPreEtiquetaClick() {}
+void TF_ImpressaoEtiquetas::BuscaProdutoPorEAN(const QString&) {}
+// The burst timer at least stops, so that it never fires again and again.
+void TF_ImpressaoEtiquetas::TimerLeitorUSBTimer() { TimerLeitorUSB->stop(); }
+void TF_ImpressaoEtiquetas::AbrePortaLeitorTela() {}
+bool TF_ImpressaoEtiquetas::ConfereEtiquetasInternas(bool) { return false; }
+
+// ---- Production stops, quantity labels, the production balance and graphic packages.
+void TF_ImpressaoEtiquetas::iniciaControleParadas() {}
+void TF_ImpressaoEtiquetas::paradaAtualizaLinha() {}
+void TF_ImpressaoEtiquetas::paradaSetIdTabelaPCP(double) {}
+void TF_ImpressaoEtiquetas::paradaInicia(double) {}
+void TF_ImpressaoEtiquetas::paraExecucaoQuantidade() {}
+void TF_ImpressaoEtiquetas::B_SaldoProducaoClick() {}
+void TF_ImpressaoEtiquetas::btnCarregarGRFClick() {}
+void TF_ImpressaoEtiquetas::atualizaSaldoProducao() {}
+
+}  // namespace zelor::production

@@ -1,0 +1,107 @@
+#pragma once
+
+// The production screen as the login opens it, on a fresh copy of the demonstration plant, with
+// the operator's prompts recorded instead of shown.
+
+#include "db/ConnectionRegistry.h"
+#include "db/Query.h"
+#include "login/TF_ImpressaoEtiquetasLogin.h"
+#include "production/TF_ImpressaoEtiquetas.h"
+#include "support/ModalDriver.h"
+#include "support/RecordingOperatorPrompts.h"
+#include "support/TestDatabase.h"
+#include "ui/Guarded.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace zelor::test {
+
+class TelaProducaoTest : public ::testing::Test {
+protected:
+    using Tela = production::TF_ImpressaoEtiquetas;
+    using Kind = RecordingOperatorPrompts::Kind;
+
+    void TearDown() override
+    {
+        ui::setErrorHandler(nullptr);
+        login.reset();
+        db::connections().clear();
+    }
+
+    // Opens the login as the operator on the line and then the screen, as a correct password does.
+    Tela& abre(const QString& linha = "Desossa 1", const std::string& usuario = "OPERADOR1",
+               const std::string& senha = "senha1")
+    {
+        qputenv("ClientName", "ESTACAO01");
+        ui::setErrorHandler([this](const std::exception& e) { erros.push_back(e.what()); });
+        db::connections().add(db::kDataBase, database.operatorSession(usuario, senha));
+        login = std::make_unique<login::TF_ImpressaoEtiquetasLogin>();
+        login->show();
+        escolheLinha(linha);
+        login->Q_DireitosUsuarioEstorno.setInteger("codigo_empresa", login->codigoEmpresaLinha());
+        login->Q_DireitosUsuarioEstorno.open();
+        tela = new Tela(*login);
+        login->F_ImpressaoEtiquetas = tela;
+        tela->show();
+        QApplication::setActiveWindow(tela);
+        return *tela;
+    }
+
+    void escolheLinha(const QString& linha)
+    {
+        const int i = login->DBLookupComboBox2->findText(linha);
+        ASSERT_GE(i, 0) << linha.toStdString();
+        login->DBLookupComboBox2->setCurrentIndex(i);
+        login->v_origem = QString::fromStdString(login->linha("TIPO_PROCESSO").toString());
+    }
+
+    // Runs SQL as the superuser (fixtures the operator may not write).
+    void sql(const std::string& comandos) { database.superuser()->run(comandos); }
+
+    std::string valor(const std::string& consulta)
+    {
+        db::Query q(database.superuser());
+        q.setSql(consulta);
+        q.open();
+        return q.isEmpty() ? std::string() : q.result().value(0, 0).toString();
+    }
+
+    // Types text into a widget, key by key, as a keyboard (or a keyboard-type scanner) does.
+    static void digita(QWidget* campo, const QString& texto)
+    {
+        for (QChar c : texto) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(campo, &press);
+        }
+    }
+    static void enter(QWidget* campo)
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(campo, &press);
+    }
+
+    // F1, then the product typed into the field and its setup (as event handlers run: a
+    // refusal that stops silently ends here).
+    void produz(const QString& produto)
+    {
+        ui::guarded([&] { tela->B_ProducaoClick(); });
+        tela->Edit2->setText(produto);
+        ui::guarded([&] { tela->Edit2Exit(); });
+    }
+
+    TestDatabase database;
+    RecordingOperatorPrompts prompts;
+    std::unique_ptr<login::TF_ImpressaoEtiquetasLogin> login;
+    Tela* tela = nullptr;  // owned by the login
+    std::vector<std::string> erros;  // what reached the error dialog
+};
+
+}  // namespace zelor::test
