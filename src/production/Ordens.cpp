@@ -421,7 +421,9 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto)
 void TF_ImpressaoEtiquetas::LocalizaProximaOrdem()
 {
     auto& e = estado;
-    const QString campo = Edit2->text().trimmed();
+    QString campo = Edit2->text().trimmed();
+    // A portioned label is searched by the product it names, already decoded from it.
+    if (campo.startsWith('F') && !e.codigo_produto_new.isEmpty()) campo = e.codigo_produto_new;
     db::Query ean;
     ean.setSql(kSqlCodigoBarra);
     ean.setText("CODIGO_BARRA", ui::toStd(campo));

@@ -310,6 +310,7 @@ void TF_ImpressaoEtiquetas::criaGrupoProduto()
     AdrockDateTimeEdit1->setFont(fonte(GroupBox1, 16));
     AdrockDateTimeEdit1->setButtonSymbols(QAbstractSpinBox::NoButtons);
     AdrockDateTimeEdit1->setMinimumWidth(150);
+    AdrockDateTimeEdit1->setEnabled(false);  // enabled only while Checkbox_Data is checked
     g->addLayout(data, 0, 2);
     g->addWidget(AdrockDateTimeEdit1, 1, 2);
 

@@ -204,7 +204,8 @@ void TF_ImpressaoEtiquetas::FormCreate()
 void TF_ImpressaoEtiquetas::showEvent(QShowEvent* event)
 {
     ui::TF_Single_Form5::showEvent(event);
-    ui::guarded([this] { FormShow(); });
+    // A window restored from minimized is shown again by the window system: production goes on.
+    if (!event->spontaneous()) ui::guarded([this] { FormShow(); });
 }
 
 void TF_ImpressaoEtiquetas::FormShow()

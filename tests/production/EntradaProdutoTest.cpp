@@ -50,6 +50,15 @@ TEST_F(EntradaProdutoTest, APortionedLabelGivesItsProductPiecesAndProductionDate
     EXPECT_TRUE(t.estado.codigo_produto_old.isEmpty()) << "the next exit validates again";
 }
 
+// A portioned label of a product the line has no order for is told so, by the product's code.
+TEST_F(EntradaProdutoTest, APortionedLabelOfAProductWithoutAnOrderSaysSo)
+{
+    abre();
+    produz("F0000100701850001825001214022025");  // cut 1007: ordered on the other line only
+    EXPECT_TRUE(erros.empty()) << erros.front();
+    EXPECT_EQ(prompts.texts(Kind::Label), std::vector<std::string>{"Não existe Ordem de Produção ativa para o Produto 1007!"});
+}
+
 TEST_F(EntradaProdutoTest, AnInternalLabelOfAnotherProductIsRefusedWhileLabelsAreRead)
 {
     auto& t = abre();

@@ -252,6 +252,13 @@ TEST_F(QuadroTelaTest, ThePrintDateFollowsTheOperatorsRightAndItsCaptions)
     t.lblDataImpressaoClick();
     EXPECT_FALSE(t.Checkbox_Data->isChecked()) << "a disabled box is not toggled by its caption";
 
+    // Without the right, the date itself can never be edited, also when the box never toggled.
+    TearDown();
+    auto& semDireito = abre();
+    produz("1001");
+    EXPECT_FALSE(semDireito.Checkbox_Data->isChecked());
+    EXPECT_FALSE(semDireito.AdrockDateTimeEdit1->isEnabled());
+
     // A line that does not allow it hides the date controls.
     sql("UPDATE zelor_pcp.linha_producao SET permite_alt_dt_impres_sd_prd = 0");
     TearDown();
