@@ -244,20 +244,16 @@ void TGeraEtiquetaTesteira::acertaCaixaAposQueda()
                  {i, n}));
         return;
     }
-    // A label that reached the printer was printed after its box was recorded: the box stays.
-    if (etiquetaEntregue_) {
+    // A label that reached the printer was printed after its box was recorded, and a run that
+    // prints nothing may have recorded its box whole before the loss: either box stays.
+    if (etiquetaEntregue_ || caixaCompleta_) {
         caixaEmVoo_ = db::Variant();
-        avisa(tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 "
-                 "está gravada e sua etiqueta foi impressa.",
-                 {i, n, caixa}));
-        return;
-    }
-    // A box recorded whole by a run that prints nothing (the loss came after it) stays as well.
-    if (caixaCompleta_) {
-        caixaEmVoo_ = db::Variant();
-        avisa(tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 "
-                 "está gravada.",
-                 {i, n, caixa}));
+        avisa(etiquetaEntregue_ ? tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. "
+                                     "A caixa %3 está gravada e sua etiqueta foi impressa.",
+                                     {i, n, caixa})
+                                : tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. "
+                                     "A caixa %3 está gravada.",
+                                     {i, n, caixa}));
         return;
     }
     const auto conexao = db::connections().find(dataBaseNameThread);

@@ -33,6 +33,20 @@ SELECT priv || ' ' || alvo || coalesce(': ' || colunas, '') AS linha FROM (
      AND has_sequence_privilege('zelor_user', format('%I.%I', s.sequence_schema, s.sequence_name), p.priv)
 ) q ORDER BY 1)";
 
+// Each statement is refused for lack of privilege (SQLSTATE 42501).
+void esperaRecusas(db::Connection& operador, std::initializer_list<const char*> sqls)
+{
+    for (const char* sql : sqls) {
+        SCOPED_TRACE(sql);
+        try {
+            operador.run(sql);
+            ADD_FAILURE() << "the operator's statement was accepted";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.sqlState(), "42501") << e.what();  // insufficient_privilege
+        }
+    }
+}
+
 std::vector<std::string> linhasDoArquivo(const std::string& caminho)
 {
     std::ifstream in(caminho);
@@ -63,7 +77,7 @@ TEST(PermissoesTest, AnOperatorCannotChangeRightsLayoutsSequencesOrLogs)
         "INSERT INTO zelor_pcp.lote_entrada_excluida (id_lote_entrada, numero_caixa, cancelando_impressao, motivo)"
         " VALUES (1, '000000000001', 1, '02-teste')");
     auto operador = database.operatorSession("OPERADOR2", "senha2");
-    const char* recusadas[] = {
+    esperaRecusas(*operador, {
         "UPDATE zelor_rh.funcionario SET permite_alterar_lote_imp_eqta = 1",
         "INSERT INTO zelor_pcp.usuario_linha_producao (usuario, id_linha_producao) VALUES ('OPERADOR2', 3)",
         "UPDATE zelor_ven.layout_exp SET sql = 'SELECT 1'",
@@ -73,16 +87,7 @@ TEST(PermissoesTest, AnOperatorCannotChangeRightsLayoutsSequencesOrLogs)
         "INSERT INTO zelor_pcp.conta_corrente_lote (id_conta_corrente_lote, id_lote_entrada, tipo) VALUES (999, 1, 'S')",
         "UPDATE zelor_pcp.parametro_usuario_estorno SET tipo_permissao_estorno = 'T'",
         "TRUNCATE zelor.clausula_in_dados",
-    };
-    for (const char* sql : recusadas) {
-        SCOPED_TRACE(sql);
-        try {
-            operador->run(sql);
-            ADD_FAILURE() << "the operator's statement was accepted";
-        } catch (const db::DbError& e) {
-            EXPECT_EQ(e.sqlState(), "42501") << e.what();  // insufficient_privilege
-        }
-    }
+    });
     db::Query log(database.superuser());
     log.setSql("SELECT count(*) AS n FROM zelor_pcp.lote_entrada_excluida");
     log.open();
@@ -101,21 +106,12 @@ TEST(PermissoesTest, OwnersRightsRoutinesGiveAnOperatorNothingMore)
     auto operador = database.operatorSession("OPERADOR2", "senha2");
     operador->run("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade)"
                   " VALUES (9003, '000000009003', 1, 10, 1)");
-    const char* recusadas[] = {
+    esperaRecusas(*operador, {
         "SELECT zelor_pcp.pkg_conta_corrente_lote_incluir(9001)",
         "SELECT zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(9001, NULL)",
         "SELECT zelor_pcp.pkg_lote_entrada_apagar_processos_fabricacao(9001)",
         "SELECT zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(9002, '01-de outro usuário')",
-    };
-    for (const char* sql : recusadas) {
-        SCOPED_TRACE(sql);
-        try {
-            operador->run(sql);
-            ADD_FAILURE() << "accepted";
-        } catch (const db::DbError& e) {
-            EXPECT_EQ(e.sqlState(), "42501") << e.what();
-        }
-    }
+    });
     operador->run("SELECT zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(9003, '04-Falha na impressão')");
     db::Query q(admin);
     q.setSql("SELECT string_agg(numero_caixa, ',' ORDER BY numero_caixa) AS caixas,"
