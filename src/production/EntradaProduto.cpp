@@ -206,15 +206,6 @@ void TF_ImpressaoEtiquetas::limpaLegendasLote()
 
 void TF_ImpressaoEtiquetas::Edit2Exit()
 {
-    // Focus that leaves the field while its setup runs (a dialog, a field the setup focuses)
-    // does not start it again.
-    const bool aninhado = emExit_;
-    emExit_ = true;
-    struct Restaura {
-        bool& flag;
-        bool valor;
-        ~Restaura() { flag = valor; }
-    } restaura{emExit_, aninhado};
     try {
         configuraEntradaProduto();
     } catch (const RecusaProduto&) {

@@ -406,7 +406,6 @@ private:
     class Observador;
     std::shared_ptr<Observador> observador_;
     bool criado_ = false;
-    bool emExit_ = false;
 };
 
 }  // namespace zelor::production
