@@ -780,6 +780,10 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>
+        <translation>The tare cannot be less than zero! Check the packaging weights and tares in the product's record!</translation>
+    </message>
+    <message>
         <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 está gravada.</source>
         <translation>The connection to the database was lost during label %1 of %2. The run stopped. Box %3 is recorded.</translation>
     </message>

@@ -780,6 +780,10 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>
+        <translation>¡El valor de la tara no puede ser menor que cero! Verifique en el registro del producto los pesos de los embalajes y las taras registradas.</translation>
+    </message>
+    <message>
         <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 está gravada.</source>
         <translation>Se perdió la conexión con la base de datos durante la etiqueta %1 de %2. La ejecución se detuvo. La caja %3 está grabada.</translation>
     </message>

@@ -10,7 +10,7 @@
 namespace zelor::production {
 
 // ---- Weighing, tare and pieces.
-void TF_ImpressaoEtiquetas::Atualiza_Tara() {}
+
 void TF_ImpressaoEtiquetas::AtualizaPesoPadrao() {}
 void TF_ImpressaoEtiquetas::ConfiguraRecipienteIndustrial() {}
 void TF_ImpressaoEtiquetas::SugereRecipienteIndustrial() {}

@@ -119,6 +119,7 @@ struct EstadoImpressaoEtiquetas {
     double vtaraVara = 0;
     double vTaraTotalRecipiente = 0;
     double vTaraTotalVara = 0;
+    double qtdPcTara = 0;  // pieces the tare was last computed for (kept while the field is disabled)
 
     // Modes of the next print.
     bool replicar = false;                // "&Múltiplas Etiquetas" checked

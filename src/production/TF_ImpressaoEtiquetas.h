@@ -63,6 +63,7 @@ public:
 
     // ---- Queries of the screen.
     db::Query Q_Parametros;
+    db::Query Q_Tara;
     db::Query Q_ParametroNumeroEtiqueta;
     db::Query qryBalanca;
     db::Query Q_OrdemProducao;
