@@ -49,6 +49,22 @@ QLabel* rotulo(QWidget* pai, const char* nome = "")
     return l;
 }
 
+// A row of the order panel that the screen shows or hides whole: its caption, 100 pixels wide,
+// then its field.
+QFrame* painelRotulado(QWidget* pai, const char* nomePainel, const char* nomeRotulo, QWidget* campo)
+{
+    auto* painel = nomeado(new QFrame(pai), nomePainel);
+    painel->setFixedHeight(28);
+    auto* h = new QHBoxLayout(painel);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(6);
+    auto* legenda = rotulo(painel, nomeRotulo);
+    legenda->setFixedWidth(100);
+    h->addWidget(legenda);
+    h->addWidget(campo, 1);
+    return painel;
+}
+
 // A weight display: a caption above a large right-aligned value.
 QLabel* valorPeso(QWidget* pai, const char* nome)
 {
@@ -183,16 +199,8 @@ void TF_ImpressaoEtiquetas::criaPainelSuperior()
     g->addWidget(rotulo(Panel3, "lblLinha"), 0, 0);
     g->addWidget(DBLookupComboBox2, 0, 1, 1, 3);
 
-    pnlProcesso = nomeado(new QFrame(Panel3), "pnlProcesso");
-    pnlProcesso->setFixedHeight(28);
-    auto* hp = new QHBoxLayout(pnlProcesso);
-    hp->setContentsMargins(0, 0, 0, 0);
-    hp->setSpacing(6);
-    auto* lblProcesso = rotulo(pnlProcesso, "lblProcessoDetalhe");
-    lblProcesso->setFixedWidth(100);
-    cmbProcessoDetalhe = nomeado(new QComboBox(pnlProcesso), "cmbProcessoDetalhe");
-    hp->addWidget(lblProcesso);
-    hp->addWidget(cmbProcessoDetalhe, 1);
+    cmbProcessoDetalhe = nomeado(new QComboBox(Panel3), "cmbProcessoDetalhe");
+    pnlProcesso = painelRotulado(Panel3, "pnlProcesso", "lblProcessoDetalhe", cmbProcessoDetalhe);
     g->addWidget(pnlProcesso, 1, 0, 1, 4);
 
     cmbPrioridadeOP = nomeado(new QComboBox(Panel3), "cmbPrioridadeOP");
@@ -207,16 +215,8 @@ void TF_ImpressaoEtiquetas::criaPainelSuperior()
     g->addWidget(cmbBalanca, 3, 1, 1, 2);
     g->addWidget(StatusBalanca, 3, 3);
 
-    pnlEtiqueta = nomeado(new QFrame(Panel3), "pnlEtiqueta");
-    pnlEtiqueta->setFixedHeight(28);
-    auto* he = new QHBoxLayout(pnlEtiqueta);
-    he->setContentsMargins(0, 0, 0, 0);
-    he->setSpacing(6);
-    auto* lblEtiqueta = rotulo(pnlEtiqueta, "lblEtiquetaOP");
-    lblEtiqueta->setFixedWidth(100);
-    edtEtiqueta = nomeado(new QLineEdit(pnlEtiqueta), "edtEtiqueta");
-    he->addWidget(lblEtiqueta);
-    he->addWidget(edtEtiqueta, 1);
+    edtEtiqueta = nomeado(new QLineEdit(Panel3), "edtEtiqueta");
+    pnlEtiqueta = painelRotulado(Panel3, "pnlEtiqueta", "lblEtiquetaOP", edtEtiqueta);
     g->addWidget(pnlEtiqueta, 4, 0, 1, 4);
 
     Label22 = rotulo(Panel3, "Label22");
