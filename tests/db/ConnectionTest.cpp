@@ -103,11 +103,9 @@ TEST(ConnectionTest, ATransactionWithoutCommitIsRolledBack)
     EXPECT_EQ(count(), before + 1);
 }
 
-// Ends one session from the server's side, as a restart or an administrator would.
 void terminate(const TestDatabase& database, Connection& c)
 {
-    const std::string pid = c.execute("SELECT pg_backend_pid()", {}).value(0, 0).toString();
-    database.superuser()->run("SELECT pg_terminate_backend(" + pid + ")");
+    database.encerraSessao(TestDatabase::pidDe(c));
 }
 
 std::string scalar(Connection& c, const std::string& sql)

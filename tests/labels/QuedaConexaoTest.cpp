@@ -51,11 +51,11 @@ protected:
     // The server ends the run's session just before the statement that holds `alvo` is sent.
     void derrubaAntesDe(const std::string& alvo)
     {
-        const std::string pid = sessao->execute("SELECT pg_backend_pid()", {}).value(0, 0).toString();
+        const std::string pid = test::TestDatabase::pidDe(*sessao);
         sessao->setTrace([this, pid, alvo](const std::string& sql, const auto&) {
             if (derrubou || sql.find(alvo) == std::string::npos) return;
             derrubou = true;
-            database.superuser()->run("SELECT pg_terminate_backend(" + pid + ", 10000)");
+            database.encerraSessao(pid);
         });
     }
 

@@ -70,6 +70,16 @@ std::string TestDatabase::conninfo(const std::string& user, const std::string& p
     return info;
 }
 
+std::string TestDatabase::pidDe(db::Connection& sessao)
+{
+    return sessao.execute("SELECT pg_backend_pid()", {}).value(0, 0).toString();
+}
+
+void TestDatabase::encerraSessao(const std::string& pid) const
+{
+    superuser()->execute("SELECT pg_terminate_backend(CAST($1 AS integer), 10000)", {pid});
+}
+
 std::shared_ptr<db::Connection> TestDatabase::superuser() const
 {
     return adminConnection(name_);

@@ -32,6 +32,12 @@ public:
     std::shared_ptr<db::Connection> operatorSession(const std::string& user = "OPERADOR1",
                                                     const std::string& password = "senha1") const;
 
+    // The backend pid of a session, and the server ending a session by its pid as a restart or
+    // an administrator would; it waits until the backend is gone, so the session's next
+    // statement meets the loss.
+    static std::string pidDe(db::Connection& sessao);
+    void encerraSessao(const std::string& pid) const;
+
     static std::string socketFolder();
     static std::string port();
 
