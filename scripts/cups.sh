@@ -58,7 +58,8 @@ CONF
   nohup /usr/sbin/cupsd -f -c "$ROOT/cupsd.conf" -s "$ROOT/cups-files.conf" >/dev/null 2>&1 &
   echo $! > "$ROOT/cupsd.pid"
   for _ in $(seq 1 100); do
-    if lpstat -h "127.0.0.1:$PORT" -r >/dev/null 2>&1; then return 0; fi
+    # lpstat -r exits 0 either way; only its answer tells whether the scheduler is up.
+    if [ "$(lpstat -h "127.0.0.1:$PORT" -r 2>/dev/null)" = "scheduler is running" ]; then return 0; fi
     sleep 0.05
   done
   echo "cups.sh: the scheduler did not start; see $ROOT/log/error_log" >&2

@@ -20,11 +20,14 @@ using zelor::test::waitUntil;
 
 namespace {
 
-bool lpadmin(const QString& servidor, const QStringList& args)
+::testing::AssertionResult lpadmin(const QString& servidor, const QStringList& args)
 {
     QProcess p;
     p.start("lpadmin", QStringList{"-h", servidor} + args);
-    return p.waitForFinished(10000) && p.exitCode() == 0;
+    if (p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "lpadmin " << args.join(' ').toStdString() << " on " << servidor.toStdString()
+                                         << ": " << p.readAllStandardError().toStdString();
 }
 
 // A raw queue for one test, removed when the test ends; on the tests' scheduler unless another is
