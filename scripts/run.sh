@@ -32,8 +32,15 @@ A estação usa o banco de demonstração em execução.
              OPERADOR3/senha3 (sem estorno)
 
   Conectar:  PGPASSWORD=senha1 psql -h 127.0.0.1 -p $PGPORT -U OPERADOR1 zelor
-  Parar:     bash scripts/pgcluster.sh stop
+  Balanças:  simuladas (COM1 num pseudoterminal, rede em 127.0.0.1:4001)
+  Etiquetas: impressora simulada em 127.0.0.1:9100, arquivos em ${ZELOR_DEMO_DIR:-/var/tmp/zelor-demo}/etiquetas
+  Parar:     bash scripts/pgcluster.sh stop; bash scripts/demo-devices.sh stop
 MSG
+
+# The demonstration workstation's scales and label printer, simulated (stopped with
+# "bash scripts/demo-devices.sh stop").
+bash scripts/demo-devices.sh start impressora
+eval "$(bash scripts/demo-devices.sh env)"
 
 export ClientName=${ClientName:-ESTACAO01}
 host=(./build/modulo/zelor-host --conexao "host=127.0.0.1 port=$PGPORT dbname=zelor user=${ZELOR_USUARIO:-OPERADOR1}")

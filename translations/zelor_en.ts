@@ -780,6 +780,26 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
+        <translation>Error in the Generic Weighing Routine. Error:</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo da balança &quot;%1&quot;: %2</source>
+        <translation>Could not read the scale file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!</source>
+        <translation>Operation not allowed!</translation>
+    </message>
+    <message>
+        <source>Informe o produto que será produzido.</source>
+        <translation>Enter the product to be produced.</translation>
+    </message>
+    <message>
+        <source>A quantidade de peças informada está fora do intervalo configurado em Programação de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (%1 a %2) !</source>
+        <translation>The number of pieces entered is outside the range set in Production Planning - Production Planning Details - Tab - Products to Produce (%1 to %2)!</translation>
+    </message>
+    <message>
         <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>
         <translation>The tare cannot be less than zero! Check the packaging weights and tares in the product's record!</translation>
     </message>

@@ -780,6 +780,26 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
+        <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo da balança &quot;%1&quot;: %2</source>
+        <translation>No fue posible leer el archivo de la balanza &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!</source>
+        <translation>¡Operación no permitida!</translation>
+    </message>
+    <message>
+        <source>Informe o produto que será produzido.</source>
+        <translation>Informe el producto que será producido.</translation>
+    </message>
+    <message>
+        <source>A quantidade de peças informada está fora do intervalo configurado em Programação de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (%1 a %2) !</source>
+        <translation>¡La cantidad de piezas informada está fuera del intervalo configurado en Programación de Producción - Detalles Programación de Producción - Pestaña - Productos a Producir (%1 a %2)!</translation>
+    </message>
+    <message>
         <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>
         <translation>¡El valor de la tara no puede ser menor que cero! Verifique en el registro del producto los pesos de los embalajes y las taras registradas.</translation>
     </message>

@@ -324,7 +324,8 @@ bool PedePesoPrt1(QSerialPort& porta, const TParametrizacaoPeriferico& p)
 }
 
 DispositivoSerial::DispositivoSerial(std::string inicio, std::string fim, bool incluiDelimitadores, QObject* parent)
-    : QObject(parent), porta_(std::make_unique<QSerialPort>()), framer_(std::move(inicio), std::move(fim), incluiDelimitadores)
+    : QObject(parent), porta_(std::make_unique<QSerialPort>()), framer_(std::move(inicio), std::move(fim), incluiDelimitadores),
+      incluiDelimitadores_(incluiDelimitadores)
 {
     connect(porta_.get(), &QSerialPort::readyRead, this, [this] { le(); });
     connect(porta_.get(), &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError erro) {
@@ -351,6 +352,11 @@ bool DispositivoSerial::abreBalanca(const TParametrizacaoPeriferico& p)
 {
     framer_.reset();
     return AbrePortaBalanca(*porta_, p);
+}
+
+void DispositivoSerial::defineDelimitadores(std::string inicio, std::string fim)
+{
+    framer_ = PacketFramer(std::move(inicio), std::move(fim), incluiDelimitadores_);
 }
 
 bool DispositivoSerial::conectado() const

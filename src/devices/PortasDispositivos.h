@@ -68,6 +68,8 @@ public:
     QSerialPort& porta() { return *porta_; }
     PacketFramer& framer() { return framer_; }
     bool abreBalanca(const TParametrizacaoPeriferico& p);
+    // Frames the packets between new start and stop strings from now on (bytes held are dropped).
+    void defineDelimitadores(std::string inicio, std::string fim);
     bool conectado() const;
     void fecha();
 
@@ -79,6 +81,7 @@ private:
     void le();
     std::unique_ptr<QSerialPort> porta_;
     PacketFramer framer_;
+    bool incluiDelimitadores_;
 };
 
 }  // namespace zelor::devices

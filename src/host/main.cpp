@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -112,6 +113,12 @@ private:
         w->grab().save(arquivo);
         std::printf("zelor-host: \"%s\" gravada em %s\n", w->windowTitle().toUtf8().constData(), arquivo.toUtf8().constData());
     }
+    static bool pesoNaTela()
+    {
+        QWidget* tela = janela("F_ImpressaoEtiquetas");
+        auto* liquido = tela ? tela->findChild<QLabel*>("lblPesoLiq") : nullptr;
+        return liquido && liquido->text().toDouble() > 0;
+    }
     static void tecla(QWidget* w, int key)
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Return ? "\r" : QString());
@@ -167,7 +174,8 @@ private:
             }
             break;
         case Etapa::Produto:
-            if (relogio_.elapsed() > 1500) avanca(Etapa::Captura);
+            // The picture waits for the scale's weight on the screen (at most 10 s).
+            if (relogio_.elapsed() > 10000 || (relogio_.elapsed() > 1500 && pesoNaTela())) avanca(Etapa::Captura);
             break;
         case Etapa::Captura:
             if (QWidget* tela = janela("F_ImpressaoEtiquetas")) {

@@ -9,23 +9,10 @@
 
 namespace zelor::production {
 
-// ---- Weighing, tare and pieces.
-
-void TF_ImpressaoEtiquetas::AtualizaPesoPadrao() {}
-void TF_ImpressaoEtiquetas::ConfiguraRecipienteIndustrial() {}
-void TF_ImpressaoEtiquetas::SugereRecipienteIndustrial() {}
-void TF_ImpressaoEtiquetas::CalculaTaraRecipiente() {}
-void TF_ImpressaoEtiquetas::B_TaraClick() {}
-void TF_ImpressaoEtiquetas::Liga() {}
-void TF_ImpressaoEtiquetas::Desliga() {}
-void TF_ImpressaoEtiquetas::ndtPesoPadraoExit() {}
-void TF_ImpressaoEtiquetas::ExibeComboBalanca() {}
-void TF_ImpressaoEtiquetas::CriaListaBalancas() {}
-void TF_ImpressaoEtiquetas::ConectaBalanca() {}
-
 // ---- Label emission.
 void TF_ImpressaoEtiquetas::BitBtn31Click() {}
 void TF_ImpressaoEtiquetas::reabreGRF() {}
+void TF_ImpressaoEtiquetas::confirmaPesoPedido() {}
 
 // ---- Corrections: last label, second copy, reversals.
 void TF_ImpressaoEtiquetas::B_UltimaEtiquetaClick() {}

@@ -120,11 +120,13 @@ void TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp()
     aplicaOrigem();
     e.tipo_movimento = Q_Parametros.field("PRODUCAO").toDouble().value_or(0);
     e.pesagemAtiva = false;
-    // 9. The scales of the new company.
+    // 9. The scales of the new company: its workstation's ports make a new scale list.
     if (qryBalanca.isEmpty() || qryBalanca.field("CODIGO_EMPRESA").toInteger() != empresaLinha()) {
-        if (ComPortBalanca) ComPortBalanca->fecha();
+        ComPortBalanca = nullptr;
         for (auto& balanca : e.FListaDeBalanca)
-            if (balanca && balanca->conectado()) balanca->fecha();
+            if (balanca->conectado()) balanca->fecha();
+        e.FListaDeBalanca.clear();
+        devices::FechaPorta(*ssClientBalanca);
         if (ComPortLeitor) ComPortLeitor->fecha();
         abreBalancas();
         configuraDispositivos();

@@ -517,7 +517,7 @@ void TF_ImpressaoEtiquetas::B_ProducaoClick()
 {
     auto& e = estado;
     // The scale's packets wait while production starts, whatever happens.
-    const QSignalBlocker balanca(ComPortBalanca.get());
+    const QSignalBlocker balanca(ComPortBalanca);
     struct FimInicio {
         TF_ImpressaoEtiquetas& tela;
         bool ativo = true;

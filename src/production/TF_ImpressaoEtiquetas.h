@@ -23,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QByteArray;
 class QTcpSocket;
 class QTimer;
 class QToolButton;
@@ -64,6 +65,8 @@ public:
     // ---- Queries of the screen.
     db::Query Q_Parametros;
     db::Query Q_Tara;
+    db::Query Q_RecipienteIndustrial;
+    db::Query Q_ListaBalanca;
     db::Query Q_ParametroNumeroEtiqueta;
     db::Query qryBalanca;
     db::Query Q_OrdemProducao;
@@ -189,7 +192,8 @@ public:
     QTimer* Timer2 = nullptr;             // scale file polling, 500 ms
     QTimer* TimerLeitorUSB = nullptr;     // keyboard-scanner burst end, 200 ms
     QTimer* TimerEtiquetaLida = nullptr;  // 4000 ms, never started: a pause length
-    std::unique_ptr<devices::DispositivoSerial> ComPortBalanca;
+    // The scale port in use: an entry of the workstation's scale list (estado.FListaDeBalanca).
+    devices::DispositivoSerial* ComPortBalanca = nullptr;
     QTcpSocket* ssClientBalanca = nullptr;
     std::unique_ptr<devices::DispositivoSerial> ComPortLeitor;
 
@@ -315,21 +319,58 @@ public:
     void BuscaLote();
     void CarregaParametroLote();
 
-    // ================= Actions filled by other parts of the station (AcoesPendentes.cpp) =======
-    // Until those land each does nothing and lets its caller go on as if there were nothing to do.
-    // Weighing, tare and pieces.
+    // ================= Tare and containers (Tara.cpp, Recipiente.cpp) =================
     void Atualiza_Tara();
-    void AtualizaPesoPadrao();
     void ConfiguraRecipienteIndustrial();
     void SugereRecipienteIndustrial();
     void CalculaTaraRecipiente();
+    void edtVarasKeyDown(int tecla);
     void B_TaraClick();
-    void Liga();
-    void Desliga();
+
+    // ================= Standard weight and pieces (PesoPadrao.cpp, Pecas.cpp) =================
+    void CheckBox5Click();
+    void AtualizaPesoPadrao();
+    void ndtPesoPadraoEnter();
     void ndtPesoPadraoExit();
-    void ExibeComboBalanca();
+    void AdrockSpinEdit1Enter();
+    void AdrockSpinEdit1Change();
+    void AdrockSpinEdit1Exit();
+    void AdrockSpinEdit1KeyDown(int tecla);
+
+    // ================= Scales and automatic weighing (Balancas.cpp, PesagemAutomatica.cpp) =========
     void CriaListaBalancas();
     void ConectaBalanca();
+    void ExibeComboBalanca();
+    void cmbBalancaClick();
+    void ComDataPacketBalancaPacket(const QByteArray& pacote);
+    void ssClientBalancaRead();
+    void Timer2Timer();
+    // A serial scale that went away: its port is closed (the lamp goes off) and the operator told.
+    void balancaDesconectada(const QString& mensagem);
+    // The reading's outcome on the screen: weights, the net to record, the confirm button and lamp,
+    // and the automatic confirmation.
+    void aplicaLeitura(const devices::ResultadoLeitura& r);
+    // The screen's side of a reading, and what a reader changed in it.
+    devices::EstadoPesagem estadoPesagem() const;
+    void guardaEstadoPesagem(const devices::EstadoPesagem& e);
+    // One message of the scale in use through its reader, applied to the screen.
+    void despachaLeitura(std::string_view mensagem);
+    // A request-driven scale's answer: the confirm action with the weight it sent.
+    void confirmaPesoPedido();
+    // The tare as the screen shows it.
+    double taraMostrada() const;
+    // The model of the scale item in use, trimmed and upper-cased.
+    std::string modeloBalanca() const;
+    // The confirm button and its lamp, together.
+    void confirmacao(bool ligada);
+    // The automatic-weighing switch, set and its handler run.
+    void ligaPesagem(bool ligada);
+    void Liga();
+    void Desliga();
+    void ConfirmaPesagemAutomatica();
+
+    // ================= Actions filled by other parts of the station (AcoesPendentes.cpp) =======
+    // Until those land each does nothing and lets its caller go on as if there were nothing to do.
     // Label emission.
     void BitBtn31Click();
     void reabreGRF();
@@ -396,6 +437,7 @@ private:
     void criaColunaResumo();
     void criaBarraInferior();
     void ligaEventos();
+    void ligaEventosPesagem();
     void retranslate();
     // Each concern's file sets the statements of the queries it owns.
     void preparaConsultasQuadro();
@@ -407,6 +449,7 @@ private:
     class Observador;
     std::shared_ptr<Observador> observador_;
     bool criado_ = false;
+    bool lendoArquivoBalanca_ = false;
 };
 
 }  // namespace zelor::production

@@ -5,12 +5,11 @@
 #include "core/EAbort.h"
 #include "core/FormatSettings.h"
 #include "core/OperatorPrompts.h"
+#include "core/Peso.h"
 #include "core/Traducao.h"
 
 #include <QLabel>
 #include <QSpinBox>
-
-#include <cmath>
 
 namespace zelor::production {
 
@@ -39,12 +38,6 @@ const char* const kSqlTara = R"(SELECT /*PRG# 4902*/ COALESCE(EMB.UTILIZA_EMBALA
 double campo(const db::Query& q, std::string_view nome)
 {
     return q.field(nome).toDouble().value_or(0);
-}
-
-// Weights are compared in whole grams, never as raw doubles.
-long long gramas(double kg)
-{
-    return std::llround(kg * 1000);
 }
 
 }  // namespace

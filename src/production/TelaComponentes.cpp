@@ -412,7 +412,7 @@ void TF_ImpressaoEtiquetas::criaPainelPesos()
         pesos->addWidget(valores[i], 1, i);
         pesos->setColumnStretch(i, 1);
     }
-    pesos->addWidget(ndtPesoPadrao, 2, 0);
+    pesos->addWidget(ndtPesoPadrao, 1, 0);  // over the gross weight while shown
     v->addLayout(pesos);
 
     // The weighing options, then the confirm button with its lamp and the scale switch.

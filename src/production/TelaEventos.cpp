@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QToolButton>
 
@@ -185,6 +186,55 @@ void TF_ImpressaoEtiquetas::ligaEventos()
     connect(ctrlProdutos, &QTableWidget::cellClicked, this,
             [this](int linha, int) { ui::guarded([&] { ctrlProdutosClick(linha); }); });
     connect(gradeResumo, &QTableWidget::currentCellChanged, this, guardado(&TF_ImpressaoEtiquetas::Q_ResumoAfterScroll));
+
+    ligaEventosPesagem();
+}
+
+void TF_ImpressaoEtiquetas::ligaEventosPesagem()
+{
+    const auto guardado = [this](void (TF_ImpressaoEtiquetas::*handler)()) {
+        return [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); };
+    };
+    // Enter in a field, handed to a handler; the key is consumed.
+    const auto aoEnter = [](QWidget* campo, std::function<void()> f) {
+        new FiltroCampo(campo, [f = std::move(f)](QEvent* e) {
+            if (e->type() != QEvent::KeyPress || !eEnter(static_cast<QKeyEvent*>(e)->key())) return false;
+            f();
+            return true;
+        });
+    };
+
+    // Standard weight: any change of the box, programmatic ones too, and the variable box's click.
+    connect(CheckBox5, &QCheckBox::toggled, this, guardado(&TF_ImpressaoEtiquetas::CheckBox5Click));
+    connect(cbPesoPadraoVariavel, &QCheckBox::clicked, this, guardado(&TF_ImpressaoEtiquetas::CheckBox5Click));
+    aoEntrar(ndtPesoPadrao, guardado(&TF_ImpressaoEtiquetas::ndtPesoPadraoEnter));
+    aoSair(ndtPesoPadrao, guardado(&TF_ImpressaoEtiquetas::ndtPesoPadraoExit));
+    aoEnter(ndtPesoPadrao, guardado(&TF_ImpressaoEtiquetas::ndtPesoPadraoExit));
+
+    // Pieces. A change counts when the operator makes it in the field; the screen's own settings
+    // of the count belong to the product setup that runs them.
+    aoEntrar(AdrockSpinEdit1, guardado(&TF_ImpressaoEtiquetas::AdrockSpinEdit1Enter));
+    aoSair(AdrockSpinEdit1, guardado(&TF_ImpressaoEtiquetas::AdrockSpinEdit1Exit));
+    connect(AdrockSpinEdit1, &QSpinBox::valueChanged, this, [this] {
+        if (AdrockSpinEdit1->hasFocus()) ui::guarded([this] { AdrockSpinEdit1Change(); });
+    });
+    aoEnter(AdrockSpinEdit1, [this] { AdrockSpinEdit1KeyDown(Qt::Key_Return); });
+
+    // Container and rods.
+    aoEntrar(edtVaras, guardado(&TF_ImpressaoEtiquetas::CalculaTaraRecipiente));
+    aoSair(edtVaras, guardado(&TF_ImpressaoEtiquetas::CalculaTaraRecipiente));
+    aoEnter(edtVaras, [this] { edtVarasKeyDown(Qt::Key_Return); });
+    connect(cmbRecipienteIndustrial, &QComboBox::activated, this, guardado(&TF_ImpressaoEtiquetas::CalculaTaraRecipiente));
+
+    // Scale choice, the automatic-weighing switch, the scale file and the network scale. Socket
+    // errors are not shown: the lamp tells the connection's state, and choosing the scale again
+    // connects it again.
+    connect(cmbBalanca, &QComboBox::activated, this, guardado(&TF_ImpressaoEtiquetas::cmbBalancaClick));
+    connect(b_Liga, &QToolButton::clicked, this, [this](bool ligada) {
+        ui::guarded([&] { ligada ? Liga() : Desliga(); });
+    });
+    connect(Timer2, &QTimer::timeout, this, guardado(&TF_ImpressaoEtiquetas::Timer2Timer));
+    connect(ssClientBalanca, &QTcpSocket::readyRead, this, guardado(&TF_ImpressaoEtiquetas::ssClientBalancaRead));
 }
 
 bool TF_ImpressaoEtiquetas::eventFilter(QObject* watched, QEvent* event)

@@ -346,10 +346,6 @@ void TF_ImpressaoEtiquetas::abreBalancas()
                          ? 0
                          : static_cast<int>(qryBalanca.field("ID_PARAMETRO_BALANCA_ITEM").toInteger().value_or(0));
     e.parametroPeriferico = devices::BuscaParametrizacaoPeriferico(empresaLinha(), U_ZELOR::BuscaNomeTerminal(), item);
-    const auto caractere = [](std::int32_t codigo) { return codigo ? std::string(1, static_cast<char>(codigo)) : std::string(); };
-    if (!ComPortBalanca || !ComPortBalanca->conectado())
-        ComPortBalanca = std::make_unique<devices::DispositivoSerial>(caractere(e.parametroPeriferico.CaracterInicio),
-                                                                     caractere(e.parametroPeriferico.CaracterFim), true);
 }
 
 void TF_ImpressaoEtiquetas::configuraDispositivos()
@@ -647,9 +643,11 @@ void TF_ImpressaoEtiquetas::FormClose()
 void TF_ImpressaoEtiquetas::FormDestroy()
 {
     estado.objBalanca.reset();
-    if (ComPortBalanca) ComPortBalanca->disconnect(this);
-    for (auto& balanca : estado.FListaDeBalanca)
-        if (balanca && balanca->conectado()) balanca->fecha();
+    ComPortBalanca = nullptr;
+    for (auto& balanca : estado.FListaDeBalanca) {
+        balanca->disconnect(this);
+        if (balanca->conectado()) balanca->fecha();
+    }
     estado.FListaDeBalanca.clear();
     formatoModulo().decimalSeparator = ',';
     formatoModulo().thousandSeparator = '.';

@@ -6,6 +6,7 @@
 #include "support/ModalDriver.h"
 #include "support/RecordingOperatorPrompts.h"
 #include "support/ScaleFixtures.h"
+#include "support/SimuladorBalanca.h"
 #include "support/TestDatabase.h"
 #include "db/ConnectionRegistry.h"
 #include "db/Query.h"
@@ -26,31 +27,7 @@ using Confirma = ResultadoLeitura::Confirma;
 
 namespace {
 
-// The simulator as a child process; "pronto <address>" tells where to connect.
-class Simulador {
-public:
-    explicit Simulador(const QStringList& args)
-    {
-        processo.setProgram(ZELOR_SCALE_SIM);
-        processo.setArguments(args);
-        processo.start();
-        EXPECT_TRUE(waitUntil([&] { return processo.canReadLine() || processo.state() == QProcess::NotRunning; }, 5000));
-        const QString linha = QString::fromUtf8(processo.readLine()).trimmed();
-        EXPECT_TRUE(linha.startsWith("pronto ")) << linha.toStdString() << processo.readAllStandardError().toStdString();
-        endereco = linha.mid(7);
-    }
-    ~Simulador() { para(); }
-    void para()
-    {
-        if (processo.state() != QProcess::NotRunning) {
-            processo.terminate();
-            processo.waitForFinished(3000);
-        }
-    }
-
-    QProcess processo;
-    QString endereco;
-};
+using Simulador = zelor::test::SimuladorBalanca;
 
 TParametrizacaoPeriferico serial(const QString& dispositivo)
 {

@@ -55,4 +55,48 @@ TEST_F(TaraTest, ATareBelowZeroIsRefusedWithTheWarning)
     EXPECT_LT(t.estado.p_tara, 0);
 }
 
+// Hanging carcasses (classification "CCO") carry the reel, and the hook rack where the product
+// uses one: the product's own tare when above 0, else the company's (0.350 and 0.900).
+TEST_F(TaraTest, HangingCarcassesAddTheReelAndTheHookRack)
+{
+    struct Caso {
+        const char* nome;
+        std::string produto;
+        double carretilha, gancheira;
+    };
+    const Caso casos[] = {
+        {"da empresa", "tara_carretilha = NULL, utiliza_gancheira = 0", 0.350, 0},
+        {"do produto", "tara_carretilha = 0.200, utiliza_gancheira = 0", 0.200, 0},
+        {"com gancheira da empresa", "tara_carretilha = 0, utiliza_gancheira = 1, tara_gancheira = NULL", 0.350, 0.900},
+        {"com gancheira do produto", "tara_carretilha = 0.200, utiliza_gancheira = 1, tara_gancheira = 0.600", 0.200, 0.600},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("UPDATE zelor_ven.produto SET tipo_classificacao = 'CCO', " + c.produto + " WHERE codigo_produto = 1001");
+        TearDown();
+        auto& t = abre();
+        produz("1001");
+        EXPECT_TRUE(erros.empty()) << erros.front();
+        EXPECT_NEAR(t.estado.p_pesoCarretilha, c.carretilha, 1e-9);
+        EXPECT_NEAR(t.estado.p_pesoGancheira, c.gancheira, 1e-9);
+        EXPECT_NEAR(t.estado.p_tara, 0.050 + c.carretilha + c.gancheira, 1e-9) << "the packaging's 0.050 and these";
+        EXPECT_EQ(t.lblCarretilha->text().toStdString(), FormatFloat("###0.000", c.carretilha));
+        EXPECT_EQ(t.lblGancheira->text().toStdString(), FormatFloat("###0.000", c.gancheira));
+    }
+}
+
+// A tare that is exactly zero in grams is no negative tare, even when its terms add up to a hair
+// below zero in floating point: 0.150 - 0.450 + 0.300 here (item tare, plastic deduction, reel).
+TEST_F(TaraTest, ATareOfExactlyZeroIsAccepted)
+{
+    sql("UPDATE zelor_pcp.item_tabela_pcp SET tara_embalagem = 0.150, tara_ordem_producao = 0 WHERE id_item_tabela_pcp = 10001;"
+        "UPDATE zelor_ven.produto SET tipo_classificacao = 'CCO', tara_carretilha = 0.300 WHERE codigo_produto = 1001");
+    auto& t = abre();
+    produz("1001");
+    EXPECT_TRUE(erros.empty()) << erros.front();
+    EXPECT_TRUE(prompts.texts(Kind::Box).empty()) << prompts.texts(Kind::Box).front();
+    EXPECT_EQ(t.lblTara->text(), "0.000");
+    EXPECT_EQ(t.Edit2->text(), "1001") << "the product stays";
+}
+
 }  // namespace

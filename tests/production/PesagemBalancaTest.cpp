@@ -1,0 +1,186 @@
+// The weighing panel fed by a scale: the simulator behind a real pseudo terminal standing for the
+// workstation's serial scale, or serving frames over TCP for its network scale.
+#include "TelaProducao.h"
+
+#include "support/SimuladorBalanca.h"
+#include "ui/Lampada.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace zelor;
+using test::waitUntil;
+using Kind = test::RecordingOperatorPrompts::Kind;
+
+namespace {
+
+class PesagemBalancaTest : public test::TelaProducaoTest {
+protected:
+    // The workstation's serial scale (item 1) as a scale of a model on the simulator's pseudo
+    // terminal, its weight commanded by the test.
+    void balancaSerial(const char* modelo, const std::string& configuracao)
+    {
+        sim = std::make_unique<test::SimuladorBalanca>(
+            QStringList{"--modelo", modelo, "--socat", pasta.filePath("par"), "--intervalo", "15", "--interativo"});
+        sql(configuracao + ";UPDATE zelor_pcp.parametro_balanca_item SET porta = '" + sim->endereco.toStdString() +
+            "' WHERE id_parametro_balanca_item = 1");
+    }
+    void balancaLider()
+    {
+        balancaSerial("lider",
+                      "UPDATE zelor_pcp.balanca SET nome_modelo_balanca = 'Lider', rotina = 'L' WHERE id_balanca = 1;"
+                      "UPDATE zelor_pcp.parametro_balanca_item SET fim_string = 3, caracter_zerada = 'I' WHERE id_parametro_balanca_item = 1");
+    }
+
+    // Opens the screen, starts production with picanha (1001) and counts the confirmations.
+    production::TF_ImpressaoEtiquetas& produzPicanha(bool automatica)
+    {
+        auto& t = abre();
+        t.CheckBox2->setChecked(automatica);
+        QObject::connect(t.BitBtn3, &QPushButton::clicked, [this] { ++confirmacoes; });
+        produz("1001");
+        EXPECT_TRUE(erros.empty()) << erros.front();
+        return t;
+    }
+
+    // Lets the scale send this many frames or so.
+    static void quadros(int n) { waitUntil([] { return false; }, n * 15); }
+
+    QTemporaryDir pasta;
+    std::unique_ptr<test::SimuladorBalanca> sim;
+    int confirmacoes = 0;
+};
+
+// Four equal stable readings confirm the box once in automatic mode; the scale is then disarmed
+// until it is emptied, and the next box is confirmed in its turn.
+TEST_F(PesagemBalancaTest, FourEqualLiderReadingsConfirmOnceAndDisarmUntilTheScaleIsEmptied)
+{
+    balancaLider();
+    sim->comando("zero");
+    auto& t = produzPicanha(true);
+    ASSERT_TRUE(waitUntil([&] { return t.StatusBalanca->acesa(); }, 3000)) << "the lamp shows the connection";
+
+    sim->comando("peso 18.85");
+    ASSERT_TRUE(waitUntil([&] { return confirmacoes == 1; }, 5000));
+    EXPECT_EQ(t.lblPesoBruto->text(), "018.850");
+    EXPECT_EQ(t.lblPesoLiq->text(), "018.800") << "less the tare of 0.050";
+    EXPECT_NEAR(t.estado.Peso_Gravar, 18.80, 1e-9);
+    quadros(30);
+    EXPECT_EQ(confirmacoes, 1) << "the same box is not confirmed twice";
+    EXPECT_FALSE(t.BitBtn3->isEnabled());
+
+    sim->comando("zero");
+    ASSERT_TRUE(waitUntil([&] { return t.estado.Nova_Pesagem; }, 3000)) << "an emptied scale arms again";
+    sim->comando("peso 20.1");
+    ASSERT_TRUE(waitUntil([&] { return confirmacoes == 2; }, 5000));
+    EXPECT_EQ(t.lblPesoBruto->text(), "020.100");
+
+    // An oscillating weight is shown and never confirmed.
+    sim->comando("zero");
+    quadros(10);
+    sim->comando("oscila");
+    sim->comando("peso 19.5");
+    quadros(30);
+    EXPECT_EQ(confirmacoes, 2);
+    EXPECT_FALSE(t.LedConfirma->acesa());
+}
+
+// Switching automatic weighing on with a box already on the scale: that box reads as 0 until the
+// scale has been emptied once.
+TEST_F(PesagemBalancaTest, ABoxAlreadyOnTheScaleWhenAutomaticWeighingStartsIsNotConfirmed)
+{
+    balancaLider();
+    sim->comando("peso 18.85");
+    auto& t = produzPicanha(true);
+    t.ligaPesagem(true);
+    ASSERT_TRUE(waitUntil([&] { return t.lblPesoBruto->text() == "018.850"; }, 3000));
+    quadros(30);
+    EXPECT_EQ(confirmacoes, 0);
+    EXPECT_FALSE(t.BitBtn3->isEnabled());
+
+    sim->comando("zero");
+    ASSERT_TRUE(waitUntil([&] { return t.estado.leitores.ligou == 0; }, 3000));
+    sim->comando("peso 18.85");
+    EXPECT_TRUE(waitUntil([&] { return confirmacoes == 1; }, 5000));
+}
+
+// While the weight is typed ("Peso Padrão") or read from a scale file, the serial scale's
+// messages change nothing.
+TEST_F(PesagemBalancaTest, StandardWeightOrAScaleFileMakeTheSerialScaleIgnored)
+{
+    balancaLider();
+    sim->comando("peso 18.85");
+    {
+        auto& t = produzPicanha(false);
+        t.CheckBox5->setChecked(true);
+        const QString bruto = t.lblPesoBruto->text();
+        quadros(30);
+        EXPECT_EQ(t.lblPesoBruto->text(), bruto);
+        EXPECT_EQ(confirmacoes, 0);
+        EXPECT_FALSE(t.BitBtn3->isEnabled());
+    }
+    TearDown();
+    {
+        auto& t = abre();
+        login->arquivo_balanca = pasta.filePath("peso.txt");  // no file yet
+        produz("1001");
+        quadros(30);
+        EXPECT_EQ(t.lblPesoBruto->text(), "0.000");
+        EXPECT_FALSE(t.BitBtn3->isEnabled());
+    }
+}
+
+// A scale unplugged (its pseudo terminal gone) turns the lamp off and tells the operator;
+// choosing the scale again when it is back connects it again.
+TEST_F(PesagemBalancaTest, AnUnpluggedScaleTurnsTheLampOffAndChoosingItAgainReconnects)
+{
+    balancaLider();
+    sim->comando("peso 18.85");
+    auto& t = produzPicanha(false);
+    ASSERT_TRUE(waitUntil([&] { return t.lblPesoBruto->text() == "018.850"; }, 3000));
+    ASSERT_TRUE(t.StatusBalanca->acesa());
+
+    const QString porta = sim->endereco;
+    sim.reset();
+    ASSERT_TRUE(waitUntil([&] { return !t.StatusBalanca->acesa(); }, 3000));
+    const auto avisos = prompts.texts(Kind::Box);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos.front().find("não existe ou está indisponível"), std::string::npos) << avisos.front();
+
+    sim = std::make_unique<test::SimuladorBalanca>(
+        QStringList{"--modelo", "lider", "--socat", pasta.filePath("par"), "--intervalo", "15", "--interativo"});
+    ASSERT_EQ(sim->endereco, porta);
+    sim->comando("peso 21.2");
+    t.cmbBalanca->setCurrentIndex(0);
+    emit t.cmbBalanca->activated(0);
+    EXPECT_TRUE(waitUntil([&] { return t.StatusBalanca->acesa(); }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return t.lblPesoBruto->text() == "021.200"; }, 3000));
+}
+
+// The network scale (item 2) with the generic routine: over TCP the message is what follows the
+// start character. Under plastic packaging the gross shown adds the packaging back.
+TEST_F(PesagemBalancaTest, ANetworkScaleConfirmsAStableWeightWithThePackagingAddedBack)
+{
+    sim = std::make_unique<test::SimuladorBalanca>(
+        QStringList{"--modelo", "generica", "--tcp", "0", "--intervalo", "15", "--interativo"});
+    const QStringList hostPorta = sim->endereco.split(':');
+    sql("UPDATE zelor_pcp.balanca SET rotina = 'G', nome_modelo_balanca = 'Genérica rede' WHERE id_balanca = 2;"
+        "UPDATE zelor_pcp.parametro_balanca_item SET posicoes_peso = 1, posicoes_estab = 8, tamanho_buffer = 9, ip_porta = " +
+        hostPorta.value(1).toStdString() + " WHERE id_parametro_balanca_item = 2");
+    sim->comando("peso 18.85");
+    auto& t = produzPicanha(false);
+    t.cmbBalanca->setCurrentIndex(1);
+    emit t.cmbBalanca->activated(1);
+    ASSERT_TRUE(waitUntil([&] { return t.StatusBalanca->acesa(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return t.BitBtn3->isEnabled(); }, 5000));
+    EXPECT_EQ(t.lblPesoBruto->text(), "19.300") << "18.850 - 0.050 + 0.500";
+    EXPECT_EQ(t.lblPesoLiq->text(), "18.800");
+    EXPECT_TRUE(t.LedConfirma->acesa());
+    EXPECT_EQ(confirmacoes, 0) << "not in automatic mode";
+}
+
+}  // namespace
