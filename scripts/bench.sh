@@ -19,5 +19,7 @@ echo "== search dialog over 100,000 rows"
 ./build/bench/bench_search_dialog
 echo "== one box label end to end against its SQL through raw libpq"
 ./build/bench/bench_etiqueta
+echo "== weighing: scale frame to the confirm button"
+./build/bench/bench_pesagem
 echo "== station processes against one cluster and one network printer"
 ./build/bench/bench_estacoes

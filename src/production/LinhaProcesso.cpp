@@ -124,7 +124,7 @@ void TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp()
     if (qryBalanca.isEmpty() || qryBalanca.field("CODIGO_EMPRESA").toInteger() != empresaLinha()) {
         ComPortBalanca = nullptr;
         for (auto& balanca : e.FListaDeBalanca)
-            if (balanca->conectado()) balanca->fecha();
+            if (balanca && balanca->conectado()) balanca->fecha();
         e.FListaDeBalanca.clear();
         devices::FechaPorta(*ssClientBalanca);
         if (ComPortLeitor) ComPortLeitor->fecha();

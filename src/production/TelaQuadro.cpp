@@ -645,6 +645,7 @@ void TF_ImpressaoEtiquetas::FormDestroy()
     estado.objBalanca.reset();
     ComPortBalanca = nullptr;
     for (auto& balanca : estado.FListaDeBalanca) {
+        if (!balanca) continue;  // a network scale's place
         balanca->disconnect(this);
         if (balanca->conectado()) balanca->fecha();
     }

@@ -66,7 +66,8 @@ TEST_F(PesagemBalancaTest, FourEqualLiderReadingsConfirmOnceAndDisarmUntilTheSca
 
     sim->comando("peso 18.85");
     ASSERT_TRUE(waitUntil([&] { return confirmacoes == 1; }, 5000));
-    EXPECT_EQ(t.lblPesoBruto->text(), "018.850");
+    // Under plastic packaging the gross shown adds the packaging (0.500) back to the net.
+    EXPECT_EQ(t.lblPesoBruto->text(), "019.300");
     EXPECT_EQ(t.lblPesoLiq->text(), "018.800") << "less the tare of 0.050";
     EXPECT_NEAR(t.estado.Peso_Gravar, 18.80, 1e-9);
     quadros(30);
@@ -77,7 +78,7 @@ TEST_F(PesagemBalancaTest, FourEqualLiderReadingsConfirmOnceAndDisarmUntilTheSca
     ASSERT_TRUE(waitUntil([&] { return t.estado.Nova_Pesagem; }, 3000)) << "an emptied scale arms again";
     sim->comando("peso 20.1");
     ASSERT_TRUE(waitUntil([&] { return confirmacoes == 2; }, 5000));
-    EXPECT_EQ(t.lblPesoBruto->text(), "020.100");
+    EXPECT_EQ(t.lblPesoLiq->text(), "020.050");
 
     // An oscillating weight is shown and never confirmed.
     sim->comando("zero");
@@ -97,7 +98,7 @@ TEST_F(PesagemBalancaTest, ABoxAlreadyOnTheScaleWhenAutomaticWeighingStartsIsNot
     sim->comando("peso 18.85");
     auto& t = produzPicanha(true);
     t.ligaPesagem(true);
-    ASSERT_TRUE(waitUntil([&] { return t.lblPesoBruto->text() == "018.850"; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return t.lblPesoLiq->text() == "018.800"; }, 3000));
     quadros(30);
     EXPECT_EQ(confirmacoes, 0);
     EXPECT_FALSE(t.BitBtn3->isEnabled());
@@ -134,6 +135,35 @@ TEST_F(PesagemBalancaTest, StandardWeightOrAScaleFileMakeTheSerialScaleIgnored)
     }
 }
 
+// A scale file written by another program: each reading is taken once (the file goes), the tare
+// is refreshed before the net is computed, and three readings with the first equal to the third
+// make the weight ready.
+TEST_F(PesagemBalancaTest, AScaleFileIsReadOnceAndItsNetUsesTheRefreshedTare)
+{
+    sql("UPDATE zelor_pcp.balanca SET nome_modelo_balanca = 'Lider' WHERE id_balanca = 1");
+    auto& t = abre();
+    const QString arquivo = pasta.filePath("peso.txt");
+    login->arquivo_balanca = arquivo;
+    t.CheckBox2->setChecked(false);
+    produz("1001");
+    t.ligaPesagem(true);
+    const auto le = [&](const char* linha) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(linha);
+        f.close();
+        ASSERT_TRUE(waitUntil([&] { return !QFile::exists(arquivo); }, 3000)) << "a reading is used once";
+    };
+    le("   0.000\r\n");  // the emptied scale ends the reading of the box left from before
+    // The order item's tares change while the box is on the scale: 0.300 + 0.200 - 0.150.
+    sql("UPDATE zelor_pcp.item_tabela_pcp SET tara_embalagem = 0.300, tara_ordem_producao = 0.200 WHERE id_item_tabela_pcp = 10001");
+    for (int i = 0; i < 3; ++i) le("  18.850\r\n");
+    EXPECT_EQ(t.lblTara->text(), "0.350");
+    EXPECT_EQ(t.lblPesoLiq->text(), "18.500");
+    EXPECT_NEAR(t.estado.Peso_Gravar, 18.5, 1e-9);
+    EXPECT_TRUE(t.BitBtn3->isEnabled());
+}
+
 // A scale unplugged (its pseudo terminal gone) turns the lamp off and tells the operator;
 // choosing the scale again when it is back connects it again.
 TEST_F(PesagemBalancaTest, AnUnpluggedScaleTurnsTheLampOffAndChoosingItAgainReconnects)
@@ -141,7 +171,7 @@ TEST_F(PesagemBalancaTest, AnUnpluggedScaleTurnsTheLampOffAndChoosingItAgainReco
     balancaLider();
     sim->comando("peso 18.85");
     auto& t = produzPicanha(false);
-    ASSERT_TRUE(waitUntil([&] { return t.lblPesoBruto->text() == "018.850"; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return t.lblPesoLiq->text() == "018.800"; }, 3000));
     ASSERT_TRUE(t.StatusBalanca->acesa());
 
     const QString porta = sim->endereco;
@@ -158,7 +188,7 @@ TEST_F(PesagemBalancaTest, AnUnpluggedScaleTurnsTheLampOffAndChoosingItAgainReco
     t.cmbBalanca->setCurrentIndex(0);
     emit t.cmbBalanca->activated(0);
     EXPECT_TRUE(waitUntil([&] { return t.StatusBalanca->acesa(); }, 3000));
-    EXPECT_TRUE(waitUntil([&] { return t.lblPesoBruto->text() == "021.200"; }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return t.lblPesoLiq->text() == "021.150"; }, 3000));
 }
 
 // The network scale (item 2) with the generic routine: over TCP the message is what follows the
@@ -171,12 +201,17 @@ TEST_F(PesagemBalancaTest, ANetworkScaleConfirmsAStableWeightWithThePackagingAdd
     sql("UPDATE zelor_pcp.balanca SET rotina = 'G', nome_modelo_balanca = 'Genérica rede' WHERE id_balanca = 2;"
         "UPDATE zelor_pcp.parametro_balanca_item SET posicoes_peso = 1, posicoes_estab = 8, tamanho_buffer = 9, ip_porta = " +
         hostPorta.value(1).toStdString() + " WHERE id_parametro_balanca_item = 2");
-    sim->comando("peso 18.85");
+    sim->comando("oscila");
     auto& t = produzPicanha(false);
     t.cmbBalanca->setCurrentIndex(1);
     emit t.cmbBalanca->activated(1);
     ASSERT_TRUE(waitUntil([&] { return t.StatusBalanca->acesa(); }, 3000));
-    ASSERT_TRUE(waitUntil([&] { return t.BitBtn3->isEnabled(); }, 5000));
+    // A new product waits for the emptied scale (the workstation changes products on zero).
+    ASSERT_TRUE(waitUntil([&] { return t.estado.Nova_Pesagem; }, 3000));
+    sim->comando("estavel");
+    sim->comando("peso 18.85");
+    ASSERT_TRUE(waitUntil([&] { return t.BitBtn3->isEnabled(); }, 5000))
+        << t.lblPesoBruto->text().toStdString() << " armed " << t.estado.Nova_Pesagem << " active " << t.estado.pesagemAtiva << " auto " << t.CheckBox2->isChecked() << " stable " << t.estado.objBalanca->PesoEstavel() << " clicks " << confirmacoes;
     EXPECT_EQ(t.lblPesoBruto->text(), "19.300") << "18.850 - 0.050 + 0.500";
     EXPECT_EQ(t.lblPesoLiq->text(), "18.800");
     EXPECT_TRUE(t.LedConfirma->acesa());

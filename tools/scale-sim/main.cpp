@@ -253,13 +253,20 @@ int main(int argc, char** argv)
     std::unique_ptr<QSocketNotifier> entrada;
     if (parser.isSet(interativo)) {
         entrada = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
-        QObject::connect(entrada.get(), &QSocketNotifier::activated, &sim, [&] {
-            char linha[256];
-            if (!std::fgets(linha, sizeof linha, stdin)) {
+        // Read straight from the descriptor: several commands can arrive in one read, and a
+        // buffered stream would keep the later ones where the notifier never sees them.
+        QObject::connect(entrada.get(), &QSocketNotifier::activated, &sim, [&sim, pendente = QByteArray()]() mutable {
+            char bloco[512];
+            const ssize_t n = ::read(STDIN_FILENO, bloco, sizeof bloco);
+            if (n <= 0) {
                 QCoreApplication::quit();
                 return;
             }
-            sim.comando(QString::fromLocal8Bit(linha));
+            pendente.append(bloco, static_cast<qsizetype>(n));
+            for (qsizetype fim; (fim = pendente.indexOf('\n')) >= 0;) {
+                sim.comando(QString::fromLocal8Bit(pendente.left(fim)));
+                pendente.remove(0, fim + 1);
+            }
         });
     }
     const int resultado = app.exec();
