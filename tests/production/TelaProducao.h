@@ -14,6 +14,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -34,6 +37,7 @@ protected:
         ui::setErrorHandler(nullptr);
         login.reset();
         db::connections().clear();
+        qunsetenv("ZELOR_DISPOSITIVOS");
     }
 
     // Opens the login as the operator on the line and then the screen, as a correct password does.
@@ -41,6 +45,7 @@ protected:
                const std::string& senha = "senha1")
     {
         qputenv("ClientName", "ESTACAO01");
+        portaSerialSilenciosa();
         ui::setErrorHandler([this](const std::exception& e) { erros.push_back(e.what()); });
         db::connections().add(db::kDataBase, database.operatorSession(usuario, senha));
         login = std::make_unique<login::TF_ImpressaoEtiquetasLogin>();
@@ -61,6 +66,19 @@ protected:
         ASSERT_GE(i, 0) << linha.toStdString();
         login->DBLookupComboBox2->setCurrentIndex(i);
         login->v_origem = QString::fromStdString(login->linha("TIPO_PROCESSO").toString());
+    }
+
+    // The workstation's serial scale port (COM1) is a pseudo terminal of the test's own, where no
+    // scale speaks: production opens it as it opens a real one, and the machine's ports stay out.
+    void portaSerialSilenciosa()
+    {
+        qputenv("ZELOR_DISPOSITIVOS", dispositivos_.path().toUtf8());
+        if (portaSerial_.state() != QProcess::NotRunning) return;
+        portaSerial_.start("socat", {"pty,raw,echo=0,link=" + dispositivos_.filePath("ttyS0"),
+                                     "pty,raw,echo=0,link=" + dispositivos_.filePath("balanca")});
+        ASSERT_TRUE(waitUntil([&] {
+            return QFile::exists(dispositivos_.filePath("ttyS0")) && QFile::exists(dispositivos_.filePath("balanca"));
+        }, 5000)) << "socat";
     }
 
     // Runs SQL as the superuser (fixtures the operator may not write).
@@ -97,6 +115,16 @@ protected:
         ui::guarded([&] { tela->Edit2Exit(); });
     }
 
+    QTemporaryDir dispositivos_;
+    struct ProcessoFilho : QProcess {
+        ~ProcessoFilho() override
+        {
+            if (state() != NotRunning) {
+                terminate();
+                waitForFinished(3000);
+            }
+        }
+    } portaSerial_;
     TestDatabase database;
     RecordingOperatorPrompts prompts;
     std::unique_ptr<login::TF_ImpressaoEtiquetasLogin> login;
