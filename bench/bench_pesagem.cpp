@@ -113,7 +113,9 @@ int main(int argc, char** argv)
 
     const std::string conninfo = "dbname=" + env("ZELOR_BENCH_DB", "zelor_bench") + " user=OPERADOR1 password=" +
                                  env("ZELOR_BENCH_PASSWORD", "senha1");
-    zelor::db::connections().add(zelor::db::kDataBase, zelor::db::Connection::open(conninfo));
+    auto sessao = zelor::db::Connection::open(conninfo);
+    sessao->run("SELECT zelor.set_nls_parameters(); SELECT zelor.pkg_zelor_set_empresa(1)");  // as the host does
+    zelor::db::connections().add(zelor::db::kDataBase, sessao);
     {
         zelor::login::TF_ImpressaoEtiquetasLogin login;
         login.show();

@@ -17,6 +17,8 @@ echo "== scale message parsing"
 ./build/bench/bench_scale_parsing --benchmark_min_time=0.2
 echo "== search dialog over 100,000 rows"
 ./build/bench/bench_search_dialog
+echo "== rendering one 4x6-inch label at 203 dpi"
+./build/bench/bench_render
 echo "== one box label end to end against its SQL through raw libpq"
 ./build/bench/bench_etiqueta
 echo "== weighing: scale frame to the confirm button"

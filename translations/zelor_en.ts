@@ -798,6 +798,108 @@
     <message>
         <source>A quantidade de peças informada está fora do intervalo configurado em Programação de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (%1 a %2) !</source>
         <translation>The number of pieces entered is outside the range set in Production Planning - Production Planning Details - Tab - Products to Produce (%1 to %2)!</translation>
+        <source>Última etiqueta impressa. Clique para ampliar.</source>
+        <translation>Last label printed. Click to enlarge.</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa: o que seria impresso. Clique para ampliar.</source>
+        <translation>Label not printed: what would have printed. Click to enlarge.</translation>
+    </message>
+    <message>
+        <source>Última etiqueta impressa</source>
+        <translation>Last label printed</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa: o que seria impresso</source>
+        <translation>Label not printed: what would have printed</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: o texto não começa com um identificador de aplicação entre parênteses.</source>
+        <translation>Invalid GS1 barcode: the text does not start with an application identifier in parentheses.</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: identificador de aplicação sem parênteses depois de %1.</source>
+        <translation>Invalid GS1 barcode: application identifier without parentheses after %1.</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: nenhum identificador de aplicação.</source>
+        <translation>Invalid GS1 barcode: no application identifier.</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: identificador de aplicação %1 desconhecido.</source>
+        <translation>Invalid GS1 barcode: unknown application identifier %1.</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: o identificador %1 está sem dados.</source>
+        <translation>Invalid GS1 barcode: identifier %1 has no data.</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: o identificador %1 exige %2 caracteres e tem %3.</source>
+        <translation>Invalid GS1 barcode: identifier %1 requires %2 characters and has %3.</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: o identificador %1 aceita de %2 a %3 caracteres e tem %4.</source>
+        <translation>Invalid GS1 barcode: identifier %1 takes %2 to %3 characters and has %4.</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: o identificador %1 aceita só algarismos (%2).</source>
+        <translation>Invalid GS1 barcode: identifier %1 takes digits only (%2).</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: o identificador %1 tem caracteres não permitidos (%2).</source>
+        <translation>Invalid GS1 barcode: identifier %1 has characters that are not allowed (%2).</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: o dígito verificador do identificador %1 está errado (%2; o certo é %3).</source>
+        <translation>Invalid GS1 barcode: the check digit of identifier %1 is wrong (%2; the right one is %3).</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: a data do identificador %1 não é uma data AAMMDD (%2).</source>
+        <translation>Invalid GS1 barcode: the date of identifier %1 is not a YYMMDD date (%2).</translation>
+    </message>
+    <message>
+        <source>sem papel</source>
+        <translation>out of paper</translation>
+    </message>
+    <message>
+        <source>sem fita</source>
+        <translation>out of ribbon</translation>
+    </message>
+    <message>
+        <source>com a cabeça de impressão aberta</source>
+        <translation>with its print head open</translation>
+    </message>
+    <message>
+        <source>pausada</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>com o buffer de recepção cheio</source>
+        <translation>with its receive buffer full</translation>
+    </message>
+    <message>
+        <source>a impressora %1 não respondeu à consulta de estado depois da etiqueta</source>
+        <translation>printer %1 did not answer the status query after the label</translation>
+    </message>
+    <message>
+        <source>a impressora %1 está %2</source>
+        <translation>printer %1 is %2</translation>
+    </message>
+    <message>
+        <source>a impressora %1 ainda não leu a etiqueta</source>
+        <translation>printer %1 has not read the label yet</translation>
+    </message>
+    <message>
+        <source>A impressora %1 está %2: a etiqueta não foi enviada.</source>
+        <translation>Printer %1 is %2: the label was not sent.</translation>
+    </message>
+    <message>
+        <source>A impressora não confirmou a etiqueta (%1): ela pode ter sido impressa ou não.</source>
+        <translation>The printer did not confirm the label (%1): it may or may not have been printed.</translation>
+    </message>
+    <message>
+        <source>A impressora não confirmou a etiqueta da caixa %1 (%2): ela pode ter sido impressa ou não. A caixa continua gravada; se a etiqueta não saiu, imprima-a de novo pela última etiqueta ou pela segunda via.</source>
+        <translation>The printer did not confirm the label of box %1 (%2): it may or may not have been printed. The box stays recorded; if the label did not come out, print it again with the last-label or second-copy action.</translation>
     </message>
     <message>
         <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>

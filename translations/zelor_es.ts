@@ -798,6 +798,108 @@
     <message>
         <source>A quantidade de peças informada está fora do intervalo configurado em Programação de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (%1 a %2) !</source>
         <translation>¡La cantidad de piezas informada está fuera del intervalo configurado en Programación de Producción - Detalles Programación de Producción - Pestaña - Productos a Producir (%1 a %2)!</translation>
+        <source>Última etiqueta impressa. Clique para ampliar.</source>
+        <translation>Última etiqueta impresa. Haga clic para ampliar.</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa: o que seria impresso. Clique para ampliar.</source>
+        <translation>Etiqueta no impresa: lo que se imprimiría. Haga clic para ampliar.</translation>
+    </message>
+    <message>
+        <source>Última etiqueta impressa</source>
+        <translation>Última etiqueta impresa</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa: o que seria impresso</source>
+        <translation>Etiqueta no impresa: lo que se imprimiría</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: o texto não começa com um identificador de aplicação entre parênteses.</source>
+        <translation>Código de barras GS1 inválido: el texto no empieza con un identificador de aplicación entre paréntesis.</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: identificador de aplicação sem parênteses depois de %1.</source>
+        <translation>Código de barras GS1 inválido: identificador de aplicación sin paréntesis después de %1.</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: nenhum identificador de aplicação.</source>
+        <translation>Código de barras GS1 inválido: ningún identificador de aplicación.</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: identificador de aplicação %1 desconhecido.</source>
+        <translation>Código de barras GS1 inválido: identificador de aplicación %1 desconocido.</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: o identificador %1 está sem dados.</source>
+        <translation>Código de barras GS1 inválido: el identificador %1 no tiene datos.</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: o identificador %1 exige %2 caracteres e tem %3.</source>
+        <translation>Código de barras GS1 inválido: el identificador %1 exige %2 caracteres y tiene %3.</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: o identificador %1 aceita de %2 a %3 caracteres e tem %4.</source>
+        <translation>Código de barras GS1 inválido: el identificador %1 acepta de %2 a %3 caracteres y tiene %4.</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: o identificador %1 aceita só algarismos (%2).</source>
+        <translation>Código de barras GS1 inválido: el identificador %1 acepta solo dígitos (%2).</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: o identificador %1 tem caracteres não permitidos (%2).</source>
+        <translation>Código de barras GS1 inválido: el identificador %1 tiene caracteres no permitidos (%2).</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: o dígito verificador do identificador %1 está errado (%2; o certo é %3).</source>
+        <translation>Código de barras GS1 inválido: el dígito verificador del identificador %1 es incorrecto (%2; el correcto es %3).</translation>
+    </message>
+    <message>
+        <source>Código de barras GS1 inválido: a data do identificador %1 não é uma data AAMMDD (%2).</source>
+        <translation>Código de barras GS1 inválido: la fecha del identificador %1 no es una fecha AAMMDD (%2).</translation>
+    </message>
+    <message>
+        <source>sem papel</source>
+        <translation>sin papel</translation>
+    </message>
+    <message>
+        <source>sem fita</source>
+        <translation>sin cinta</translation>
+    </message>
+    <message>
+        <source>com a cabeça de impressão aberta</source>
+        <translation>con el cabezal de impresión abierto</translation>
+    </message>
+    <message>
+        <source>pausada</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>com o buffer de recepção cheio</source>
+        <translation>con el búfer de recepción lleno</translation>
+    </message>
+    <message>
+        <source>a impressora %1 não respondeu à consulta de estado depois da etiqueta</source>
+        <translation>la impresora %1 no respondió a la consulta de estado después de la etiqueta</translation>
+    </message>
+    <message>
+        <source>a impressora %1 está %2</source>
+        <translation>la impresora %1 está %2</translation>
+    </message>
+    <message>
+        <source>a impressora %1 ainda não leu a etiqueta</source>
+        <translation>la impresora %1 todavía no leyó la etiqueta</translation>
+    </message>
+    <message>
+        <source>A impressora %1 está %2: a etiqueta não foi enviada.</source>
+        <translation>La impresora %1 está %2: la etiqueta no fue enviada.</translation>
+    </message>
+    <message>
+        <source>A impressora não confirmou a etiqueta (%1): ela pode ter sido impressa ou não.</source>
+        <translation>La impresora no confirmó la etiqueta (%1): puede haber sido impresa o no.</translation>
+    </message>
+    <message>
+        <source>A impressora não confirmou a etiqueta da caixa %1 (%2): ela pode ter sido impressa ou não. A caixa continua gravada; se a etiqueta não saiu, imprima-a de novo pela última etiqueta ou pela segunda via.</source>
+        <translation>La impresora no confirmó la etiqueta de la caja %1 (%2): puede haber sido impresa o no. La caja sigue grabada; si la etiqueta no salió, imprímala de nuevo por la última etiqueta o por la segunda vía.</translation>
     </message>
     <message>
         <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>

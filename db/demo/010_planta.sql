@@ -91,6 +91,80 @@ $zpl$^XA^CI28^PW1200^LL1200^LH0,0
 ^FO90,770^BY3,3,220^BCN,220,Y,N,N,D^FD<<CODIGO_BARRAS>>^FS
 ^XZ$zpl$);
 
+-- A box tracking layout, 100x150 mm, at the three resolutions: the product's EAN-13, the box
+-- number in Code 128 and a QR code with the box's tracking address.
+INSERT INTO zelor_ven.layout_exp (id_layout_exp, codigo_empresa, descricao, tipo, ativo, novo_layout, id_idioma, sql,
+       layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi) VALUES
+(2, 1, 'Etiqueta de rastreio da caixa 100x150 mm', 'E', 1, 1, 1,
+$sql$SELECT le.numero_caixa AS "NUMERO_CAIXA",
+       p.codigo_produto AS "CODIGO_PRODUTO",
+       upper(p.descricao) AS "DESCRICAO",
+       to_char(le.peso, 'FM999990.000') AS "PESO_LIQUIDO",
+       to_char(le.data_producao, 'DD/MM/YYYY') AS "DATA_PRODUCAO",
+       to_char(le.data_validade, 'DD/MM/YYYY') AS "DATA_VALIDADE",
+       e.razao_social AS "EMPRESA",
+       e.sif AS "SIF",
+       left(ean.codigo_ean, 12) AS "EAN",
+       'https://rastreio.valeverde.example/caixa/' || le.numero_caixa AS "RASTREIO"
+  FROM zelor_pcp.lote_entrada le
+  JOIN zelor_ven.produto p ON p.sequencial_produto = le.sequencial_produto
+  JOIN zelor_pcp.linha_producao lp ON lp.id_linha_producao = le.id_linha_producao
+  JOIN zelor_fis.empresa e ON e.codigo_empresa = lp.codigo_empresa
+  LEFT JOIN zelor_ven.produto_ean ean ON ean.sequencial_produto = p.sequencial_produto
+                                      AND ean.codigo_empresa = e.codigo_empresa AND ean.padrao = '13'
+ WHERE le.numero_caixa = :NUMERO_CAIXA$sql$,
+$zpl$^XA^CI28^PW812^LL1218^LH0,0
+^FO20,10^GB772,70,70^FS
+^FO40,25^A0N,40,40^FR^FD<<EMPRESA>>^FS
+^FO752,1150^GFA,32,32,4,FFFFFFFF8L01:::::FFFFFFFF^FS
+^FO20,100^A0N,48,44^FB772,2,4,C^FD<<DESCRICAO>>^FS
+^FO20,220^GB772,150,3,B,2^FS
+^FO40,240^A0N,30,30^FDPeso líquido^FS
+^FT40,330^A0N,70,60^FD<<PESO_LIQUIDO>> kg^FS
+^FO420,240^A0N,30,30^FDProdução^FS
+^FO420,280^A0N,34,34^FD<<DATA_PRODUCAO>>^FS
+^FO420,320^A0N,26,26^FDValidade <<DATA_VALIDADE>>^FS
+^FO770,400^A0R,26,26^FDS.I.F. <<SIF>>^FS
+^FO60,400^BY2,2,120^BEN,120,Y,N^FD<<EAN>>^FS
+^FO60,600^BY2,2,100^BCN,100,Y,N,N,N^FD<<NUMERO_CAIXA>>^FS
+^FO480,580^BQN,2,5^FDQA,<<RASTREIO>>^FS
+^FO20,1140^A0N,28,28^FH^FDCaixa <<NUMERO_CAIXA>> _7C <<CODIGO_PRODUTO>>^FS
+^XZ$zpl$,
+$zpl$^XA^CI28^PW1200^LL1800^LH0,0
+^FO30,15^GB1140,105,105^FS
+^FO60,38^A0N,60,60^FR^FD<<EMPRESA>>^FS
+^FO1110,1725^GFA,32,32,4,FFFFFFFF8L01:::::FFFFFFFF^FS
+^FO30,150^A0N,72,66^FB1140,2,6,C^FD<<DESCRICAO>>^FS
+^FO30,330^GB1140,225,4,B,2^FS
+^FO60,360^A0N,45,45^FDPeso líquido^FS
+^FT60,495^A0N,105,90^FD<<PESO_LIQUIDO>> kg^FS
+^FO630,360^A0N,45,45^FDProdução^FS
+^FO630,420^A0N,51,51^FD<<DATA_PRODUCAO>>^FS
+^FO630,480^A0N,39,39^FDValidade <<DATA_VALIDADE>>^FS
+^FO1155,600^A0R,39,39^FDS.I.F. <<SIF>>^FS
+^FO90,600^BY3,2,180^BEN,180,Y,N^FD<<EAN>>^FS
+^FO90,900^BY3,2,150^BCN,150,Y,N,N,N^FD<<NUMERO_CAIXA>>^FS
+^FO720,870^BQN,2,7^FDQA,<<RASTREIO>>^FS
+^FO30,1710^A0N,42,42^FH^FDCaixa <<NUMERO_CAIXA>> _7C <<CODIGO_PRODUTO>>^FS
+^XZ$zpl$,
+$zpl$^XA^CI28^PW2400^LL3600^LH0,0
+^FO60,30^GB2280,210,210^FS
+^FO120,75^A0N,120,120^FR^FD<<EMPRESA>>^FS
+^FO2220,3450^GFA,32,32,4,FFFFFFFF8L01:::::FFFFFFFF^FS
+^FO60,300^A0N,144,132^FB2280,2,12,C^FD<<DESCRICAO>>^FS
+^FO60,660^GB2280,450,9,B,2^FS
+^FO120,720^A0N,90,90^FDPeso líquido^FS
+^FT120,990^A0N,210,180^FD<<PESO_LIQUIDO>> kg^FS
+^FO1260,720^A0N,90,90^FDProdução^FS
+^FO1260,840^A0N,102,102^FD<<DATA_PRODUCAO>>^FS
+^FO1260,960^A0N,78,78^FDValidade <<DATA_VALIDADE>>^FS
+^FO2310,1200^A0R,78,78^FDS.I.F. <<SIF>>^FS
+^FO180,1200^BY6,2,360^BEN,360,Y,N^FD<<EAN>>^FS
+^FO180,1800^BY6,2,300^BCN,300,Y,N,N,N^FD<<NUMERO_CAIXA>>^FS
+^FO1440,1740^BQN,2,14^FDQA,<<RASTREIO>>^FS
+^FO60,3420^A0N,84,84^FH^FDCaixa <<NUMERO_CAIXA>> _7C <<CODIGO_PRODUTO>>^FS
+^XZ$zpl$);
+
 INSERT INTO zelor_ven.linha (sequencial_linha, descricao, origem) VALUES
   (1, 'Cortes bovinos desossados', 'P'),
   (2, 'Carcaças e quartos bovinos', 'T');

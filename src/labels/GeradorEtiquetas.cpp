@@ -43,6 +43,18 @@ std::string numero(double v)
     return db::Variant(v).toString();
 }
 
+// Runs its action when it goes, however the scope is left.
+class Ao {
+public:
+    explicit Ao(std::function<void()> acao) : acao_(std::move(acao)) {}
+    ~Ao() { acao_(); }
+    Ao(const Ao&) = delete;
+    Ao& operator=(const Ao&) = delete;
+
+private:
+    std::function<void()> acao_;
+};
+
 // A run's own error: its message was shown, the run ends.
 struct FimDaExecucao : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -532,15 +544,30 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutZpl(double id, const std::string& sqlLa
     const TEtiqueta& e = etiqueta;
     std::optional<TParametrosEtiquetaList> lista;
     int enviadas = 0, entregues = 0;
+    UltimaEtiquetaZpl ultima;
+    bool impressa = false;
+    // The screen's preview of the label, whatever became of it.
+    const Ao fim([&] {
+        if (!ultima.zpl.empty()) naTelaSemFalha("prévia", [&] { observador_->etiquetaZpl(ultima.zpl, ultima.dpi, impressa); });
+    });
     try {
         lista.emplace(parametrosDaConsulta(sqlLayout, e, FormatoLayout::Zpl, dataBaseNameThread));
-        enviadas = EnviaEtiquetasZPL(*lista, e.portaImpressora, e.sqlFixaImpressao, "", id, dataBaseNameThread, &entregues);
+        enviadas = EnviaEtiquetasZPL(*lista, e.portaImpressora, e.sqlFixaImpressao, "", id, dataBaseNameThread, &entregues, &ultima);
+        impressa = enviadas > 0;
     } catch (const FalhaEntrega& erro) {
         if (entregues > 0) etiquetaEntregue_ = true;
         ExibeMensagemSincronizada(erro.what(), 20);
         // The printer took no label of this box: as for a print file that was not delivered, the
         // box does not stay recorded without its label.
         if (!etiquetaEntregue_) cancelaCaixaDaEtiqueta("04-Falha na impressão");
+        return false;
+    } catch (const EtiquetaNaoConfirmada& erro) {
+        // The printer holds the label and may print it: the box stays recorded, and the operator
+        // knows which box to check and print again.
+        etiquetaEntregue_ = true;
+        ExibeMensagemSincronizada(tr("A impressora não confirmou a etiqueta da caixa %1 (%2): ela pode ter sido impressa ou não. A caixa continua gravada; se a etiqueta não saiu, imprima-a de novo pela última etiqueta ou pela segunda via.",
+                                     {e.numeroCaixa, erro.motivo()}),
+                                  20);
         return false;
     } catch (const std::exception& erro) {
         if (entregues > 0) etiquetaEntregue_ = true;

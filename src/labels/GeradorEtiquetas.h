@@ -27,6 +27,9 @@ public:
     virtual void atualizaSaldoProducao() {}
     // The confirmation banner: shown, then hidden after 800 ms by the run.
     virtual void mostraConfirmacao(bool /*visivel*/) {}
+    // The ZPL of a box label at the printer's resolution, once it is over: printed, or not
+    // printed (failed, or not confirmed by the printer), to be shown as what would have printed.
+    virtual void etiquetaZpl(const std::string& /*zpl*/, int /*dpi*/, bool /*impressa*/) {}
     virtual void fim() {}
 };
 

@@ -116,7 +116,7 @@ bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const std::string&
 }
 
 int EnviaEtiquetasZPL(const TParametrosEtiquetaList& lista, const std::string& porta, const std::string& sqlSubstituta,
-                      std::string resolucao, double idLayout, std::string_view banco, int* entregues)
+                      std::string resolucao, double idLayout, std::string_view banco, int* entregues, UltimaEtiquetaZpl* ultima)
 {
     const std::string id = idTexto(idLayout);
     if (resolucao.empty()) {
@@ -132,12 +132,13 @@ int EnviaEtiquetasZPL(const TParametrosEtiquetaList& lista, const std::string& p
     if (vazio(layout.field("SQL").toString()))
         throw FalhaImpressao("O campo Comando SQL do Layout Etiqueta (" + id + ") está vazio. Por favor verifique.");
     std::string zpl;
-    const struct { const char* codigo; const char* coluna; const char* nome; } resolucoes[] = {
-        {"1", "LAYOUT_ETIQUETA", "203 dpi"}, {"2", "LAYOUT_ETIQUETA_300dpi", "300 dpi"}, {"3", "LAYOUT_ETIQUETA_600dpi", "600 dpi"}};
+    const struct { const char* codigo; const char* coluna; const char* nome; int dpi; } resolucoes[] = {
+        {"1", "LAYOUT_ETIQUETA", "203 dpi", 203}, {"2", "LAYOUT_ETIQUETA_300dpi", "300 dpi", 300}, {"3", "LAYOUT_ETIQUETA_600dpi", "600 dpi", 600}};
     bool resolucaoConhecida = false;
     for (const auto& r : resolucoes) {
         if (resolucao != r.codigo) continue;
         resolucaoConhecida = true;
+        if (ultima) ultima->dpi = r.dpi;
         zpl = layout.field(r.coluna).toString();
         if (vazio(zpl))
             throw FalhaImpressao(tr("O campo Código ZPL %1 do Layout Etiqueta (%2) está vazio. Por favor verifique.", {r.nome, id}));
@@ -161,8 +162,10 @@ int EnviaEtiquetasZPL(const TParametrosEtiquetaList& lista, const std::string& p
     for (int r = 0; r < linhas.rowCount(); ++r) {
         std::vector<std::pair<std::string, db::Variant>> colunas;
         for (int c = 0; c < linhas.columnCount(); ++c) colunas.emplace_back(linhas.columnName(c), linhas.value(r, c));
+        const std::string etiqueta = SubstituiMarcadores(zpl, colunas);
+        if (ultima) ultima->zpl = etiqueta;
         try {
-            EnviaImpressora(SubstituiMarcadores(zpl, colunas), porta);
+            EnviaEtiquetaZpl(etiqueta, porta);
         } catch (const FalhaEntrega&) {
             throw;
         } catch (const FalhaImpressao&) {

@@ -43,8 +43,14 @@ std::string ResolucaoImpressora(int codigoEmpresa, const std::string& estacao, s
 // Rows sent before an error stay printed, and are counted in *entregues as they reach the
 // printer (an error after a delivery still leaves a printed label). Gives the number of labels
 // sent (0: the query found no row and nothing was printed).
+// The text of the last label composed (sent or not), and the printer's resolution in dpi.
+struct UltimaEtiquetaZpl {
+    std::string zpl;
+    int dpi = 203;
+};
 int EnviaEtiquetasZPL(const TParametrosEtiquetaList& lista, const std::string& porta, const std::string& sqlSubstituta,
-                      std::string resolucao, double idLayout, std::string_view banco = "Data_Base", int* entregues = nullptr);
+                      std::string resolucao, double idLayout, std::string_view banco = "Data_Base", int* entregues = nullptr,
+                      UltimaEtiquetaZpl* ultima = nullptr);
 // The same for callers to whom a query without rows is no failure: true once every row was sent.
 bool ImprimeEtiquetaZPL(const TParametrosEtiquetaList& lista, const std::string& porta, const std::string& sqlSubstituta,
                         std::string resolucao, double idLayout, std::string_view banco = "Data_Base");

@@ -2,6 +2,8 @@
 
 #include "core/Texto.h"
 #include "core/Traducao.h"
+#include "labels/EstadoImpressora.h"
+#include "labels/ZplRender.h"
 
 #include <QFile>
 
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <mutex>
 #include <regex>
+#include <thread>
 
 namespace zelor::labels {
 
@@ -115,12 +118,58 @@ std::string filaPadrao()
     return nome;
 }
 
-void enviaTcp(const std::string& destino, const std::string& bytes)
+// How long a printer is given to answer its status query: one that answered before is waited
+// for longer than one never heard. A label it holds unread is asked about again for a while.
+constexpr std::chrono::milliseconds kEsperaEstadoNovo(1000);
+constexpr std::chrono::milliseconds kEsperaEstado(2000);
+constexpr std::chrono::milliseconds kEsperaLeitura(2000);
+constexpr std::chrono::milliseconds kIntervaloLeitura(100);
+
+// Whether the printer on the socket took the label up: asks its status until it holds no label
+// unread; throws EtiquetaNaoConfirmada when it does not answer, reports a condition, or still
+// holds the label once the wait is over.
+void confirmaEtiqueta(QTcpSocket& socket, const std::string& destino)
+{
+    const auto limite = std::chrono::steady_clock::now() + kEsperaLeitura;
+    while (true) {
+        const auto estado = ConsultaEstadoHost(socket, kEsperaEstado);
+        if (!estado) throw EtiquetaNaoConfirmada(tr("a impressora %1 não respondeu à consulta de estado depois da etiqueta", {destino}));
+        const std::string condicoes = CondicoesImpressora(*estado);
+        if (!condicoes.empty()) throw EtiquetaNaoConfirmada(tr("a impressora %1 está %2", {destino, condicoes}));
+        if (estado->formatosNoBuffer == 0 && !estado->formatoParcial) return;
+        if (std::chrono::steady_clock::now() >= limite)
+            throw EtiquetaNaoConfirmada(tr("a impressora %1 ainda não leu a etiqueta", {destino}));
+        std::this_thread::sleep_for(kIntervaloLeitura);
+    }
+}
+
+// Sends the bytes to a network printer; with verificaEstado, asks the printer's status before and
+// after them (see EnviaEtiquetaZpl).
+void enviaTcp(const std::string& destino, const std::string& bytes, bool verificaEstado = false)
 {
     const QUrl url(QString::fromStdString(destino));
     QTcpSocket socket;
     socket.connectToHost(url.host(), static_cast<quint16>(url.port(9100)));
     if (!socket.waitForConnected(5000)) throw FalhaEntrega(tr("Problemas ao abrir a porta %1 da impressora !", {destino}));
+    const HistoricoEstado historico = verificaEstado ? historicoEstado(destino) : HistoricoEstado::NaoResponde;
+    bool confirma = historico == HistoricoEstado::Responde;
+    if (historico != HistoricoEstado::NaoResponde) {
+        const auto estado = ConsultaEstadoHost(socket, historico == HistoricoEstado::Responde ? kEsperaEstado : kEsperaEstadoNovo);
+        if (estado) {
+            registraHistoricoEstado(destino, HistoricoEstado::Responde);
+            confirma = true;
+            const std::string condicoes = CondicoesImpressora(*estado);
+            if (!condicoes.empty()) {
+                socket.abort();
+                throw FalhaEntrega(tr("A impressora %1 está %2: a etiqueta não foi enviada.", {destino, condicoes}));
+            }
+        } else if (historico == HistoricoEstado::Desconhecido) {
+            // A printer without status: its labels go as they always went, unverified.
+            registraHistoricoEstado(destino, HistoricoEstado::NaoResponde);
+        }
+        // One that answered before and is silent now gets the label, and the label is not
+        // confirmed unless it answers afterwards.
+    }
     socket.write(bytes.data(), static_cast<qint64>(bytes.size()));
     bool ok = socket.waitForBytesWritten(5000) || socket.bytesToWrite() == 0;
     while (ok && socket.bytesToWrite() > 0) ok = socket.waitForBytesWritten(5000);
@@ -128,6 +177,7 @@ void enviaTcp(const std::string& destino, const std::string& bytes)
         socket.abort();
         throw FalhaEntrega(tr("Problemas ao enviar dados para a impressora !"));
     }
+    if (confirma) confirmaEtiqueta(socket, destino);
     socket.disconnectFromHost();
     if (socket.state() != QAbstractSocket::UnconnectedState && !socket.waitForDisconnected(5000))
         throw FalhaImpressao(tr("Problemas ao fechar a conexão com a impressora !"));
@@ -161,6 +211,11 @@ void enviaTexto(const std::string& bytes)
 }
 
 }  // namespace
+
+EtiquetaNaoConfirmada::EtiquetaNaoConfirmada(const std::string& motivo)
+    : FalhaImpressao(tr("A impressora não confirmou a etiqueta (%1): ela pode ter sido impressa ou não.", {motivo})), motivo_(motivo)
+{
+}
 
 std::string impressoraAtual()
 {
@@ -207,6 +262,26 @@ void EnviaImpressora(const std::string& texto, const std::string& porta)
         } else {
             enviaArquivo(porta, dados);
         }
+    } catch (const FalhaImpressao&) {
+        throw;
+    } catch (const std::exception&) {
+        throw FalhaEntrega(tr("Problemas ao abrir conexão com a porta %1 da impressora !", {porta}));
+    }
+}
+
+void EnviaEtiquetaZpl(const std::string& texto, const std::string& porta)
+{
+    try {
+        VerificaCodigosGs1(texto);
+    } catch (const ErroGs1& erro) {
+        throw FalhaEntrega(erro.what());
+    }
+    if (porta.rfind("tcp://", 0) != 0 || aparado(texto).empty()) {
+        EnviaImpressora(texto, porta);
+        return;
+    }
+    try {
+        enviaTcp(porta, texto + "\r\n", true);
     } catch (const FalhaImpressao&) {
         throw;
     } catch (const std::exception&) {

@@ -20,6 +20,19 @@ public:
     using FalhaImpressao::FalhaImpressao;
 };
 
+// A label that the printer took and did not confirm: it may have been printed or not. The
+// printer had answered its status query and did not answer it after the label, still held the
+// label unread, or reported a condition that keeps it from printing. what() is the operator's
+// message; motivo() says what the printer did, for a message that names the box.
+class EtiquetaNaoConfirmada : public FalhaImpressao {
+public:
+    explicit EtiquetaNaoConfirmada(const std::string& motivo);
+    const std::string& motivo() const { return motivo_; }
+
+private:
+    std::string motivo_;
+};
+
 // Delivers one composed label (UTF-8) to a printer destination:
 //   "GENERIC" (any case): a raw job to the first CUPS queue whose name contains GENERIC;
 //   "TSPRN": a text job to the default CUPS queue;
@@ -29,6 +42,16 @@ public:
 // A blank text sends nothing. Throws FalhaEntrega with the operator's message when the label
 // did not reach a printer, FalhaImpressao when it was written but the port failed afterwards.
 void EnviaImpressora(const std::string& texto, const std::string& porta);
+
+// Delivers one ZPL label as EnviaImpressora does, after checking it: a GS1 barcode whose element
+// string is invalid (see VerificaGs1) sends nothing and throws FalhaEntrega naming the
+// identifier. To a network printer ("tcp://"), the printer's host status (~HS) is asked before
+// the label: paper or ribbon out, head open, paused or a full buffer send nothing and throw
+// FalhaEntrega naming the condition. A printer that answers is asked again after the label until
+// it has taken it up; no answer, the label still unread after a short wait, or a condition then,
+// throw EtiquetaNaoConfirmada. A printer that never answered the query gets its labels as
+// before, unverified.
+void EnviaEtiquetaZpl(const std::string& texto, const std::string& porta);
 
 // A raw job to the first CUPS queue whose name contains nomeParcial (any case); that queue
 // becomes the module's current printer. No queue matches: the current one (initially the

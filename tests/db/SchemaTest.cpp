@@ -109,8 +109,9 @@ TEST(SchemaTest, TheDemonstrationPlantIsComplete)
          " WHERE p.sequencial_linha = 1 AND length(e.codigo_ean) = 13", 12},
         // Orders 1001 and 1002, and 1003 of the day on the line with stages.
         {"SELECT count(*) FROM zelor_pcp.tabela_pcp t WHERE zelor_pcp.pkg_historico_horas_tabela_pcp_situacao_tabela_pcp(t.id_tabela_pcp) = 'Iniciada'", 3},
+        // The box label and the box tracking label.
         {"SELECT count(*) FROM zelor_ven.layout_exp WHERE novo_layout = 1 AND layout_etiqueta LIKE '%<<NUMERO_CAIXA>>%'"
-         " AND layout_etiqueta_300dpi LIKE '%<<NUMERO_CAIXA>>%' AND sql LIKE '%:NUMERO_CAIXA%'", 1},
+         " AND layout_etiqueta_300dpi LIKE '%<<NUMERO_CAIXA>>%' AND sql LIKE '%:NUMERO_CAIXA%'", 2},
         {"SELECT count(*) FROM zelor_pcp.parametro_balanca_item WHERE comunicacao IN ('S', 'I')", 2},
         {"SELECT count(*) FROM pg_roles WHERE rolname IN ('OPERADOR1', 'OPERADOR2', 'OPERADOR3') AND rolcanlogin", 3},
         // Box weights of 10 to 30 kg, tares under 1.5 kg.

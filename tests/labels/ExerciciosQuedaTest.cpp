@@ -84,7 +84,8 @@ protected:
         std::vector<std::string> semEtiqueta;
         for (const auto& numero : gravadas) {
             const bool rotulada = etiquetas.count(numero) > 0;
-            const bool avisada = saida.contains(QString::fromStdString("A caixa " + numero + " pode ter ficado gravada sem etiqueta"));
+            const bool avisada = saida.contains(QString::fromStdString("A caixa " + numero + " pode ter ficado gravada sem etiqueta")) ||
+                                 saida.contains(QString::fromStdString("A impressora não confirmou a etiqueta da caixa " + numero + " "));
             if (!rotulada && !avisada) semEtiqueta.push_back(numero);
         }
         EXPECT_LE(semEtiqueta.size(), static_cast<std::size_t>(perdidasNaImpressora))

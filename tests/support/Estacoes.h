@@ -25,10 +25,11 @@ inline QString ferramenta(const QString& pastaFerramentas, const char* nome)
 // The printer-sink process storing jobs in pasta; impressora() is its tcp:// destination.
 class SumidouroProcesso {
 public:
-    // porta 0: a free one.
-    SumidouroProcesso(const QString& pastaFerramentas, const QString& pasta, quint16 porta = 0)
+    // porta 0: a free one. estado: the condition it reports from the start (see printer-sink).
+    SumidouroProcesso(const QString& pastaFerramentas, const QString& pasta, quint16 porta = 0, const QString& estado = "pronta")
     {
-        processo_.start(ferramenta(pastaFerramentas, "printer-sink"), {"--pasta", pasta, "--porta", QString::number(porta)});
+        processo_.start(ferramenta(pastaFerramentas, "printer-sink"),
+                        {"--pasta", pasta, "--porta", QString::number(porta), "--estado", estado});
         if (!processo_.waitForReadyRead(20000))
             throw std::runtime_error("printer-sink did not start: " + processo_.readAllStandardError().toStdString());
         const QString linha = QString::fromUtf8(processo_.readLine()).trimmed();
@@ -44,6 +45,19 @@ public:
     SumidouroProcesso& operator=(const SumidouroProcesso&) = delete;
 
     const QString& impressora() const { return impressora_; }
+    // Changes the condition the sink reports, for the connections after it.
+    void mudaEstado(const QString& estado)
+    {
+        processo_.write(("estado " + estado + "\n").toUtf8());
+        const QString esperado = "estado " + estado;
+        QElapsedTimer relogio;
+        relogio.start();
+        while (relogio.elapsed() < 20000) {
+            if (!processo_.canReadLine() && !processo_.waitForReadyRead(1000)) continue;
+            if (QString::fromUtf8(processo_.readLine()).trimmed() == esperado) return;
+        }
+        throw std::runtime_error("printer-sink did not take " + esperado.toStdString());
+    }
     quint16 porta() const { return static_cast<quint16>(impressora_.section(':', -1).toUInt()); }
 
 private:

@@ -1,7 +1,8 @@
 #pragma once
 
 // A network label printer inside the test: listens on a free local port and keeps every byte it
-// receives, from any number of connections, in arrival order. Header only (Qt Network).
+// receives, from any number of connections, in arrival order (a status query taken out).
+// Header only (Qt Network).
 
 #include <QByteArray>
 #include <QString>
@@ -19,7 +20,9 @@ public:
         servidor.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&servidor, &QTcpServer::newConnection, [this] {
             while (QTcpSocket* c = servidor.nextPendingConnection()) {
-                QObject::connect(c, &QTcpSocket::readyRead, [this, c] { recebido += c->readAll(); });
+                // The host-status query is taken up and never answered, as by a printer without
+                // status: the label's bytes are what it keeps.
+                QObject::connect(c, &QTcpSocket::readyRead, [this, c] { recebido += c->readAll().replace("~HS", ""); });
                 QObject::connect(c, &QTcpSocket::disconnected, c, &QObject::deleteLater);
             }
         });

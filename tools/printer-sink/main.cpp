@@ -1,8 +1,16 @@
 // A raw network label printer for tests and the demonstration: listens on a TCP port (9100
 // style), stores every job it receives (one connection = one job) as a file of its own, and
-// answers the host-status query (~HS) as a ready printer does.
+// answers the host-status query (~HS) as a ready printer does, or as a printer in the condition
+// it is told to report.
 //
-//   printer-sink [--porta N] [--pasta DIR]
+//   printer-sink [--porta N] [--pasta DIR] [--estado CONDIÇÃO]
+//
+// Conditions: pronta (the default), sem-papel, sem-fita, cabeca-aberta, pausada, buffer-cheio
+// (each reported by ~HS), nao-le (answers ~HS with a label still unread in its buffer),
+// sem-estado (never answers ~HS; stores its jobs), parada (takes connections and never reads
+// them: nothing is answered, nothing is stored). A line "estado CONDIÇÃO" on the standard input
+// changes the condition for the connections that come after it; the sink answers
+// "estado CONDIÇÃO" on its standard output once it holds.
 //
 // Port 0 (the default) takes a free port; the port in use is printed as "porta N" once the sink
 // listens. Jobs are written as DIR/job-NNNNNN.prn, complete files only (written aside, then
@@ -14,18 +22,29 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include <algorithm>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
-// Host status: three framed lines of a ready, idle printer with paper and ribbon.
-const QByteArray kEstadoHost = "\x02" "030,0,0,0812,000,0,0,0,000,0,0,0\x03\r\n"
-                               "\x02" "000,0,0,0,1,2,6,0,00000000,1,000\x03\r\n"
-                               "\x02" "1234,0\x03\r\n";
+const QStringList kEstados = {"pronta",       "sem-papel", "sem-fita", "cabeca-aberta", "pausada",
+                              "buffer-cheio", "nao-le",    "sem-estado", "parada"};
+
+// Host status: three framed lines; a ready, idle printer with paper and ribbon unless the
+// condition says otherwise.
+QByteArray estadoHost(const QString& estado)
+{
+    auto bit = [&](const char* nome) { return estado == nome ? '1' : '0'; };
+    const QByteArray formatos = estado == "nao-le" ? "001" : "000";
+    return QByteArray("\x02" "030,") + bit("sem-papel") + "," + bit("pausada") + ",0812," + formatos + "," + bit("buffer-cheio") +
+           ",0,0,000,0,0,0\x03\r\n" "\x02" "000,0," + bit("cabeca-aberta") + "," + bit("sem-fita") +
+           ",1,2,6,0,00000000,1,000\x03\r\n" "\x02" "1234,0\x03\r\n";
+}
 
 class Sumidouro : public QObject {
 public:
@@ -36,18 +55,25 @@ public:
         });
     }
     bool escuta(quint16 porta) { return servidor_.listen(QHostAddress::Any, porta); }
+    void mudaEstado(const QString& estado) { estado_ = estado; }
     quint16 porta() const { return servidor_.serverPort(); }
     QString erro() const { return servidor_.errorString(); }
 
 private:
     void recebe(QTcpSocket* c)
     {
+        if (estado_ == "parada") {
+            // Never read: what the station writes stays in the network buffers.
+            connect(c, &QTcpSocket::disconnected, c, &QObject::deleteLater);
+            return;
+        }
         auto* trabalho = new QByteArray;
-        connect(c, &QTcpSocket::readyRead, c, [c, trabalho] {
+        const QString estado = estado_;
+        connect(c, &QTcpSocket::readyRead, c, [c, trabalho, estado] {
             *trabalho += c->readAll();
             while (trabalho->contains("~HS")) {
                 trabalho->replace(trabalho->indexOf("~HS"), 3, QByteArray());
-                c->write(kEstadoHost);
+                if (estado != "sem-estado") c->write(estadoHost(estado));
             }
         });
         connect(c, &QTcpSocket::disconnected, c, [this, c, trabalho] {
@@ -87,6 +113,7 @@ private:
     }
 
     QTcpServer servidor_;
+    QString estado_ = "pronta";
     QString pasta_;
     int trabalhos_;
 };
@@ -100,18 +127,48 @@ int main(int argc, char** argv)
     opcoes.addHelpOption();
     opcoes.addOption({"porta", "Porta TCP (0: uma livre).", "porta", "0"});
     opcoes.addOption({"pasta", "Pasta dos trabalhos recebidos.", "pasta", "."});
+    opcoes.addOption({"estado", "Condição informada (" + kEstados.join(", ") + ").", "estado", "pronta"});
     opcoes.process(app);
+    if (!kEstados.contains(opcoes.value("estado"))) {
+        std::fprintf(stderr, "printer-sink: condição desconhecida %s\n", qPrintable(opcoes.value("estado")));
+        return 1;
+    }
     const QString pasta = opcoes.value("pasta");
     if (!QDir().mkpath(pasta)) {
         std::fprintf(stderr, "printer-sink: não foi possível criar a pasta %s\n", qPrintable(pasta));
         return 1;
     }
     Sumidouro sumidouro(pasta);
+    sumidouro.mudaEstado(opcoes.value("estado"));
     if (!sumidouro.escuta(static_cast<quint16>(opcoes.value("porta").toUInt()))) {
         std::fprintf(stderr, "printer-sink: %s\n", qPrintable(sumidouro.erro()));
         return 1;
     }
     std::printf("porta %u\n", static_cast<unsigned>(sumidouro.porta()));
     std::fflush(stdout);
+    // "estado CONDIÇÃO" lines on the standard input.
+    QSocketNotifier entrada(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray linhas;
+    QObject::connect(&entrada, &QSocketNotifier::activated, [&] {
+        char buffer[256];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            entrada.setEnabled(false);  // the input closed: the condition stays as it is
+            return;
+        }
+        linhas.append(buffer, n);
+        for (int fim = linhas.indexOf('\n'); fim >= 0; fim = linhas.indexOf('\n')) {
+            const QString linha = QString::fromUtf8(linhas.left(fim)).trimmed();
+            linhas.remove(0, fim + 1);
+            const QString estado = linha.section(' ', 1);
+            if (linha.startsWith("estado ") && kEstados.contains(estado)) {
+                sumidouro.mudaEstado(estado);
+                std::printf("estado %s\n", qPrintable(estado));
+            } else {
+                std::fprintf(stderr, "printer-sink: linha desconhecida: %s\n", qPrintable(linha));
+            }
+            std::fflush(stdout);
+        }
+    });
     return app.exec();
 }
