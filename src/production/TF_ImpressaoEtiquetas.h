@@ -30,6 +30,7 @@ class QToolButton;
 
 namespace zelor::ui {
 class Lampada;
+class PreviaEtiqueta;
 class TNumEdit;
 }  // namespace zelor::ui
 
@@ -107,6 +108,7 @@ public:
     QLabel* lblPalletProgramado = nullptr;
     QLabel* lblPalletProduzido = nullptr;
     QLabel* lblPalletSaldo = nullptr;
+    ui::PreviaEtiqueta* previaEtiqueta = nullptr;  // the last label printed (a click enlarges it)
 
     // ---- Centre, upper panel.
     QFrame* Panel3 = nullptr;
@@ -415,6 +417,7 @@ public:
     bool atualizaPallet() override;
     void atualizaSaldoProducao() override;
     void mostraConfirmacao(bool visivel) override;
+    void etiquetaZpl(const std::string& zpl, int dpi, bool impressa) override;
     void fim() override;
 
 protected:

@@ -4,6 +4,7 @@
 #include "production/TF_ImpressaoEtiquetas.h"
 
 #include "ui/Lampada.h"
+#include "ui/PreviaEtiqueta.h"
 #include "ui/TNumEdit.h"
 
 #include <QCheckBox>
@@ -505,6 +506,10 @@ void TF_ImpressaoEtiquetas::criaColunaResumo()
     p->addWidget(b_pallet, 3, 0, 1, 2);
     p->addWidget(b_reabrirpallet, 4, 0, 1, 2);
     v->addWidget(PnlPallet);
+
+    previaEtiqueta = nomeado(new ui::PreviaEtiqueta(PnlResumo), "previaEtiqueta");
+    previaEtiqueta->setFixedSize(160, 240);
+    v->addWidget(previaEtiqueta, 0, Qt::AlignHCenter);
 }
 
 void TF_ImpressaoEtiquetas::criaBarraInferior()

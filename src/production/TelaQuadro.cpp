@@ -14,6 +14,7 @@
 #include "dialogs/TF_ImpressaoEtiquetasMensagem.h"
 #include "ui/Guarded.h"
 #include "ui/Lampada.h"
+#include "ui/PreviaEtiqueta.h"
 #include "ui/TNumEdit.h"
 #include "ui/VariantText.h"
 
@@ -106,6 +107,10 @@ public:
     }
     void atualizaSaldoProducao() override { se([](auto& t) { t.atualizaSaldoProducao(); }); }
     void mostraConfirmacao(bool v) override { se([&](auto& t) { t.mostraConfirmacao(v); }); }
+    void etiquetaZpl(const std::string& zpl, int dpi, bool impressa) override
+    {
+        se([&](auto& t) { t.etiquetaZpl(zpl, dpi, impressa); });
+    }
     void fim() override { se([](auto& t) { t.fim(); }); }
 
 private:
@@ -144,6 +149,10 @@ void TF_ImpressaoEtiquetas::mostraConfirmacao(bool visivel)
     pnlEtiquetaExpedida->setVisible(visivel);
 }
 void TF_ImpressaoEtiquetas::fim() {}
+void TF_ImpressaoEtiquetas::etiquetaZpl(const std::string& zpl, int dpi, bool impressa)
+{
+    previaEtiqueta->mostraZpl(zpl, dpi, impressa);
+}
 
 // ---------------------------------------------------------------------------------------------
 

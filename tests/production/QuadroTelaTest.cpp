@@ -331,9 +331,15 @@ TEST_F(QuadroTelaTest, TheRunObserverRefreshesTheScreenAndOutlivesIt)
     observador->mostraConfirmacao(false);
     EXPECT_TRUE(t.pnlEtiquetaExpedida->isHidden());
     EXPECT_TRUE(observador->atualizaPallet());
+    // The label just printed shows beside the summary; one that did not print is marked so.
+    EXPECT_TRUE(t.previaEtiqueta->imagem().isNull());
+    observador->etiquetaZpl("^XA^FO10,10^GB80,40,40^FS^XZ", 203, false);
+    EXPECT_FALSE(t.previaEtiqueta->imagem().isNull());
+    EXPECT_FALSE(t.previaEtiqueta->impressa());
 
     // A run that ends after the screen closed finds no screen and touches nothing.
     TearDown();
+    observador->etiquetaZpl("^XA^XZ", 203, true);
     observador->atualizaResumo();
     observador->mostraConfirmacao(true);
     observador->fim();
