@@ -5,6 +5,7 @@
 #include "core/FormatSettings.h"
 #include "db/U_ZELOR.h"
 #include "ui/Guarded.h"
+#include "ui/PreviaEtiqueta.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
