@@ -166,5 +166,8 @@ int main(int argc, char** argv)
                     percentil(amostras, 0.5), percentil(amostras, 0.99), percentil(amostras, 1.0));
     }
     zelor::db::connections().clear();
+    balanca.close();
+    par.terminate();
+    par.waitForFinished(3000);
     return 0;
 }
