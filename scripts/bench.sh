@@ -21,3 +21,5 @@ echo "== one box label end to end against its SQL through raw libpq"
 ./build/bench/bench_etiqueta
 echo "== station processes against one cluster and one network printer"
 ./build/bench/bench_estacoes
+echo "== boxes confirmed on the production screen, one and eight stations"
+./build/bench/bench_emissao

@@ -780,6 +780,46 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>É necessário informar as etiquetas Internas &lt;F3&gt; </source>
+        <translation>Es necesario informar las etiquetas Internas &lt;F3&gt; </translation>
+    </message>
+    <message>
+        <source>É necessário confirmar os Lotes &lt;F3&gt; </source>
+        <translation>Es necesario confirmar los Lotes &lt;F3&gt; </translation>
+    </message>
+    <message>
+        <source>Ordem de Produção inválida!
+Verifique se a OP existe e foi iniciada pelo controle de Produção</source>
+        <translation>¡Orden de Producción inválida!
+Verifique si la OP existe y fue iniciada por el control de Producción</translation>
+    </message>
+    <message>
+        <source>Peso Líquido inválido!
+Verifique o peso para não ser negativo</source>
+        <translation>¡Peso Neto inválido!
+Verifique que el peso no sea negativo</translation>
+    </message>
+    <message>
+        <source>É Necessário ler a Pré-Etiqueta!</source>
+        <translation>¡Es Necesario leer la Pre-Etiqueta!</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar &quot;Dias Limite de Produção&quot; no cadastro de parâmetro de produção, aba Pesagem Desossa</source>
+        <translation>Es necesario configurar &quot;Días Límite de Producción&quot; en el registro de parámetros de producción, pestaña Pesaje Deshuese</translation>
+    </message>
+    <message>
+        <source>Data de Impressão não permitida! 
+São válidas apenas datas entre %1 e %2 conforme limite de %3 dias configurado nos parametros de produção, aba Pesagem Desossa!</source>
+        <translation>¡Fecha de Impresión no permitida! 
+Solo son válidas fechas entre %1 y %2 según el límite de %3 días configurado en los parámetros de producción, pestaña Pesaje Deshuese!</translation>
+    </message>
+    <message>
+        <source>Peso Líquido Inválido
+Deve estar entre %1 Kg e %2 Kg !</source>
+        <translation>Peso Neto Inválido
+¡Debe estar entre %1 Kg y %2 Kg !</translation>
+    </message>
+    <message>
         <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>
         <translation>¡El valor de la tara no puede ser menor que cero! Verifique en el registro del producto los pesos de los embalajes y las taras registradas.</translation>
     </message>

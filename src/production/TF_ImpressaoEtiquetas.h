@@ -315,6 +315,26 @@ public:
     void BuscaLote();
     void CarregaParametroLote();
 
+    // ================= Label emission (Emissao.cpp, EmissaoEtiqueta.cpp, EmissaoGRF.cpp) ========
+    // The confirm button: the screen's checks, then the box's label job, started without waiting.
+    void BitBtn31Click();
+    // The same confirmation when a scale that weighs on request answers with its data packet.
+    void BitBtn31ClickPacoteBalanca();
+    // Builds the job of qtdEtq labels and starts its run; numeroCaixa empty takes a new number.
+    // Gives the box number used (empty when the product field is blank and nothing ran).
+    QString ImprimeEtiqueta(int qtdEtq, const QString& numeroCaixa, bool somenteImpressao);
+    // Whether boxes of that product are printed at all.
+    bool ImprimirEtiqueta(const QString& codigo_produto);
+    // The layouts of the current order's items, and the graphic packages button.
+    void reabreGRF();
+    void Q_GRFBeforeOpen();
+    void Q_GRFAfterOpen();
+    void Q_CarregaGRFAfterOpen();
+    db::Query Q_GRF;
+    db::Query Q_CarregaGRF;
+    // The box numbers printed by a quantity run, each in single quotes, joined by " , ".
+    QString clausula_in;
+
     // ================= Actions filled by other parts of the station (AcoesPendentes.cpp) =======
     // Until those land each does nothing and lets its caller go on as if there were nothing to do.
     // Weighing, tare and pieces.
@@ -330,9 +350,21 @@ public:
     void ExibeComboBalanca();
     void CriaListaBalancas();
     void ConectaBalanca();
-    // Label emission.
-    void BitBtn31Click();
-    void reabreGRF();
+    // Label emission: the steps of a confirmation that lots, pallets, pre-labels and the quantity
+    // dialog carry out.
+    void VerificaPrateleira();
+    // A complete pallet of the order item is closed and its label printed before the next box.
+    void ConcluiPalletCompleto();
+    // The slaughter-lot lines of the box: the first line's pieces zeroed and the lines without
+    // pieces dropped; false when there is no line.
+    bool PreparaLinhasLoteAbate();
+    // The box's slaughter lots for its job (none while the lot panel is not built), shown in the
+    // lot summary before the box exists.
+    std::shared_ptr<std::vector<labels::TLoteAbate>> ListaLotesAbateCaixa();
+    // The quantity-label dialog, modal; it prints through ImprimeEtiqueta.
+    void ExibeQuantidadeEtiquetas();
+    // A box confirmed: the production-stop control's idle time starts over.
+    void AtividadeEstacao();
     // Corrections.
     void B_UltimaEtiquetaClick();
     void B_SegundaViaClick();
@@ -385,6 +417,19 @@ protected:
     bool FormKeyPress(QWidget* focused) override;
 
 private:
+    // The confirmation's steps (Emissao.cpp).
+    void confirma(bool doPacoteBalanca);
+    bool verificaConfirmacao();
+    bool verificaDataImpressao();
+    void verificaPesoPadraoVariavel();
+    void emiteCaixa();
+    void emiteMultiplasEtiquetas();
+    void balancaAposEtiqueta();
+    // Reopens Q_ParametroLote for the lot shown; true when it is a raw-material return lot.
+    bool loteRetornoMateriaPrima();
+    void rearma();
+    [[noreturn]] void recusa(const std::string& texto, int tamanho);
+    void finalConfirmacao();
     // Construction (TelaComponentes.cpp, TelaTextos.cpp).
     void criaComponentes();
     void criaBarraSuperior();
