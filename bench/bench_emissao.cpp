@@ -11,7 +11,11 @@
 // ratio alone measures the machine). The cluster is reached through PGHOST/PGPORT, the database
 // through ZELOR_BENCH_DB (scripts/bench.sh).
 //
-//   bench_emissao [caixas]                                  the whole benchmark (500 by default)
+// Every run of a station waits 800 ms after its label while the confirmation banner shows (the
+// label generator holds the module's run lock meanwhile), so one station records at most about
+// 1.2 boxes per second: the phases take minutes, and can be run one at a time.
+//
+//   bench_emissao [caixas] [tela|estacao|estacoes]   all phases, or one (500 boxes by default)
 //   bench_emissao --estacao NAME --caixas N --impressora D  one station; prints its box numbers
 #include "core/FormatSettings.h"
 #include "core/OperatorPrompts.h"
@@ -28,13 +32,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QEventLoop>
 
 #include <libpq-fe.h>
 #include <sys/resource.h>
@@ -155,12 +160,19 @@ public:
         tela->BitBtn3->click();
         return tela->estado.v_gera_etiqueta;
     }
+    // Serves the screen's events until `pronto`, looking every millisecond: the wait itself takes
+    // next to no CPU, so that the CPU per box is the work's.
     static void espera(const std::function<bool()>& pronto)
     {
-        while (!pronto()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::usleep(100);
-        }
+        if (pronto()) return;
+        QEventLoop laco;
+        QTimer relogio;
+        relogio.setInterval(1);
+        QObject::connect(&relogio, &QTimer::timeout, &laco, [&] {
+            if (pronto()) laco.quit();
+        });
+        relogio.start();
+        laco.exec();
     }
 
     production::TF_ImpressaoEtiquetas* tela = nullptr;
@@ -170,6 +182,8 @@ private:
     std::unique_ptr<login::TF_ImpressaoEtiquetasLogin> login_;
 };
 
+double cpuProprio();
+
 // One station process: confirms `caixas` boxes, prints every recorded box number.
 int estacao(const std::string& nome, int caixas, const QString& impressora)
 {
@@ -178,6 +192,13 @@ int estacao(const std::string& nome, int caixas, const QString& impressora)
     int falhas = 0;
     {
         Estacao e(nome, impressora);
+        // The boxes' window and CPU, apart from the station's start: "# inicio", "# fim" in
+        // milliseconds of the wall clock, "# cpu" in seconds.
+        const auto agora = [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        };
+        const double cpu0 = cpuProprio();
+        std::printf("# inicio %lld\n", static_cast<long long>(agora()));
         for (int i = 0; i < caixas; ++i) {
             auto run = e.confirma(i);
             if (!run) {
@@ -188,6 +209,7 @@ int estacao(const std::string& nome, int caixas, const QString& impressora)
             for (const auto& numero : run->numerosCaixa()) std::printf("%s\n", numero.c_str());
             if (!run->retornoValidacaoTesteira()) ++falhas;
         }
+        std::printf("# fim %lld\n# cpu %.6f\n", static_cast<long long>(agora()), cpuProprio() - cpu0);
         falhas += e.erros;
     }
     std::fflush(stdout);
@@ -221,13 +243,6 @@ double cpuServidor(int postmaster)
         if (c.size() > 12 && std::stoi(c[1]) == postmaster) total += std::stod(c[11]) + std::stod(c[12]);
     }
     return total / tick;
-}
-
-double cpuFilhos()
-{
-    rusage r{};
-    getrusage(RUSAGE_CHILDREN, &r);
-    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
 double cpuProprio()
@@ -274,9 +289,7 @@ std::pair<double, double> fase(db::Connection& admin, int postmaster, int quanta
     QTemporaryDir trabalhos;
     test::SumidouroProcesso sink(ZELOR_TOOLS_DIR, trabalhos.path());
     const long long antes = consulta(admin, "SELECT count(*) FROM zelor_pcp.lote_entrada");
-    const double cpu0 = cpuFilhos(), servidor0 = cpuServidor(postmaster);
-    QElapsedTimer relogio;
-    relogio.start();
+    const double servidor0 = cpuServidor(postmaster);
     std::vector<std::unique_ptr<QProcess>> processos;
     for (int i = 1; i <= quantas; ++i) {
         auto p = std::make_unique<QProcess>();
@@ -286,15 +299,31 @@ std::pair<double, double> fase(db::Connection& admin, int postmaster, int quanta
         processos.push_back(std::move(p));
     }
     std::vector<std::string> numeros, falhas;
+    long long inicio = 0, fim = 0;
+    double cpuEstacoes = 0;
     for (auto& p : processos) {
         if (!p->waitForFinished(1800000) || p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0)
             falhas.push_back(p->readAllStandardError().toStdString());
-        for (const QByteArray& linha : p->readAllStandardOutput().split('\n'))
-            if (!linha.trimmed().isEmpty()) numeros.push_back(linha.trimmed().toStdString());
+        for (const QByteArray& bruta : p->readAllStandardOutput().split('\n')) {
+            const QByteArray linha = bruta.trimmed();
+            if (linha.startsWith("# inicio ")) {
+                const long long t = linha.mid(9).toLongLong();
+                inicio = inicio == 0 ? t : std::min(inicio, t);
+            } else if (linha.startsWith("# fim ")) {
+                fim = std::max(fim, linha.mid(6).toLongLong());
+            } else if (linha.startsWith("# cpu ")) {
+                cpuEstacoes += linha.mid(6).toDouble();
+            } else if (!linha.isEmpty()) {
+                numeros.push_back(linha.toStdString());
+            }
+        }
     }
-    const double segundos = static_cast<double>(relogio.nsecsElapsed()) / 1e9;
+    // From the first station's first box to the last station's last: the stations' start-up
+    // (login, screen) is not part of the rate.
+    const double segundos = static_cast<double>(std::max(1LL, fim - inicio)) / 1000;
     esperaSessoes(admin);
-    const double cpu = (cpuFilhos() - cpu0) + (cpuServidor(postmaster) - servidor0);
+    // The server's CPU over the whole phase includes the stations' start-up queries.
+    const double cpu = cpuEstacoes + (cpuServidor(postmaster) - servidor0);
     const std::size_t total = static_cast<std::size_t>(quantas) * static_cast<std::size_t>(caixas);
     int jobsErrados = 0;
     const auto impressas = test::etiquetasRecebidas(trabalhos.path(), static_cast<int>(total), jobsErrados);
@@ -322,7 +351,10 @@ int main(int argc, char** argv)
         const auto valor = [&](const char* opcao) { return args.value(args.indexOf(opcao) + 1); };
         return estacao(valor("--estacao").toStdString(), valor("--caixas").toInt(), valor("--impressora"));
     }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each phase's figures as soon as they are known
     const int caixas = argc > 1 ? std::atoi(argv[1]) : 500;
+    const std::string so = argc > 2 ? argv[2] : "";
+    const auto roda = [&](const char* fase) { return so.empty() || so == fase; };
     auto admin = db::Connection::open("dbname=" + env("ZELOR_BENCH_DB", "zelor_bench") +
                                       " user=postgres options='-c client_min_messages=warning'");
     preparaEstacoes(*admin);
@@ -339,14 +371,15 @@ int main(int argc, char** argv)
     }
 
     // Phase 1: confirm to last label byte, one screen in this process.
-    {
+    if (roda("tela")) {
         PromptsConsole prompts;
         setOperatorPrompts(&prompts);
         test::ImpressoraRede impressora;
         std::vector<double> tempos;
-        const double cpu0 = cpuProprio(), servidor0 = cpuServidor(postmaster);
+        double cpu = 0;
         {
             Estacao e("ESTACAO01", "tcp://" + impressora.endereco());
+            const double cpu0 = cpuProprio(), servidor0 = cpuServidor(postmaster);
             const int aquecimento = 20;
             for (int i = 0; i < aquecimento + caixas; ++i) {
                 const qsizetype antes = impressora.recebido.count("^XZ");
@@ -365,9 +398,9 @@ int main(int argc, char** argv)
                 }
                 if (i >= aquecimento) tempos.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
             }
+            cpu = (cpuProprio() - cpu0) + (cpuServidor(postmaster) - servidor0);
         }
         esperaSessoes(*admin);
-        const double cpu = (cpuProprio() - cpu0) + (cpuServidor(postmaster) - servidor0);
         setOperatorPrompts(nullptr);
         std::printf("one screen, %d boxes: confirm to last label byte median %.2f ms, p99 %.2f ms; CPU %.2f ms per box "
                     "(station and server)\n",
@@ -376,9 +409,10 @@ int main(int argc, char** argv)
     }
 
     // Phase 2: station processes.
-    const auto um = fase(*admin, postmaster, 1, caixas);
-    const auto oito = fase(*admin, postmaster, 8, caixas);
-    if (um.first <= 0 || oito.first <= 0) return 1;
+    const auto um = roda("estacao") ? fase(*admin, postmaster, 1, caixas) : std::pair<double, double>{};
+    const auto oito = roda("estacoes") ? fase(*admin, postmaster, 8, caixas) : std::pair<double, double>{};
+    if (um.first < 0 || oito.first < 0) return 1;
+    if (um.first == 0 || oito.first == 0) return 0;
     std::printf("throughput ratio, 8 stations to 1: %.2f; CPU per box 1 station %.2f ms, 8 stations %.2f ms\n",
                 oito.first / um.first, um.second * 1000, oito.second * 1000);
     return 0;
