@@ -223,6 +223,59 @@ TEST_F(EmissaoTest, TheScreensRefusalsStartNoRun)
     }
 }
 
+// A negative net weight and a line that weighs before labelling without its pre-label stop the box
+// before its job; like every stop, they leave the product in its field even where the station
+// clears it after a box.
+TEST_F(EmissaoTest, TheWeightChecksStopTheBoxAndKeepTheProduct)
+{
+    sql("UPDATE zelor_pcp.parametros SET confirmar_produto_saida_prod = 1");
+    struct Caso {
+        const char* nome;
+        std::function<void(Tela&)> estado;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {"peso negativo", [](Tela& t) { t.lblPesoLiq->setText("-0.100"); },
+         "Peso Líquido inválido!\nVerifique o peso para não ser negativo"},
+        {"pré-etiqueta", [](Tela& t) { t.estado.vUtilizaPrePesagem = true; }, "É Necessário ler a Pré-Etiqueta!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        auto& t = abreComProduto();
+        pesa(18.350);
+        c.estado(t);
+        t.estado.pesagemAtiva = false;
+        prompts.clear();
+        confirma();
+        const auto padrao = mensagens(Kind::Standard);
+        ASSERT_EQ(padrao.size(), 1u);
+        EXPECT_EQ(padrao[0].text, c.mensagem);
+        EXPECT_EQ(padrao[0].fontSize, 18);
+        EXPECT_FALSE(t.estado.v_gera_etiqueta);
+        EXPECT_TRUE(t.estado.pesagemAtiva);
+        EXPECT_EQ(t.Edit2->text(), "1001");
+        EXPECT_TRUE(caixas().empty());
+    }
+}
+
+// The order item's active secondary layout prints a second label of the same box.
+TEST_F(EmissaoTest, TheSecondaryLayoutPrintsASecondLabelOfTheBox)
+{
+    sql("UPDATE zelor_pcp.item_tabela_pcp SET id_layout_exp_secundario = 1 WHERE id_item_tabela_pcp = 10001");
+    auto& t = abreComProduto();
+    pesa(18.350);
+    confirma();
+    ASSERT_TRUE(esperaExecucao());
+    const auto gravadas = caixas();
+    ASSERT_EQ(gravadas.size(), 1u);
+    ASSERT_TRUE(etiquetasChegaram(2));
+    const auto zpl = etiquetas();
+    ASSERT_EQ(zpl.size(), 2u);
+    for (const auto& etiqueta : zpl) EXPECT_NE(etiqueta.find("Caixa: " + gravadas[0].numero), std::string::npos);
+    EXPECT_TRUE(t.estado.v_gera_etiqueta->retornoValidacaoTesteira());
+}
+
 // With both items known, a concluded item is the run's to refuse: the screen lets the box go and
 // nothing is recorded.
 TEST_F(EmissaoTest, AConcludedItemWithBothItemsKnownIsLeftToTheRun)
