@@ -25,3 +25,5 @@ echo "== weighing: scale frame to the confirm button"
 ./build/bench/bench_pesagem
 echo "== station processes against one cluster and one network printer"
 ./build/bench/bench_estacoes
+echo "== boxes confirmed on the production screen, one and eight stations"
+./build/bench/bench_emissao

@@ -900,6 +900,44 @@
     <message>
         <source>A impressora não confirmou a etiqueta da caixa %1 (%2): ela pode ter sido impressa ou não. A caixa continua gravada; se a etiqueta não saiu, imprima-a de novo pela última etiqueta ou pela segunda via.</source>
         <translation>The printer did not confirm the label of box %1 (%2): it may or may not have been printed. The box stays recorded; if the label did not come out, print it again with the last-label or second-copy action.</translation>
+        <source>É necessário informar as etiquetas Internas &lt;F3&gt; </source>
+        <translation>The internal labels must be read &lt;F3&gt; </translation>
+    </message>
+    <message>
+        <source>É necessário confirmar os Lotes &lt;F3&gt; </source>
+        <translation>The lots must be confirmed &lt;F3&gt; </translation>
+    </message>
+    <message>
+        <source>Ordem de Produção inválida!
+Verifique se a OP existe e foi iniciada pelo controle de Produção</source>
+        <translation>Invalid production order!
+Check that the order exists and was started by production control</translation>
+    </message>
+    <message>
+        <source>Peso Líquido inválido!
+Verifique o peso para não ser negativo</source>
+        <translation>Invalid net weight!
+Check that the weight is not negative</translation>
+    </message>
+    <message>
+        <source>É Necessário ler a Pré-Etiqueta!</source>
+        <translation>The pre-label must be read!</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar &quot;Dias Limite de Produção&quot; no cadastro de parâmetro de produção, aba Pesagem Desossa</source>
+        <translation>&quot;Production Limit Days&quot; must be set in the production parameters, Deboning Weighing tab</translation>
+    </message>
+    <message>
+        <source>Data de Impressão não permitida! 
+São válidas apenas datas entre %1 e %2 conforme limite de %3 dias configurado nos parametros de produção, aba Pesagem Desossa!</source>
+        <translation>Print date not allowed! 
+Only dates from %1 to %2 are valid, as the limit of %3 days set in the production parameters, Deboning Weighing tab, says!</translation>
+    </message>
+    <message>
+        <source>Peso Líquido Inválido
+Deve estar entre %1 Kg e %2 Kg !</source>
+        <translation>Invalid Net Weight
+It must be between %1 Kg and %2 Kg !</translation>
     </message>
     <message>
         <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>

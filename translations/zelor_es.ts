@@ -900,6 +900,44 @@
     <message>
         <source>A impressora não confirmou a etiqueta da caixa %1 (%2): ela pode ter sido impressa ou não. A caixa continua gravada; se a etiqueta não saiu, imprima-a de novo pela última etiqueta ou pela segunda via.</source>
         <translation>La impresora no confirmó la etiqueta de la caja %1 (%2): puede haber sido impresa o no. La caja sigue grabada; si la etiqueta no salió, imprímala de nuevo por la última etiqueta o por la segunda vía.</translation>
+        <source>É necessário informar as etiquetas Internas &lt;F3&gt; </source>
+        <translation>Es necesario informar las etiquetas Internas &lt;F3&gt; </translation>
+    </message>
+    <message>
+        <source>É necessário confirmar os Lotes &lt;F3&gt; </source>
+        <translation>Es necesario confirmar los Lotes &lt;F3&gt; </translation>
+    </message>
+    <message>
+        <source>Ordem de Produção inválida!
+Verifique se a OP existe e foi iniciada pelo controle de Produção</source>
+        <translation>¡Orden de Producción inválida!
+Verifique si la OP existe y fue iniciada por el control de Producción</translation>
+    </message>
+    <message>
+        <source>Peso Líquido inválido!
+Verifique o peso para não ser negativo</source>
+        <translation>¡Peso Neto inválido!
+Verifique que el peso no sea negativo</translation>
+    </message>
+    <message>
+        <source>É Necessário ler a Pré-Etiqueta!</source>
+        <translation>¡Es Necesario leer la Pre-Etiqueta!</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar &quot;Dias Limite de Produção&quot; no cadastro de parâmetro de produção, aba Pesagem Desossa</source>
+        <translation>Es necesario configurar &quot;Días Límite de Producción&quot; en el registro de parámetros de producción, pestaña Pesaje Deshuese</translation>
+    </message>
+    <message>
+        <source>Data de Impressão não permitida! 
+São válidas apenas datas entre %1 e %2 conforme limite de %3 dias configurado nos parametros de produção, aba Pesagem Desossa!</source>
+        <translation>¡Fecha de Impresión no permitida! 
+Solo son válidas fechas entre %1 y %2 según el límite de %3 días configurado en los parámetros de producción, pestaña Pesaje Deshuese!</translation>
+    </message>
+    <message>
+        <source>Peso Líquido Inválido
+Deve estar entre %1 Kg e %2 Kg !</source>
+        <translation>Peso Neto Inválido
+¡Debe estar entre %1 Kg y %2 Kg !</translation>
     </message>
     <message>
         <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>

@@ -8,7 +8,16 @@ namespace zelor {
 // their signs tested in grams, never as raw doubles (0.150 - 0.450 + 0.300 is not 0 in doubles).
 inline long long gramas(double kg)
 {
-    return std::llround(kg * 1000);
+    // Nudged by a relative 1e-12, so that a decimal half such as 2.0005, stored just below it in
+    // binary, still rounds away from zero.
+    const double g = std::round(std::fabs(kg) * 1000 * (1 + 1e-12));
+    return static_cast<long long>(kg < 0 ? -g : g);
+}
+
+// Kilograms rounded half away from zero to three decimals.
+inline double arredondaPeso(double kg)
+{
+    return static_cast<double>(gramas(kg)) / 1000;
 }
 
 }  // namespace zelor

@@ -9,10 +9,13 @@
 
 namespace zelor::production {
 
-// ---- Label emission.
-void TF_ImpressaoEtiquetas::BitBtn31Click() {}
-void TF_ImpressaoEtiquetas::reabreGRF() {}
-void TF_ImpressaoEtiquetas::confirmaPesoPedido() {}
+// ---- Label emission: shelves, a complete pallet, the box's slaughter lots, the quantity dialog.
+void TF_ImpressaoEtiquetas::VerificaPrateleira() {}
+void TF_ImpressaoEtiquetas::ConcluiPalletCompleto() {}
+bool TF_ImpressaoEtiquetas::PreparaLinhasLoteAbate() { return true; }
+std::shared_ptr<std::vector<labels::TLoteAbate>> TF_ImpressaoEtiquetas::ListaLotesAbateCaixa() { return {}; }
+void TF_ImpressaoEtiquetas::ExibeQuantidadeEtiquetas() {}
+void TF_ImpressaoEtiquetas::AtividadeEstacao() {}
 
 // ---- Corrections: last label, second copy, reversals.
 void TF_ImpressaoEtiquetas::B_UltimaEtiquetaClick() {}

@@ -251,7 +251,7 @@ void TF_ImpressaoEtiquetas::ComDataPacketBalancaPacket(const QByteArray& pacote)
     if (CheckBox5->isChecked() || !semArquivoBalanca()) return;
     despachaLeitura(std::string_view(pacote.constData(), static_cast<std::size_t>(pacote.size())));
     // A request-driven scale answered: the confirm action records the box with this weight.
-    if (estado.parametroPeriferico.protocoloBalancaPrix == 1) confirmaPesoPedido();
+    if (estado.parametroPeriferico.protocoloBalancaPrix == 1) BitBtn31ClickPacoteBalanca();
 }
 
 void TF_ImpressaoEtiquetas::ssClientBalancaRead()

@@ -321,6 +321,26 @@ public:
     void BuscaLote();
     void CarregaParametroLote();
 
+    // ================= Label emission (Emissao.cpp, EmissaoEtiqueta.cpp, EmissaoGRF.cpp) ========
+    // The confirm button: the screen's checks, then the box's label job, started without waiting.
+    void BitBtn31Click();
+    // The same confirmation when a scale that weighs on request answers with its data packet.
+    void BitBtn31ClickPacoteBalanca();
+    // Builds the job of qtdEtq labels and starts its run; numeroCaixa empty takes a new number.
+    // Gives the box number used (empty when the product field is blank and nothing ran).
+    QString ImprimeEtiqueta(int qtdEtq, const QString& numeroCaixa, bool somenteImpressao);
+    // Whether boxes of that product are printed at all.
+    bool ImprimirEtiqueta(const QString& codigo_produto);
+    // The layouts of the current order's items, and the graphic packages button.
+    void reabreGRF();
+    void Q_GRFBeforeOpen();
+    void Q_GRFAfterOpen();
+    void Q_CarregaGRFAfterOpen();
+    db::Query Q_GRF;
+    db::Query Q_CarregaGRF;
+    // The box numbers printed by a quantity run, each in single quotes, joined by " , ".
+    QString clausula_in;
+
     // ================= Tare and containers (Tara.cpp, Recipiente.cpp) =================
     void Atualiza_Tara();
     void ConfiguraRecipienteIndustrial();
@@ -357,8 +377,6 @@ public:
     void guardaEstadoPesagem(const devices::EstadoPesagem& e);
     // One message of the scale in use through its reader, applied to the screen.
     void despachaLeitura(std::string_view mensagem);
-    // A request-driven scale's answer: the confirm action with the weight it sent.
-    void confirmaPesoPedido();
     // The tare as the screen shows it.
     double taraMostrada() const;
     // The model of the scale item in use, trimmed and upper-cased.
@@ -373,9 +391,21 @@ public:
 
     // ================= Actions filled by other parts of the station (AcoesPendentes.cpp) =======
     // Until those land each does nothing and lets its caller go on as if there were nothing to do.
-    // Label emission.
-    void BitBtn31Click();
-    void reabreGRF();
+    // Label emission: the steps of a confirmation that lots, pallets, pre-labels and the quantity
+    // dialog carry out.
+    void VerificaPrateleira();
+    // A complete pallet of the order item is closed and its label printed before the next box.
+    void ConcluiPalletCompleto();
+    // The slaughter-lot lines of the box: the first line's pieces zeroed and the lines without
+    // pieces dropped; false when there is no line.
+    bool PreparaLinhasLoteAbate();
+    // The box's slaughter lots for its job (none while the lot panel is not built), shown in the
+    // lot summary before the box exists.
+    std::shared_ptr<std::vector<labels::TLoteAbate>> ListaLotesAbateCaixa();
+    // The quantity-label dialog, modal; it prints through ImprimeEtiqueta.
+    void ExibeQuantidadeEtiquetas();
+    // A box confirmed: the production-stop control's idle time starts over.
+    void AtividadeEstacao();
     // Corrections.
     void B_UltimaEtiquetaClick();
     void B_SegundaViaClick();
@@ -429,6 +459,19 @@ protected:
     bool FormKeyPress(QWidget* focused) override;
 
 private:
+    // The confirmation's steps (Emissao.cpp).
+    void confirma(bool doPacoteBalanca);
+    bool verificaConfirmacao();
+    bool verificaDataImpressao();
+    void verificaPesoPadraoVariavel();
+    void emiteCaixa();
+    void emiteMultiplasEtiquetas();
+    void balancaAposEtiqueta();
+    // Reopens Q_ParametroLote for the lot shown; true when it is a raw-material return lot.
+    bool loteRetornoMateriaPrima();
+    void rearma();
+    [[noreturn]] void recusa(const std::string& texto, int tamanho);
+    void finalConfirmacao();
     // Construction (TelaComponentes.cpp, TelaTextos.cpp).
     void criaComponentes();
     void criaBarraSuperior();

@@ -1,0 +1,524 @@
+// Label emission from the production screen: a weighed box confirmed on the screen becomes a
+// recorded box with its label at a network printer; the screen's refusals, the print-date
+// window, the variable standard weight, raw-material returns by piece, the job's tare, a scale
+// that weighs on request, the box numbers of a quantity run and the graphic-packages button.
+#include "production/TelaProducao.h"
+
+#include "core/FormatSettings.h"
+#include "db/U_ZELOR.h"
+#include "labels/GeradorEtiquetas.h"
+#include "support/ImpressoraRede.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <chrono>
+#include <functional>
+#include <set>
+
+namespace {
+
+using namespace zelor;
+using test::TelaProducaoTest;
+using test::waitUntil;
+
+// One recorded box.
+struct Caixa {
+    std::string numero;
+    double peso = 0;
+    int quantidade = 0;
+    double tara = 0;
+    std::string pesoPadraoReal;  // empty when null
+};
+
+class EmissaoTest : public TelaProducaoTest {
+protected:
+    void TearDown() override
+    {
+        labels::TerminaExecucoes();
+        TelaProducaoTest::TearDown();
+    }
+
+    // The screen on line 1, its labels going to the test's network printer, with a product.
+    Tela& abreComProduto(const QString& produto = "1001")
+    {
+        auto& t = abre();
+        login->ComboBox1->setEditText(impressora.endereco().prepend("tcp://"));
+        produz(produto);
+        return t;
+    }
+
+    // A stable box on the scale, as a reader shows it: gross and net weights, confirm lit.
+    void pesa(double liquido, int pecas = 5)
+    {
+        tela->AdrockSpinEdit1->setValue(pecas);
+        tela->lblPesoBruto->setText(QString::fromStdString(FormatFloat("###0.000", liquido + tela->estado.p_tara)));
+        tela->lblPesoLiq->setText(QString::fromStdString(FormatFloat("###0.000", liquido)));
+        tela->estado.Peso_Gravar = liquido;
+        tela->BitBtn3->setEnabled(true);
+    }
+    void confirma() { ui::guarded([&] { tela->BitBtn31Click(); }); }
+
+    // Waits for the last run the screen started; false when it did not end in time.
+    bool esperaExecucao()
+    {
+        const auto run = tela->estado.v_gera_etiqueta;
+        return !run || waitUntil([&] { return run->processoTerminado(); }, 30000);
+    }
+
+    std::vector<Caixa> caixas()
+    {
+        db::Query q(database.superuser());
+        q.setSql("SELECT numero_caixa, peso, quantidade, tara_total, peso_padrao_real FROM zelor_pcp.lote_entrada"
+                 " ORDER BY id_lote_entrada");
+        q.open();
+        std::vector<Caixa> out;
+        for (; !q.eof(); q.next())
+            out.push_back({q.field("numero_caixa").toString(), q.field("peso").toDouble().value_or(0),
+                           static_cast<int>(q.field("quantidade").toInteger().value_or(0)), q.field("tara_total").toDouble().value_or(0),
+                           q.field("peso_padrao_real").toString()});
+        return out;
+    }
+    // The labels the printer took, in arrival order (one ZPL format each).
+    std::vector<std::string> etiquetas()
+    {
+        const std::string recebido = impressora.recebido.toStdString();
+        std::vector<std::string> out;
+        for (std::size_t i = 0, fim; (fim = recebido.find("^XZ", i)) != std::string::npos; i = fim + 3)
+            out.push_back(recebido.substr(i, fim - i));
+        return out;
+    }
+    // The next case of a table starts without boxes and without labels.
+    void recomeca()
+    {
+        sql("DELETE FROM zelor_pcp.lote_entrada");
+        impressora.recebido.clear();
+    }
+    bool etiquetasChegaram(std::size_t n)
+    {
+        return waitUntil([&] { return impressora.recebido.count("^XZ") >= static_cast<qsizetype>(n); }, 10000);
+    }
+    std::vector<test::RecordingOperatorPrompts::Prompt> mensagens(Kind tipo)
+    {
+        std::vector<test::RecordingOperatorPrompts::Prompt> out;
+        for (const auto& p : prompts.prompts())
+            if (p.kind == tipo) out.push_back(p);
+        return out;
+    }
+
+    test::ImpressoraRede impressora;
+};
+
+std::string peso(double kg)
+{
+    return FormatFloat("0.000", kg, FormatSettings{'.', ',', "dd/mm/yyyy"});
+}
+
+// The station's main job: the confirmed box is recorded under a new number and its label reaches
+// the printer; the screen starts the run and goes on without waiting, showing the box at the top
+// of its summary at once.
+TEST_F(EmissaoTest, AConfirmedBoxIsRecordedAndLabelledWithoutTheScreenWaiting)
+{
+    auto& t = abreComProduto();
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    prompts.clear();
+    pesa(18.350, 5);
+    confirma();
+
+    // The run needs the screen for its first step: it cannot have ended while the handler ran.
+    const auto run = t.estado.v_gera_etiqueta;
+    ASSERT_TRUE(run);
+    EXPECT_FALSE(run->processoTerminado()) << "the screen waited for the run";
+    ASSERT_GE(t.gradeResumo->rowCount(), 1);
+    const std::string numero = t.gradeResumo->item(0, 0)->text().toStdString();
+    EXPECT_EQ(numero.size(), 12u) << "nine digits and the factory code: " << numero;
+    EXPECT_EQ(numero.substr(9), "001");
+    EXPECT_EQ(t.gradeResumo->item(0, 1)->text(), "18.350");
+    EXPECT_TRUE(caixas().empty()) << "the box is shown before it is recorded";
+    EXPECT_TRUE(t.estado.pesagemAtiva) << "the scale is armed for the next box";
+
+    ASSERT_TRUE(esperaExecucao());
+    EXPECT_TRUE(run->retornoValidacaoTesteira());
+    const auto gravadas = caixas();
+    ASSERT_EQ(gravadas.size(), 1u);
+    EXPECT_EQ(gravadas[0].numero, numero);
+    EXPECT_EQ(peso(gravadas[0].peso), "18.350");
+    EXPECT_EQ(gravadas[0].quantidade, 5);
+    // Tare shown 0.050 (packaging with plastic), less the plastic 0.050, plus the packaging 0.500.
+    EXPECT_EQ(peso(gravadas[0].tara), "0.500");
+    ASSERT_TRUE(etiquetasChegaram(1));
+    const auto zpl = etiquetas();
+    ASSERT_EQ(zpl.size(), 1u);
+    EXPECT_NE(zpl[0].find("Caixa: " + numero), std::string::npos) << zpl[0];
+    EXPECT_NE(zpl[0].find("Peso l\xc3\xadquido: 18.350"), std::string::npos) << zpl[0];
+    // The run's refresh replaced the provisional row with the recorded box.
+    EXPECT_EQ(t.gradeResumo->item(0, 0)->text().toStdString(), numero);
+    EXPECT_TRUE(mensagens(Kind::Standard).empty()) << mensagens(Kind::Standard).front().text;
+}
+
+TEST_F(EmissaoTest, AnEmptyProductArmsTheScaleAndPrintsNothing)
+{
+    auto& t = abreComProduto();
+    pesa(18.350);
+    t.Edit2->clear();
+    t.estado.pesagemAtiva = false;
+    prompts.clear();
+    confirma();
+    EXPECT_FALSE(t.estado.v_gera_etiqueta);
+    EXPECT_TRUE(t.estado.pesagemAtiva);
+    EXPECT_TRUE(prompts.prompts().empty());
+    EXPECT_TRUE(caixas().empty());
+}
+
+// Each refusal shows its message (size 18, with the error sound), arms the scale again and starts
+// no run.
+TEST_F(EmissaoTest, TheScreensRefusalsStartNoRun)
+{
+    struct Caso {
+        const char* nome;
+        std::string preparo;
+        std::function<void(Tela&)> estado;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {"etiquetas internas", "UPDATE zelor_ven.produto SET exige_etiqueta_interna = 1 WHERE codigo_produto = 1001", {},
+         "É necessário informar as etiquetas Internas <F3> "},
+        // A product entered anew (no item now) after an item that was concluded meanwhile.
+        {"item concluído", "UPDATE zelor_ven.produto SET exige_etiqueta_interna = 0 WHERE codigo_produto = 1001",
+         [this](Tela& t) {
+             sql("UPDATE zelor_pcp.item_tabela_pcp SET situacao = 'C' WHERE id_item_tabela_pcp = 10001");
+             t.estado.id_item_tabela_pcp_old = "10001";
+             t.estado.id_item_tabela_pcp_new.clear();
+         },
+         "Item já concluído!"},
+        {"ordem inválida", "UPDATE zelor_pcp.item_tabela_pcp SET situacao = 'A' WHERE id_item_tabela_pcp = 10001", [](Tela& t) { t.estado.vIdTabelaPcP = -1; },
+         "Ordem de Produção inválida!\nVerifique se a OP existe e foi iniciada pelo controle de Produção"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        recomeca();
+        if (!c.preparo.empty()) sql(c.preparo);
+        auto& t = abreComProduto();
+        pesa(18.350);
+        if (c.estado) c.estado(t);
+        t.estado.pesagemAtiva = false;
+        prompts.clear();
+        confirma();
+        const auto padrao = mensagens(Kind::Standard);
+        ASSERT_EQ(padrao.size(), 1u);
+        EXPECT_EQ(padrao[0].text, c.mensagem);
+        EXPECT_EQ(padrao[0].fontSize, 18);
+        EXPECT_TRUE(padrao[0].errorSound);
+        EXPECT_FALSE(t.estado.v_gera_etiqueta);
+        EXPECT_FALSE(t.estado.validou);
+        EXPECT_TRUE(t.estado.pesagemAtiva);
+        EXPECT_TRUE(caixas().empty());
+    }
+}
+
+// A negative net weight and a line that weighs before labelling without its pre-label stop the box
+// before its job; like every stop, they leave the product in its field even where the station
+// clears it after a box.
+TEST_F(EmissaoTest, TheWeightChecksStopTheBoxAndKeepTheProduct)
+{
+    sql("UPDATE zelor_pcp.parametros SET confirmar_produto_saida_prod = 1");
+    struct Caso {
+        const char* nome;
+        std::function<void(Tela&)> estado;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {"peso negativo", [](Tela& t) { t.lblPesoLiq->setText("-0.100"); },
+         "Peso Líquido inválido!\nVerifique o peso para não ser negativo"},
+        {"pré-etiqueta", [](Tela& t) { t.estado.vUtilizaPrePesagem = true; }, "É Necessário ler a Pré-Etiqueta!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TearDown();
+        auto& t = abreComProduto();
+        pesa(18.350);
+        c.estado(t);
+        t.estado.pesagemAtiva = false;
+        prompts.clear();
+        confirma();
+        const auto padrao = mensagens(Kind::Standard);
+        ASSERT_EQ(padrao.size(), 1u);
+        EXPECT_EQ(padrao[0].text, c.mensagem);
+        EXPECT_EQ(padrao[0].fontSize, 18);
+        EXPECT_FALSE(t.estado.v_gera_etiqueta);
+        EXPECT_TRUE(t.estado.pesagemAtiva);
+        EXPECT_EQ(t.Edit2->text(), "1001");
+        EXPECT_TRUE(caixas().empty());
+    }
+}
+
+// The order item's active secondary layout prints a second label of the same box.
+TEST_F(EmissaoTest, TheSecondaryLayoutPrintsASecondLabelOfTheBox)
+{
+    sql("UPDATE zelor_pcp.item_tabela_pcp SET id_layout_exp_secundario = 1 WHERE id_item_tabela_pcp = 10001");
+    auto& t = abreComProduto();
+    pesa(18.350);
+    confirma();
+    ASSERT_TRUE(esperaExecucao());
+    const auto gravadas = caixas();
+    ASSERT_EQ(gravadas.size(), 1u);
+    ASSERT_TRUE(etiquetasChegaram(2));
+    const auto zpl = etiquetas();
+    ASSERT_EQ(zpl.size(), 2u);
+    for (const auto& etiqueta : zpl) EXPECT_NE(etiqueta.find("Caixa: " + gravadas[0].numero), std::string::npos);
+    EXPECT_TRUE(t.estado.v_gera_etiqueta->retornoValidacaoTesteira());
+}
+
+// With both items known, a concluded item is the run's to refuse: the screen lets the box go and
+// nothing is recorded.
+TEST_F(EmissaoTest, AConcludedItemWithBothItemsKnownIsLeftToTheRun)
+{
+    auto& t = abreComProduto();
+    pesa(18.350);
+    sql("UPDATE zelor_pcp.item_tabela_pcp SET situacao = 'C' WHERE id_item_tabela_pcp = 10001");
+    t.estado.id_item_tabela_pcp_old = t.estado.id_item_tabela_pcp_new = "10001";
+    prompts.clear();
+    confirma();
+    ASSERT_TRUE(t.estado.v_gera_etiqueta) << "the screen refused it";
+    ASSERT_TRUE(esperaExecucao());
+    EXPECT_FALSE(t.estado.v_gera_etiqueta->retornoValidacaoTesteira());
+    EXPECT_TRUE(caixas().empty());
+    const auto padrao = mensagens(Kind::Standard);
+    ASSERT_EQ(padrao.size(), 1u) << "the run's refusal";
+    EXPECT_NE(padrao[0].fontSize, 18) << padrao[0].text;
+}
+
+// DIAS_LIMITE_PRODUCAO = 3: print dates from the server's day less 3 to plus 3 are allowed.
+TEST_F(EmissaoTest, ThePrintDateMustLieWithinTheDaysAllowed)
+{
+    sql("UPDATE zelor_pcp.parametros SET dias_limite_producao = 3");
+    auto& t = abreComProduto();
+    const db::DateTime hoje = std::chrono::floor<std::chrono::days>(U_ZELOR::DataServidor());
+    const std::string janela = "São válidas apenas datas entre " + DateToStr(hoje - std::chrono::days(3)) + " e " +
+                               DateToStr(hoje + std::chrono::days(3)) + " conforme limite de 3 dias";
+    for (int dias : {-4, -3, 0, 3, 4}) {
+        SCOPED_TRACE(dias);
+        ASSERT_TRUE(esperaExecucao());
+        t.estado.v_gera_etiqueta.reset();
+        pesa(18.350);
+        t.setDataImpressao(hoje + std::chrono::days(dias));
+        prompts.clear();
+        confirma();
+        const auto caixas = mensagens(Kind::Box);
+        if (dias < -3 || dias > 3) {
+            ASSERT_EQ(caixas.size(), 1u);
+            EXPECT_EQ(caixas[0].boxKind, OperatorPrompts::BoxKind::Warning);
+            EXPECT_EQ(caixas[0].boxButtons, OperatorPrompts::BoxButtons::OkCancel);
+            EXPECT_NE(caixas[0].text.find("Data de Impressão não permitida! "), std::string::npos) << caixas[0].text;
+            EXPECT_NE(caixas[0].text.find(janela), std::string::npos) << caixas[0].text;
+            EXPECT_FALSE(t.estado.v_gera_etiqueta) << "a box outside the window was emitted";
+        } else {
+            EXPECT_TRUE(caixas.empty()) << caixas.front().text;
+            EXPECT_TRUE(t.estado.v_gera_etiqueta) << "a box inside the window was not emitted";
+        }
+    }
+}
+
+// Without the parameter the confirmation stops after the warning, with nothing emitted.
+TEST_F(EmissaoTest, WithoutTheDaysAllowedNothingIsEmitted)
+{
+    sql("UPDATE zelor_pcp.parametros SET dias_limite_producao = NULL");
+    auto& t = abreComProduto();
+    pesa(18.350);
+    prompts.clear();
+    confirma();
+    const auto caixas = mensagens(Kind::Box);
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_EQ(caixas[0].text, "É necessário parametrizar \"Dias Limite de Produção\" no cadastro de parâmetro de produção, aba Pesagem Desossa");
+    EXPECT_FALSE(t.estado.v_gera_etiqueta);
+    EXPECT_FALSE(t.estado.validou);
+    EXPECT_TRUE(this->caixas().empty());
+}
+
+// A variable standard-weight product of 10.000 kg with variations 0.200 and 0.300 accepts 9.800 to
+// 10.300 kg: the label carries 10.000 kg and the box record the real weight. Limits are compared
+// in whole grams: 0.700 + 0.100 is below 0.800 in floating point, and 0.800 is still accepted.
+TEST_F(EmissaoTest, AVariableStandardWeightBoxCarriesTheStandardWeightWithinItsLimits)
+{
+    struct Caso {
+        double padrao, minima, maxima, liquido;
+        bool aceita;
+        const char* faixa;
+    };
+    const Caso casos[] = {
+        {10.000, 0.200, 0.300, 9.800, true, ""},
+        {10.000, 0.200, 0.300, 10.300, true, ""},
+        {10.000, 0.200, 0.300, 9.799, false, "Deve estar entre 9.800 Kg e 10.300 Kg !"},
+        {10.000, 0.200, 0.300, 10.301, false, "Deve estar entre 9.800 Kg e 10.300 Kg !"},
+        {0.700, 0.000, 0.100, 0.800, true, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.liquido);
+        TearDown();
+        recomeca();
+        sql("UPDATE zelor_ven.produto SET permite_peso_padrao = 1, tipo_peso_padrao = 'V', peso_liquido = " + peso(c.padrao) +
+            ", variacao_peso_padrao_minimo = " + peso(c.minima) + ", variacao_peso_padrao_maximo = " + peso(c.maxima) +
+            " WHERE codigo_produto = 1001;"
+            "UPDATE zelor_pcp.item_tabela_pcp SET limite_minimo_peso = 0.100 WHERE id_item_tabela_pcp = 10001");
+        auto& t = abreComProduto();
+        ASSERT_TRUE(t.cbPesoPadraoVariavel->isChecked());
+        pesa(c.liquido);
+        prompts.clear();
+        confirma();
+        const auto padrao = mensagens(Kind::Standard);
+        if (!c.aceita) {
+            ASSERT_EQ(padrao.size(), 1u);
+            EXPECT_EQ(padrao[0].text, std::string("Peso Líquido Inválido\n") + c.faixa);
+            EXPECT_EQ(padrao[0].fontSize, 20);
+            EXPECT_FALSE(t.estado.v_gera_etiqueta);
+            continue;
+        }
+        ASSERT_TRUE(padrao.empty()) << padrao[0].text;
+        ASSERT_TRUE(t.estado.v_gera_etiqueta);
+        ASSERT_TRUE(esperaExecucao());
+        const auto gravadas = caixas();
+        ASSERT_EQ(gravadas.size(), 1u);
+        EXPECT_EQ(peso(gravadas[0].peso), peso(c.padrao));
+        EXPECT_EQ(gravadas[0].pesoPadraoReal.empty() ? "" : peso(std::stod(gravadas[0].pesoPadraoReal)), peso(c.liquido));
+        ASSERT_TRUE(etiquetasChegaram(1));
+        EXPECT_NE(etiquetas().at(0).find("Peso líquido: " + peso(c.padrao)), std::string::npos);
+    }
+}
+
+// A raw-material return weighed once with 4 pieces and 10.000 kg: in a return lot 4 labels of
+// 2.500 kg and one piece each; in an ordinary lot one box of 10.000 kg and 4 pieces (not 4 boxes
+// of 10.000 kg each).
+TEST_F(EmissaoTest, ARawMaterialReturnIsLabelledByPieceOnlyInAReturnLot)
+{
+    // What is returned must have entered: 50 kg of hindquarters weighed into order 1001.
+    sql("UPDATE zelor_ven.produto SET tipo_peca = 'TR' WHERE sequencial_produto = 13;"
+        "INSERT INTO zelor_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp) VALUES (901, 1001);"
+        "INSERT INTO zelor_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, sequencial_produto, peso, data_movimento,"
+        " nome_terminal) VALUES (9901, 901, 13, 50, localtimestamp(0), 'ESTACAO01')");
+    for (int retorno : {1, 0}) {
+        SCOPED_TRACE(retorno);
+        TearDown();
+        recomeca();
+        sql("DELETE FROM zelor_pcp.parametros_produto_retorno;"
+            "INSERT INTO zelor_pcp.parametros_produto_retorno (id_parametros, sequencial_produto, tipo_peca_retorno,"
+            " retorno_mp_etiqueta_por_peca) VALUES (1, 1, 'TR', 1);"
+            "UPDATE zelor_pcp.parametro_lote SET retorno_materia_prima = " + std::to_string(retorno) + " WHERE id_parametro_lote = 1;"
+            "UPDATE zelor_pcp.item_tabela_pcp SET limite_minimo_peso = 1 WHERE id_item_tabela_pcp = 10001");
+        auto& t = abreComProduto();
+        pesa(10.000, 4);
+        prompts.clear();
+        confirma();
+        ASSERT_TRUE(esperaExecucao());
+        EXPECT_TRUE(t.estado.v_gera_etiqueta->retornoValidacaoTesteira()) << (prompts.prompts().empty() ? "" : prompts.prompts()[0].text);
+        const auto gravadas = caixas();
+        const std::size_t esperadas = retorno == 1 ? 4 : 1;
+        ASSERT_EQ(gravadas.size(), esperadas);
+        std::set<std::string> numeros;
+        for (const auto& c : gravadas) {
+            EXPECT_EQ(peso(c.peso), retorno == 1 ? "2.500" : "10.000");
+            EXPECT_EQ(c.quantidade, retorno == 1 ? 1 : 4);
+            numeros.insert(c.numero);
+        }
+        EXPECT_EQ(numeros.size(), esperadas) << "every label has its own box number";
+        ASSERT_TRUE(etiquetasChegaram(esperadas));
+        EXPECT_EQ(etiquetas().size(), esperadas);
+    }
+}
+
+// Tare shown 1.235 kg with a trolley of 0.500 kg and nothing else: the job's tare is 0.735 kg.
+TEST_F(EmissaoTest, TheJobsTareIsTheShownTareLessTheTrolley)
+{
+    auto& t = abreComProduto();
+    pesa(18.350);
+    t.lblTara->setText("1.235");
+    auto& e = t.estado;
+    e.p_pesoCarretilha = 0.500;
+    e.p_pesoGancheira = e.peso_embalagem_agregado = e.taraAgregada = 0;
+    confirma();
+    ASSERT_TRUE(esperaExecucao());
+    const auto gravadas = caixas();
+    ASSERT_EQ(gravadas.size(), 1u);
+    EXPECT_EQ(peso(gravadas[0].tara), "0.735");
+}
+
+// A scale that weighs on request (Prix): the click asks for the weight and the product stays in
+// its field even where the station clears it after each box, so that the scale's answer prints.
+// A box that went through still clears the field.
+TEST_F(EmissaoTest, AWeightRequestKeepsTheProductForTheScalesAnswer)
+{
+    sql("UPDATE zelor_pcp.parametros SET confirmar_produto_saida_prod = 1");
+    auto& t = abreComProduto();
+    t.estado.parametroPeriferico.protocoloBalancaPrix = 1;
+    t.estado.Nova_Pesagem = false;
+    confirma();
+    EXPECT_TRUE(t.estado.Nova_Pesagem) << "the weight was asked for";
+    EXPECT_FALSE(t.estado.v_gera_etiqueta);
+    EXPECT_EQ(t.Edit2->text(), "1001") << "the request cleared the product";
+
+    pesa(18.350);
+    ui::guarded([&] { t.BitBtn31ClickPacoteBalanca(); });
+    ASSERT_TRUE(t.estado.v_gera_etiqueta) << "the scale's answer printed nothing";
+    ASSERT_TRUE(esperaExecucao());
+    EXPECT_EQ(caixas().size(), 1u);
+    EXPECT_TRUE(t.Edit2->text().isEmpty()) << "a box that went through clears the product";
+}
+
+// In the multiple-labels mode the numbers of the boxes printed accumulate, quoted, for the quantity
+// dialog.
+TEST_F(EmissaoTest, AQuantityRunCollectsItsBoxNumbers)
+{
+    auto& t = abreComProduto();
+    pesa(18.350);
+    t.estado.p_data = t.dataImpressao();
+    t.estado.p_quantidade = 5;
+    t.estado.replicar = true;
+    QString primeira, segunda;
+    ui::guarded([&] { primeira = t.ImprimeEtiqueta(1, QString(), false); });
+    ASSERT_TRUE(esperaExecucao());
+    EXPECT_TRUE(t.estado.v_gera_etiqueta->retornoValidacaoTesteira());
+    ui::guarded([&] { segunda = t.ImprimeEtiqueta(1, QString(), false); });
+    ASSERT_TRUE(esperaExecucao());
+    EXPECT_TRUE(t.estado.v_gera_etiqueta->retornoValidacaoTesteira());
+    ASSERT_FALSE(primeira.isEmpty());
+    EXPECT_NE(primeira, segunda);
+    EXPECT_EQ(t.clausula_in, "'" + primeira + "' , '" + segunda + "'");
+    EXPECT_EQ(caixas().size(), 2u);
+}
+
+// A product that is not printed is still recorded; its label goes nowhere.
+TEST_F(EmissaoTest, AProductThatIsNotPrintedIsRecordedWithoutALabel)
+{
+    sql("UPDATE zelor_ven.produto SET imprimir_etiqueta_producao = 0 WHERE codigo_produto = 1001");
+    auto& t = abreComProduto();
+    EXPECT_FALSE(t.ImprimirEtiqueta("1001"));
+    EXPECT_TRUE(t.ImprimirEtiqueta("1002"));
+    pesa(18.350);
+    confirma();
+    ASSERT_TRUE(esperaExecucao());
+    EXPECT_EQ(caixas().size(), 1u);
+    QTest::qWait(200);
+    EXPECT_TRUE(impressora.recebido.isEmpty());
+}
+
+// "Carregar GRF" shows once a product was entered, even when no layout of the order is in a
+// package, and the order is listed under its temporary key.
+TEST_F(EmissaoTest, TheGraphicPackagesButtonShowsOnceAProductIsEntered)
+{
+    auto& t = abre();
+    EXPECT_TRUE(t.btnCarregarGRF->isHidden());
+    produz("1001");
+    EXPECT_FALSE(t.btnCarregarGRF->isHidden());
+    ASSERT_TRUE(t.Q_GRF.isOpen());
+    EXPECT_EQ(t.Q_GRF.result().value(0, "ID_TABELA_PCP").toString(), "1001");
+    EXPECT_EQ(t.Q_GRF.result().value(0, "ID_LAYOUT_EXP").toString(), "1");
+    EXPECT_TRUE(t.Q_CarregaGRF.isEmpty());
+}
+
+}  // namespace
