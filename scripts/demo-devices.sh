@@ -12,7 +12,8 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 DIR=${ZELOR_DEMO_DIR:-/var/tmp/zelor-demo}
 TOOLS=${ZELOR_TOOLS_DIR:-$repo/build/tools}
-ROTEIRO=${ZELOR_DEMO_ROTEIRO:-zero:25,oscila:18.85:8,estavel:18.85:40,zero:25,oscila:21.4:8,estavel:21.4:40,zero:25,oscila:19.7:8,estavel:19.7:40}
+# Each box: the scale passes low and unsteady as the box is laid down, settles and holds.
+ROTEIRO=${ZELOR_DEMO_ROTEIRO:-oscila:0:5,oscila:18.85:5,estavel:18.85:20,oscila:0:5,oscila:21.4:5,estavel:21.4:20,oscila:0:5,oscila:19.7:5,estavel:19.7:20}
 
 vivo() { [ -f "$DIR/$1.pid" ] && kill -0 "$(cat "$DIR/$1.pid")" 2>/dev/null; }
 
@@ -34,7 +35,7 @@ inicia() {  # nome, then the program and its arguments
 
 start() {
   mkdir -p "$DIR/dispositivos" "$DIR/etiquetas"
-  inicia balanca-serial "$TOOLS/scale-sim" --modelo generica --socat "$DIR/par" --intervalo 100 --repete --roteiro "$ROTEIRO"
+  inicia balanca-serial "$TOOLS/scale-sim" --modelo generica --socat "$DIR/par" --intervalo 60 --repete --roteiro "$ROTEIRO"
   ln -sfn "$DIR/par/estacao" "$DIR/dispositivos/ttyS0"
   inicia balanca-rede "$TOOLS/scale-sim" --modelo toledo --tcp 4001 --intervalo 100 --repete --roteiro "$ROTEIRO"
   if [ "${1:-}" = impressora ]; then

@@ -88,8 +88,8 @@ bool exec(PGconn* c, const char* sql, const std::vector<std::string>& params, QS
 // picture; every step waits for its window and gives up after a while instead of hanging.
 class Demonstracao : public QObject {
 public:
-    Demonstracao(QString pasta, QString sufixo, QString produto)
-        : pasta_(std::move(pasta)), sufixo_(std::move(sufixo)), produto_(std::move(produto))
+    Demonstracao(QString pasta, QString sufixo, QString produto, int caixas)
+        : pasta_(std::move(pasta)), sufixo_(std::move(sufixo)), produto_(std::move(produto)), caixas_(caixas)
     {
         QDir().mkpath(pasta_);
         relogio_.start();
@@ -99,7 +99,7 @@ public:
     bool concluida() const { return etapa_ == Etapa::Fim; }
 
 private:
-    enum class Etapa { Login, Senha, Tela, Produto, Captura, Fim };
+    enum class Etapa { Login, Senha, Tela, Produto, Turno, Captura, Fim };
 
     static QWidget* janela(const char* nome)
     {
@@ -112,6 +112,18 @@ private:
         const QString arquivo = QDir(pasta_).filePath(nome + "-" + sufixo_ + ".png");
         w->grab().save(arquivo);
         std::printf("zelor-host: \"%s\" gravada em %s\n", w->windowTitle().toUtf8().constData(), arquivo.toUtf8().constData());
+    }
+    void iniciaTurno()
+    {
+        QWidget* tela = janela("F_ImpressaoEtiquetas");
+        auto* confirma = tela ? tela->findChild<QAbstractButton*>("BitBtn3") : nullptr;
+        if (confirma) {
+            connect(confirma, &QAbstractButton::clicked, this, [this] {
+                ++confirmadas_;
+                relogio_.restart();
+            });
+        }
+        avanca(Etapa::Turno);
     }
     static bool pesoNaTela()
     {
@@ -175,7 +187,21 @@ private:
             break;
         case Etapa::Produto:
             // The picture waits for the scale's weight on the screen (at most 10 s).
-            if (relogio_.elapsed() > 10000 || (relogio_.elapsed() > 1500 && pesoNaTela())) avanca(Etapa::Captura);
+            if (relogio_.elapsed() > 10000 || (relogio_.elapsed() > 1500 && pesoNaTela())) {
+                if (caixas_ > 0) iniciaTurno();
+                else avanca(Etapa::Captura);
+            }
+            break;
+        case Etapa::Turno:
+            // The scale confirms the boxes by itself; the shift ends some seconds after the last
+            // one, when its label has gone out. No box for 30 s ends it as well.
+            if (confirmadas_ >= caixas_ && relogio_.elapsed() > 4000) {
+                std::printf("zelor-host: %d caixas confirmadas pela balança\n", confirmadas_);
+                avanca(Etapa::Captura);
+            } else if (relogio_.elapsed() > 28000) {
+                std::fprintf(stderr, "zelor-host: a balança confirmou %d de %d caixas\n", confirmadas_, caixas_);
+                avanca(Etapa::Captura);
+            }
             break;
         case Etapa::Captura:
             if (QWidget* tela = janela("F_ImpressaoEtiquetas")) {
@@ -191,6 +217,8 @@ private:
     }
 
     QString pasta_, sufixo_, produto_;
+    int caixas_ = 0;
+    int confirmadas_ = 0;
     QTimer timer_;
     QElapsedTimer relogio_;
     Etapa etapa_ = Etapa::Login;
@@ -215,7 +243,8 @@ int main(int argc, char** argv)
     const QCommandLineOption captura("captura", "Grava a primeira janela em PNG e a fecha.", "arquivo");
     const QCommandLineOption demonstracao("demonstracao", "Entra como o usuário da conexão, inicia a produção e grava as telas na pasta.", "pasta");
     const QCommandLineOption produto("produto", "Produto da demonstração.", "codigo", "1001");
-    parser.addOptions({conexao, empresa, idioma, modulo, naoModal, captura, demonstracao, produto});
+    const QCommandLineOption caixas("caixas", "Caixas que a balança da demonstração confirma antes de fechar.", "n", "0");
+    parser.addOptions({conexao, empresa, idioma, modulo, naoModal, captura, demonstracao, produto, caixas});
     parser.process(app);
 
     PgConnection session;
@@ -288,7 +317,8 @@ int main(int argc, char** argv)
         if (parser.isSet(demonstracao)) {
             const QStringList idiomas{"pt", "es", "en"};
             const int i = std::clamp(parser.value(idioma).toInt(), 1, 3) - 1;
-            demo = std::make_unique<Demonstracao>(parser.value(demonstracao), idiomas[i], parser.value(produto));
+            demo = std::make_unique<Demonstracao>(parser.value(demonstracao), idiomas[i], parser.value(produto),
+                                                  std::max(0, parser.value(caixas).toInt()));
         }
         const bool modal = !parser.isSet(naoModal);
         login(nullptr, modal);
