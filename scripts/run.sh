@@ -20,6 +20,8 @@ bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELOR_BUILD_TEST
 
 bash scripts/pgcluster.sh start
 eval "$(bash scripts/pgcluster.sh env)"
+# Without a display the shift runs on a fresh copy of the demonstration plant (its orders fill up).
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then ZELOR_RESET_DEMO=${ZELOR_RESET_DEMO:-1}; fi
 if [ "${ZELOR_RESET_DEMO:-0}" = 1 ] || \
    ! bash scripts/pgcluster.sh psql -d postgres -Atc "SELECT 1 FROM pg_database WHERE datname = 'zelor'" | grep -q 1; then
   bash scripts/pgcluster.sh load zelor demo
