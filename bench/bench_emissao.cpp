@@ -18,7 +18,7 @@
 //   bench_emissao [caixas] [tela|estacao|estacoes]   all phases, or one (500 boxes by default)
 //   bench_emissao --estacao NAME --caixas N --impressora D  one station; prints its box numbers
 #include "core/FormatSettings.h"
-#include "core/OperatorPrompts.h"
+#include "core/PromptsConsole.h"
 #include "db/Connection.h"
 #include "db/ConnectionRegistry.h"
 #include "db/Query.h"
@@ -81,27 +81,6 @@ double percentil(std::vector<double> v, double p)
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
 }
 
-// Messages go to the standard error: there is no operator to answer them.
-class PromptsConsole : public OperatorPrompts {
-public:
-    void standardMessage(std::string_view text, int, bool) override { avisa(text); }
-    LabelButton labelMessage(const LabelMessage& m) override
-    {
-        avisa(m.panelText.value_or("") + " " + m.topLabel.value_or(""));
-        return LabelButton::Ok;
-    }
-    BoxAnswer messageBox(BoxKind, std::string_view text, BoxButtons, std::string_view) override
-    {
-        avisa(text);
-        return BoxAnswer::Ok;
-    }
-    bool askYesNo(std::string_view text) override
-    {
-        avisa(text);
-        return false;
-    }
-    void playSound(Sound) override {}
-    std::atomic<int> mensagens{0};
 
 private:
     void avisa(std::string_view text)
@@ -187,8 +166,7 @@ double cpuProprio();
 // One station process: confirms `caixas` boxes, prints every recorded box number.
 int estacao(const std::string& nome, int caixas, const QString& impressora)
 {
-    PromptsConsole prompts;
-    setOperatorPrompts(&prompts);
+    PromptsConsole prompts("bench_emissao");
     int falhas = 0;
     {
         Estacao e(nome, impressora);
@@ -214,7 +192,7 @@ int estacao(const std::string& nome, int caixas, const QString& impressora)
     }
     std::fflush(stdout);
     setOperatorPrompts(nullptr);
-    return falhas == 0 && prompts.mensagens == 0 ? 0 : 1;
+    return falhas == 0 && prompts.mensagens() == 0 ? 0 : 1;
 }
 
 // CPU seconds of the database server: the postmaster, its live processes and the ones it reaped.
@@ -372,8 +350,7 @@ int main(int argc, char** argv)
 
     // Phase 1: confirm to last label byte, one screen in this process.
     if (roda("tela")) {
-        PromptsConsole prompts;
-        setOperatorPrompts(&prompts);
+        PromptsConsole prompts("bench_emissao");
         test::ImpressoraRede impressora;
         std::vector<double> tempos;
         double cpu = 0;
@@ -405,7 +382,7 @@ int main(int argc, char** argv)
         std::printf("one screen, %d boxes: confirm to last label byte median %.2f ms, p99 %.2f ms; CPU %.2f ms per box "
                     "(station and server)\n",
                     caixas, percentil(tempos, 0.5), percentil(tempos, 0.99), cpu * 1000 / (caixas + 20));
-        if (prompts.mensagens > 0) return 1;
+        if (prompts.mensagens() > 0) return 1;
     }
 
     // Phase 2: station processes.

@@ -8,7 +8,7 @@
 // each written only after the screen has read the one before. The sample of a weighing is the
 // frame after which the button enabled, so the frames the stability rule needs are not counted.
 // Needs the cluster prepared by scripts/bench.sh.
-#include "core/OperatorPrompts.h"
+#include "core/PromptsConsole.h"
 #include "db/ConnectionRegistry.h"
 #include "devices/PortasDispositivos.h"
 #include "login/TF_ImpressaoEtiquetasLogin.h"
@@ -57,32 +57,6 @@ QByteArray quadro(double peso, bool estavel)
     return "\x02" + QByteArray::number(peso, 'f', 3).rightJustified(7, ' ') + (estavel ? "E" : "M") + "\r";
 }
 
-// Nobody sits at the bench: what the station says goes to standard error with the default answer.
-class PromptsNoTerminal : public zelor::OperatorPrompts {
-public:
-    PromptsNoTerminal() { zelor::setOperatorPrompts(this); }
-    ~PromptsNoTerminal() override { zelor::setOperatorPrompts(nullptr); }
-    void standardMessage(std::string_view text, int, bool) override { diz(text); }
-    LabelButton labelMessage(const LabelMessage& m) override
-    {
-        diz(m.panelText.value_or(""));
-        return m.showOk ? LabelButton::Ok : LabelButton::Yes;
-    }
-    BoxAnswer messageBox(BoxKind, std::string_view text, BoxButtons, std::string_view) override
-    {
-        diz(text);
-        return BoxAnswer::Ok;
-    }
-    bool askYesNo(std::string_view text) override
-    {
-        diz(text);
-        return true;
-    }
-    void playSound(Sound) override {}
-
-private:
-    static void diz(std::string_view text) { std::fprintf(stderr, "bench_pesagem: the station says: %.*s\n", static_cast<int>(text.size()), text.data()); }
-};
 
 double percentil(std::vector<double> v, double p)
 {
@@ -96,7 +70,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    PromptsNoTerminal prompts;
+    zelor::PromptsConsole prompts("bench_pesagem");  // nobody sits at the bench
     const int pesagens = argc > 1 ? std::atoi(argv[1]) : 1000;
 
     QTemporaryDir pasta;
