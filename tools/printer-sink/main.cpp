@@ -2,13 +2,15 @@
 // style), stores every job it receives (one connection = one job) as a file of its own, and
 // answers the host-status query (~HS) as a ready printer does.
 //
-//   printer-sink [--porta N] [--pasta DIR]
+//   printer-sink [--porta N] [--endereco IP] [--pasta DIR] [--silencioso]     (printer-sink --help)
 //
 // Port 0 (the default) takes a free port; the port in use is printed as "porta N" once the sink
-// listens. Jobs are written as DIR/job-NNNNNN.prn, complete files only (written aside, then
-// renamed), so a reader never sees half a job.
+// listens, on 127.0.0.1 unless another address is given. Jobs are written as
+// DIR/job-NNNNNN.prn, complete files only (written aside, then renamed), so a reader never sees
+// half a job; each job stored is reported as "trabalho DIR/job-NNNNNN.prn N bytes".
 
-#include <QCommandLineParser>
+#include "core/LinhaComando.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -29,13 +31,13 @@ const QByteArray kEstadoHost = "\x02" "030,0,0,0812,000,0,0,0,000,0,0,0\x03\r\n"
 
 class Sumidouro : public QObject {
 public:
-    Sumidouro(QString pasta) : pasta_(std::move(pasta)), trabalhos_(ultimoTrabalho(pasta_))
+    Sumidouro(QString pasta, bool relata) : pasta_(std::move(pasta)), relata_(relata), trabalhos_(ultimoTrabalho(pasta_))
     {
         connect(&servidor_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* c = servidor_.nextPendingConnection()) recebe(c);
         });
     }
-    bool escuta(quint16 porta) { return servidor_.listen(QHostAddress::Any, porta); }
+    bool escuta(const QHostAddress& endereco, quint16 porta) { return servidor_.listen(endereco, porta); }
     quint16 porta() const { return servidor_.serverPort(); }
     QString erro() const { return servidor_.errorString(); }
 
@@ -84,10 +86,15 @@ private:
         QSaveFile arquivo(nome);
         if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(dados) != dados.size() || !arquivo.commit())
             std::fprintf(stderr, "printer-sink: não foi possível gravar %s: %s\n", qPrintable(nome), qPrintable(arquivo.errorString()));
+        else if (relata_) {
+            std::printf("trabalho %s %lld bytes\n", qPrintable(nome), static_cast<long long>(dados.size()));
+            std::fflush(stdout);
+        }
     }
 
     QTcpServer servidor_;
     QString pasta_;
+    bool relata_;
     int trabalhos_;
 };
 
@@ -95,20 +102,35 @@ private:
 
 int main(int argc, char** argv)
 {
+    zelor::cli::LinhaComando linha(
+        {"printer-sink", "[--porta N] [--endereco IP] [--pasta PASTA] [--silencioso]",
+         "Uma impressora de etiquetas de rede para testes e demonstração: guarda cada trabalho recebido (uma conexão,\n"
+         "um trabalho) como PASTA/job-NNNNNN.prn e responde à consulta de estado ~HS. Escreve \"porta N\" quando escuta\n"
+         "e \"trabalho ARQUIVO N bytes\" a cada trabalho gravado.",
+         "  0   terminou normalmente\n"
+         "  1   a pasta não pôde ser criada ou a porta não pôde ser aberta\n"
+         " 64   argumento inválido"},
+        {{"porta", "Porta TCP, de 0 a 65535 (0: uma livre).", "porta", "0"},
+         {"endereco", "Endereço IP em que escuta (0.0.0.0: todas as interfaces).", "ip", "127.0.0.1"},
+         {"pasta", "Pasta dos trabalhos recebidos.", "pasta", "."},
+         {"silencioso", "Não escreve uma linha por trabalho (para quem não lê a saída)."}});
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
+    if (const auto saida = linha.analisa(argumentos)) return *saida;
+    const auto porta = linha.inteiro("porta", 0, 65535);
+    if (!porta) return zelor::cli::kSaidaArgumentos;
+    const QHostAddress endereco(linha.value("endereco"));
+    if (endereco.isNull()) return linha.erro("--endereco espera um endereço IP, não \"" + linha.value("endereco") + "\"");
+
     QCoreApplication app(argc, argv);
-    QCommandLineParser opcoes;
-    opcoes.addHelpOption();
-    opcoes.addOption({"porta", "Porta TCP (0: uma livre).", "porta", "0"});
-    opcoes.addOption({"pasta", "Pasta dos trabalhos recebidos.", "pasta", "."});
-    opcoes.process(app);
-    const QString pasta = opcoes.value("pasta");
+    const QString pasta = linha.value("pasta");
     if (!QDir().mkpath(pasta)) {
         std::fprintf(stderr, "printer-sink: não foi possível criar a pasta %s\n", qPrintable(pasta));
         return 1;
     }
-    Sumidouro sumidouro(pasta);
-    if (!sumidouro.escuta(static_cast<quint16>(opcoes.value("porta").toUInt()))) {
-        std::fprintf(stderr, "printer-sink: %s\n", qPrintable(sumidouro.erro()));
+    Sumidouro sumidouro(pasta, !linha.isSet("silencioso"));
+    if (!sumidouro.escuta(endereco, static_cast<quint16>(*porta))) {
+        std::fprintf(stderr, "printer-sink: %s:%lld: %s\n", qPrintable(endereco.toString()), *porta, qPrintable(sumidouro.erro()));
         return 1;
     }
     std::printf("porta %u\n", static_cast<unsigned>(sumidouro.porta()));
