@@ -66,6 +66,7 @@ int main(int argc, char** argv)
     const std::string conninfo = "dbname=" + env("ZELOR_BENCH_DB", "zelor_bench") + " user=OPERADOR1 password=" +
                                  env("ZELOR_BENCH_PASSWORD", "senha1");
     auto banco = zelor::db::Connection::open(conninfo);
+    zelor::test::cadastraEstacoes(*zelor::db::Connection::open("dbname=" + env("ZELOR_BENCH_DB", "zelor_bench") + " user=postgres"), 8);
     const double um = fase(conninfo, *banco, 1, 250);
     const double oito = fase(conninfo, *banco, 8, 250);
     if (um <= 0 || oito <= 0) return 1;

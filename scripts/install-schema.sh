@@ -3,18 +3,67 @@
 # PostgreSQL 15 database, for plants that run their own server.
 #
 #   install-schema.sh "CONNECTION" [demo]
+#   install-schema.sh --help
 #
 # CONNECTION is a libpq connection string or URI ("host=db1 dbname=producao user=admin", or
-# postgresql://admin@db1/producao); empty uses the PG* environment variables. The user must be
-# allowed to create schemas and roles. The files run in order, each in one transaction.
+# postgresql://admin@db1/producao); empty uses the PG* environment variables. The database must
+# exist (createdb); the user must be allowed to create schemas and roles. Everything runs over
+# one connection (the password is asked once) and in one transaction: the schema is installed
+# whole or not at all. A schema or a demonstration plant already there is left as it is, and said.
+#
+# Exit codes: 0 installed or already there; 1 the server refused or a file failed; 64 wrong
+# arguments.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
+
+usage() { sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; }
+case "${1:-}" in
+  -h|--help) usage; exit 0 ;;
+  -*) echo "install-schema: unknown option $1 (see install-schema.sh --help)" >&2; exit 64 ;;
+esac
+if [ $# -gt 2 ] || { [ $# -eq 2 ] && [ "$2" != demo ]; }; then
+  echo "install-schema: expected \"CONNECTION\" [demo], got: $* (see install-schema.sh --help)" >&2
+  exit 64
+fi
 conn=${1:-}
 with_demo=${2:-}
-files=("$repo"/db/schema/*.sql)
-[ "$with_demo" = demo ] && files+=("$repo"/db/demo/*.sql)
-for f in "${files[@]}"; do
-  echo "install-schema: $(basename "$f")"
-  PGOPTIONS="${PGOPTIONS:-} -c client_min_messages=warning" \
-    psql -X -q -v ON_ERROR_STOP=1 --single-transaction -d "$conn" -f "$f" >/dev/null
-done
+
+# One psql session runs a script that checks what is there and includes the files.
+script=$(mktemp)
+errors=$(mktemp)
+trap 'rm -f "$script" "$errors"' EXIT
+{
+  echo '\set ON_ERROR_STOP 1'
+  echo "SELECT current_database() AS banco, EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = 'zelor') AS instalado \\gset"
+  echo '\if :instalado'
+  echo "\\echo 'install-schema: the schema is already installed in database' :banco '(nothing changed)'"
+  echo '\else'
+  echo 'BEGIN;'
+  for f in "$repo"/db/schema/*.sql; do echo "\\echo 'install-schema: $(basename "$f")'"; echo "\\i '$f'"; done
+  echo 'COMMIT;'
+  echo "\\echo 'install-schema: schema installed in database' :banco"
+  echo '\endif'
+  if [ "$with_demo" = demo ]; then
+    echo "SELECT EXISTS (SELECT 1 FROM zelor_fis.empresa WHERE codigo_empresa = 1) AS demo \\gset"
+    echo '\if :demo'
+    echo "\\echo 'install-schema: the demonstration plant is already loaded in' :banco '(nothing changed)'"
+    echo '\else'
+    # The demonstration plant is one transaction of its own.
+    for f in "$repo"/db/demo/*.sql; do echo "\\echo 'install-schema: $(basename "$f")'"; echo "\\i '$f'"; done
+    echo "\\echo 'install-schema: demonstration plant loaded in' :banco"
+    echo '\endif'
+  fi
+} > "$script"
+
+if ! PGOPTIONS="${PGOPTIONS:-} -c client_min_messages=warning" \
+     psql -X -q -v ON_ERROR_STOP=1 -d "$conn" -f "$script" 2> >(tee "$errors" >&2); then
+  sleep 0.2  # the error copy above is written by a process of its own
+  if grep -q 'database ".*" does not exist' "$errors"; then
+    echo "install-schema: the database does not exist; create it first (createdb, as a role allowed to), then run this again" >&2
+  elif grep -qi 'password authentication failed\|no password supplied' "$errors"; then
+    echo "install-schema: the server refused the user or its password" >&2
+  else
+    echo "install-schema: nothing was installed (the whole install is one transaction)" >&2
+  fi
+  exit 1
+fi

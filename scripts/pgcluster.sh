@@ -4,11 +4,15 @@
 #
 #   pgcluster.sh start            create the cluster when missing, then start it
 #   pgcluster.sh stop             stop it (fast shutdown)
-#   pgcluster.sh status           exit 0 when it is running
+#   pgcluster.sh status           say whether it exists and runs; exit 0 running, 3 stopped,
+#                                 4 not created
 #   pgcluster.sh restart          stop (fast: sessions are ended) and start again
+#   pgcluster.sh reset            stop it and delete its folder (every database in it)
 #   pgcluster.sh load DB [demo]   (re)create database DB from db/schema (and db/demo)
 #   pgcluster.sh env              print the PG* variables that reach the cluster
 #   pgcluster.sh psql [args]      psql as the superuser on the local socket
+#
+# Each command but env and psql says on standard output what it did and how to undo it.
 #
 # Settings (environment):
 #   ZELOR_PG_ROOT  folder of the cluster (data/, run/ socket folder, server.log); default
@@ -80,13 +84,32 @@ CONF
   return 0
 }
 
+say() { echo "pgcluster: $*"; }
+here_env="ZELOR_PG_ROOT=$ROOT ZELOR_PG_PORT=$PORT"
+
+# The port an existing cluster was created with: a different ZELOR_PG_PORT is refused rather
+# than silently ignored.
+check_port() {
+  [ -f "$DATA/postgresql.conf" ] || return 0
+  local created
+  created=$(sed -n 's/^port = \([0-9]*\).*/\1/p' "$DATA/postgresql.conf" | tail -n 1)
+  if [ -n "$created" ] && [ "$created" != "$PORT" ]; then
+    echo "pgcluster: the cluster in $ROOT was created for port $created, not $PORT; use ZELOR_PG_PORT=$created, or delete it with: ZELOR_PG_ROOT=$ROOT bash $0 reset" >&2
+    exit 1
+  fi
+}
+
 is_running() {
   [ -f "$DATA/PG_VERSION" ] && as_owner "$BIN/pg_ctl" -D "$DATA" status >/dev/null 2>&1
 }
 
 start() {
-  [ -f "$DATA/PG_VERSION" ] || init_cluster
-  if is_running; then return 0; fi
+  check_port
+  if [ ! -f "$DATA/PG_VERSION" ]; then
+    init_cluster
+    say "created the cluster in $DATA (port $PORT; delete it with: $here_env bash $0 reset)"
+  fi
+  if is_running; then say "already running: port $PORT on 127.0.0.1, socket in $RUN (stop it with: $here_env bash $0 stop)"; return 0; fi
   mkdir -p "$RUN"; [ "$OWNER" = postgres ] && chown postgres: "$RUN"
   touch "$LOG"; [ "$OWNER" = postgres ] && chown postgres: "$LOG"
   if ! as_owner "$BIN/pg_ctl" -D "$DATA" -l "$LOG" -w -t 60 start >/dev/null; then
@@ -94,10 +117,42 @@ start() {
     tail -n 20 "$LOG" >&2
     exit 1
   fi
+  say "started: port $PORT on 127.0.0.1, socket in $RUN, log $LOG (stop it with: $here_env bash $0 stop)"
 }
 
 stop() {
-  if is_running; then as_owner "$BIN/pg_ctl" -D "$DATA" -m fast -w stop >/dev/null; fi
+  if is_running; then
+    as_owner "$BIN/pg_ctl" -D "$DATA" -m fast -w stop >/dev/null
+    say "stopped the cluster in $ROOT (start it again with: $here_env bash $0 start)"
+  else
+    say "the cluster in $ROOT was not running"
+  fi
+}
+
+status() {
+  if [ ! -f "$DATA/PG_VERSION" ]; then
+    say "no cluster in $ROOT (create it with: $here_env bash $0 start)"
+    return 4
+  fi
+  if is_running; then
+    say "running: $DATA, port $PORT on 127.0.0.1, socket in $RUN, log $LOG"
+    return 0
+  fi
+  say "stopped: $DATA (start it with: $here_env bash $0 start)"
+  return 3
+}
+
+# Stops the cluster and deletes its folder; only a folder that holds a cluster (or is empty) is
+# deleted.
+reset() {
+  if [ ! -d "$ROOT" ]; then say "nothing to delete: $ROOT does not exist"; return 0; fi
+  if [ ! -f "$DATA/PG_VERSION" ] && [ -n "$(ls -A "$ROOT" 2>/dev/null)" ]; then
+    echo "pgcluster: $ROOT holds no cluster of this script; not deleting it" >&2
+    exit 1
+  fi
+  stop
+  rm -rf "$ROOT"
+  say "deleted $ROOT and every database in it (a new one is created by: $here_env bash $0 start)"
 }
 
 load() {
@@ -113,6 +168,9 @@ load() {
     for f in "$repo"/db/demo/*.sql; do
       superuser_psql -d "$db" -f "$f" >/dev/null
     done
+    say "loaded database $db with the schema and the demonstration plant"
+  else
+    say "loaded database $db with the schema"
   fi
 }
 
@@ -122,9 +180,10 @@ case "$cmd" in
   start)  start ;;
   stop)   stop ;;
   restart) stop; start ;;
-  status) is_running ;;
+  status) status ;;
+  reset)  reset ;;
   load)   load "$@" ;;
   env)    printf 'export PGHOST=%s\nexport PGPORT=%s\n' "$RUN" "$PORT" ;;
   psql)   superuser_psql "$@" ;;
-  *) sed -n '2,12p' "$0" >&2; exit 2 ;;
+  *) sed -n '2,16p' "$0" >&2; exit 2 ;;
 esac

@@ -25,4 +25,13 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$repo/tests/lsan.supp:print_sup
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 jobs=$(nproc 2>/dev/null || echo 2)
-ctest --test-dir build-test --output-on-failure -j "$jobs" "$@"
+status=0
+ctest --test-dir build-test --output-on-failure -j "$jobs" "$@" || status=$?
+
+# Both servers stay up for the next run (starting them again costs time); say how to stop them.
+cat <<MSG
+test.sh: the tests' PostgreSQL cluster ($ZELOR_PG_ROOT, port $ZELOR_PG_PORT) and CUPS scheduler ($CUPS_SERVER) are left running.
+  Stop them:   ZELOR_PG_ROOT=$ZELOR_PG_ROOT ZELOR_PG_PORT=$ZELOR_PG_PORT bash scripts/pgcluster.sh stop; bash scripts/cups.sh stop
+  Delete the cluster: ZELOR_PG_ROOT=$ZELOR_PG_ROOT ZELOR_PG_PORT=$ZELOR_PG_PORT bash scripts/pgcluster.sh reset
+MSG
+exit "$status"

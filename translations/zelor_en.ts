@@ -938,6 +938,64 @@ Only dates from %1 to %2 are valid, as the limit of %3 days set in the productio
 Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>Invalid Net Weight
 It must be between %1 Kg and %2 Kg !</translation>
+        <source>Senha do usuário &quot;%1&quot; no banco de dados:</source>
+        <translation>Password of user &quot;%1&quot; in the database:</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados não respondeu ou recusou a conexão. Confira se ele está ligado e se a rede desta estação chega a ele; se continuar, chame o TI.</source>
+        <translation>The database server did not answer or refused the connection. Check that it is on and that this workstation's network reaches it; if it goes on, call IT.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados; chame o TI.</source>
+        <translation>Could not connect to the database; call IT.</translation>
+    </message>
+    <message>
+        <source>O banco de dados &quot;%1&quot; não existe neste servidor. Confira a configuração da estação; se continuar, chame o TI.</source>
+        <translation>The database &quot;%1&quot; does not exist on this server. Check the workstation's configuration; if it goes on, call IT.</translation>
+    </message>
+    <message>
+        <source>O banco de dados pede a senha do usuário &quot;%1&quot; e nenhuma foi informada. Informe a senha; se continuar, chame o TI.</source>
+        <translation>The database asks for the password of user &quot;%1&quot; and none was given. Enter the password; if it goes on, call IT.</translation>
+    </message>
+    <message>
+        <source>Usuário ou senha não conferem (usuário &quot;%1&quot;). Confira a senha e tente de novo; se continuar, chame o TI.</source>
+        <translation>User or password do not match (user &quot;%1&quot;). Check the password and try again; if it goes on, call IT.</translation>
+    </message>
+    <message>
+        <source>O banco de dados &quot;%1&quot; não tem o sistema da estação instalado. Instale o esquema (scripts/install-schema.sh) ou confira o banco na configuração da estação; se continuar, chame o TI.</source>
+        <translation>The database &quot;%1&quot; does not have the workstation's system installed. Install the schema (scripts/install-schema.sh) or check the database in the workstation's configuration; if it goes on, call IT.</translation>
+    </message>
+    <message>
+        <source>O usuário &quot;%1&quot; não tem permissão de usar o sistema. Peça ao TI que o inclua no papel zelor_user.</source>
+        <translation>User &quot;%1&quot; is not allowed to use the system. Ask IT to add it to the role zelor_user.</translation>
+    </message>
+    <message>
+        <source>O banco de dados demorou demais para responder. Tente de novo; se continuar, chame o TI.</source>
+        <translation>The database took too long to answer. Try again; if it goes on, call IT.</translation>
+    </message>
+    <message>
+        <source>O banco de dados recusou a preparação da sessão. Chame o TI com o detalhe desta mensagem.</source>
+        <translation>The database refused to prepare the session. Call IT with the detail of this message.</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não está cadastrada neste banco de dados. Confira a empresa na configuração da estação; se continuar, chame o TI.</source>
+        <translation>Company %1 is not registered in this database. Check the company in the workstation's configuration; if it goes on, call IT.</translation>
+    </message>
+    <message>
+        <source>O programa da estação está incompleto ou danificado; chame o TI.</source>
+        <translation>The workstation's program is incomplete or damaged; call IT.</translation>
+    </message>
+    <message>
+        <source>A estação falhou; chame o TI.</source>
+        <translation>The workstation failed; call IT.</translation>
+    </message>
+    <message>
+        <source>Esta estação não tem nome (variável ClientName) e por isso não tem balança nem impressora configuradas. Chame o TI.</source>
+        <translation>This workstation has no name (variable ClientName), so it has no scale or printer configured. Call IT.</translation>
+    </message>
+    <message>
+        <source>A estação &quot;%1&quot; não está configurada: não há parâmetros de balança e impressora para ela nesta empresa. Chame o TI.</source>
+        <translation>Workstation &quot;%1&quot; is not configured: there are no scale and printer settings for it in this company. Call IT.</translation>
     </message>
     <message>
         <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>

@@ -938,6 +938,64 @@ Solo son válidas fechas entre %1 y %2 según el límite de %3 días configurado
 Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>Peso Neto Inválido
 ¡Debe estar entre %1 Kg y %2 Kg !</translation>
+        <source>Senha do usuário &quot;%1&quot; no banco de dados:</source>
+        <translation>Contraseña del usuario &quot;%1&quot; en la base de datos:</translation>
+    </message>
+    <message>
+        <source>O servidor do banco de dados não respondeu ou recusou a conexão. Confira se ele está ligado e se a rede desta estação chega a ele; se continuar, chame o TI.</source>
+        <translation>El servidor de la base de datos no respondió o rechazó la conexión. Verifique que esté encendido y que la red de esta estación llegue a él; si continúa, llame a TI.</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar ao banco de dados; chame o TI.</source>
+        <translation>No fue posible conectarse a la base de datos; llame a TI.</translation>
+    </message>
+    <message>
+        <source>O banco de dados &quot;%1&quot; não existe neste servidor. Confira a configuração da estação; se continuar, chame o TI.</source>
+        <translation>La base de datos &quot;%1&quot; no existe en este servidor. Verifique la configuración de la estación; si continúa, llame a TI.</translation>
+    </message>
+    <message>
+        <source>O banco de dados pede a senha do usuário &quot;%1&quot; e nenhuma foi informada. Informe a senha; se continuar, chame o TI.</source>
+        <translation>La base de datos pide la contraseña del usuario &quot;%1&quot; y no se informó ninguna. Informe la contraseña; si continúa, llame a TI.</translation>
+    </message>
+    <message>
+        <source>Usuário ou senha não conferem (usuário &quot;%1&quot;). Confira a senha e tente de novo; se continuar, chame o TI.</source>
+        <translation>Usuario o contraseña no coinciden (usuario &quot;%1&quot;). Verifique la contraseña e intente de nuevo; si continúa, llame a TI.</translation>
+    </message>
+    <message>
+        <source>O banco de dados &quot;%1&quot; não tem o sistema da estação instalado. Instale o esquema (scripts/install-schema.sh) ou confira o banco na configuração da estação; se continuar, chame o TI.</source>
+        <translation>La base de datos &quot;%1&quot; no tiene el sistema de la estación instalado. Instale el esquema (scripts/install-schema.sh) o verifique la base de datos en la configuración de la estación; si continúa, llame a TI.</translation>
+    </message>
+    <message>
+        <source>O usuário &quot;%1&quot; não tem permissão de usar o sistema. Peça ao TI que o inclua no papel zelor_user.</source>
+        <translation>El usuario &quot;%1&quot; no tiene permiso para usar el sistema. Pida a TI que lo incluya en el rol zelor_user.</translation>
+    </message>
+    <message>
+        <source>O banco de dados demorou demais para responder. Tente de novo; se continuar, chame o TI.</source>
+        <translation>La base de datos tardó demasiado en responder. Intente de nuevo; si continúa, llame a TI.</translation>
+    </message>
+    <message>
+        <source>O banco de dados recusou a preparação da sessão. Chame o TI com o detalhe desta mensagem.</source>
+        <translation>La base de datos rechazó la preparación de la sesión. Llame a TI con el detalle de este mensaje.</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não está cadastrada neste banco de dados. Confira a empresa na configuração da estação; se continuar, chame o TI.</source>
+        <translation>La empresa %1 no está registrada en esta base de datos. Verifique la empresa en la configuración de la estación; si continúa, llame a TI.</translation>
+    </message>
+    <message>
+        <source>O programa da estação está incompleto ou danificado; chame o TI.</source>
+        <translation>El programa de la estación está incompleto o dañado; llame a TI.</translation>
+    </message>
+    <message>
+        <source>A estação falhou; chame o TI.</source>
+        <translation>La estación falló; llame a TI.</translation>
+    </message>
+    <message>
+        <source>Esta estação não tem nome (variável ClientName) e por isso não tem balança nem impressora configuradas. Chame o TI.</source>
+        <translation>Esta estación no tiene nombre (variable ClientName) y por eso no tiene balanza ni impresora configuradas. Llame a TI.</translation>
+    </message>
+    <message>
+        <source>A estação &quot;%1&quot; não está configurada: não há parâmetros de balança e impressora para ela nesta empresa. Chame o TI.</source>
+        <translation>La estación &quot;%1&quot; no está configurada: no hay parámetros de balanza e impresora para ella en esta empresa. Llame a TI.</translation>
     </message>
     <message>
         <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>

@@ -1,7 +1,9 @@
 #include "db/Connection.h"
 
 #include "core/Traducao.h"
+#include "db/AbreSessao.h"
 #include "db/DbError.h"
+#include "db/ErroConexao.h"
 
 #include <QtGlobal>
 
@@ -36,12 +38,12 @@ std::string texto(const char* s) { return s ? s : ""; }
 
 std::shared_ptr<Connection> Connection::open(const std::string& conninfo)
 {
-    PGconn* handle = PQconnectdb(conninfo.c_str());
-    if (!handle) throw DbError("Sem memória para abrir a conexão com o banco de dados.");
+    PGconn* handle = abreSessao(conninfo);
     if (PQstatus(handle) != CONNECTION_OK) {
-        const std::string message = trimmed(PQerrorMessage(handle));
+        const ErroSessao erro = erroConexao(handle);
         PQfinish(handle);
-        throw DbError(message.empty() ? "Não foi possível conectar ao banco de dados." : message);
+        // The operator's text says what to do; libpq's stays for IT.
+        throw DbError(erro.operador, "08001", erro.detalhe);
     }
     return std::shared_ptr<Connection>(new Connection(handle, true));
 }

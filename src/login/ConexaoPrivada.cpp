@@ -1,8 +1,12 @@
 #include "login/ConexaoPrivada.h"
 
+#include "db/AbreSessao.h"
 #include "db/ConnectionRegistry.h"
+#include "db/ErroConexao.h"
 
 #include <libpq-fe.h>
+
+#include <QtGlobal>
 
 #include <cstring>
 
@@ -49,22 +53,29 @@ bool ConexaoPrivada::conecta(const QString& usuario, QString senha)
         const std::string user = usuario.toStdString();
         // Only the typed password is tried: the password file is pointed at a path that never
         // exists (an empty value would mean "use the default file").
-        const char* keys[] = {"host", "port", "dbname", "user", "password", "passfile", "connect_timeout", nullptr};
+        const char* keys[] = {"host", "port", "dbname", "user", "password", "passfile", "connect_timeout", "options", nullptr};
         const char* values[] = {host.c_str(), port.c_str(), dbname.c_str(), user.c_str(), password.c_str(),
-                                kSemArquivoSenhas, "10", nullptr};
+                                kSemArquivoSenhas, db::kTempoConexao, db::kOpcoesSessao, nullptr};
         PGconn* c = PQconnectdbParams(keys, values, 0);
         apaga(password);
         // Only a server that checked the password confirms it: one that lets the user in
         // without asking (trust) proves nothing about the typed password.
         if (!c || PQstatus(c) != CONNECTION_OK || PQconnectionUsedPassword(c) != 1) {
+            // For IT: who failed and what the server said (never the password).
+            qWarning("a senha do usuário \"%s\" não foi confirmada: %s", user.c_str(),
+                     !c ? "sem memória"
+                     : PQstatus(c) != CONNECTION_OK ? db::erroConexao(c).detalhe.c_str()
+                                                    : "o servidor não pediu a senha");
             if (c) PQfinish(c);
             return false;
         }
+        qInfo("usuário \"%s\" confirmado pela senha", user.c_str());
         handle_ = c;
         db::connections().add(nome_, db::Connection::borrow(handle_));
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         apaga(password);
+        qWarning("a senha do usuário \"%s\" não pôde ser conferida: %s", usuario.toUtf8().constData(), e.what());
         return false;
     }
 }

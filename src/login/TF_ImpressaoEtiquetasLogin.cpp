@@ -2,6 +2,7 @@
 
 #include "core/EAbort.h"
 #include "core/OperatorPrompts.h"
+#include "core/Traducao.h"
 #include "db/U_ZELOR.h"
 #include "production/TF_ImpressaoEtiquetas.h"
 #include "ui/Guarded.h"
@@ -244,10 +245,24 @@ void TF_ImpressaoEtiquetasLogin::FormShow()
     v_origem = ui::toQString(linha("tipo_processo"));
 
     ComboBox1->setCurrentIndex(0);
-    parametroPeriferico = devices::BuscaParametrizacaoPeriferico(codigoEmpresaLinha(), U_ZELOR::BuscaNomeTerminal());
+    const std::string estacao = U_ZELOR::BuscaNomeTerminal();
+    parametroPeriferico = devices::BuscaParametrizacaoPeriferico(codigoEmpresaLinha(), estacao);
     ComboBox1->setEditText(QString::fromStdString(parametroPeriferico.portaImpressora1));
+    if (!parametroPeriferico.Parametrizado) avisaEstacaoSemConfiguracao(estacao);
 
     arquivo_balanca = ui::toQString(U_ZELOR::BuscaConfiguracao("arquivo_balanca"));
+}
+
+// A workstation without device settings would weigh on no scale and print on no printer: the
+// operator is told at once, and IT finds the name in the log.
+void TF_ImpressaoEtiquetasLogin::avisaEstacaoSemConfiguracao(const std::string& estacao)
+{
+    qWarning("a estação \"%s\" não tem parâmetros de balança e impressora na empresa %d", estacao.c_str(),
+             codigoEmpresaLinha());
+    const std::string texto =
+        estacao.empty() ? zelor::tr("Esta estação não tem nome (variável ClientName) e por isso não tem balança nem impressora configuradas. Chame o TI.")
+                        : zelor::tr("A estação \"%1\" não está configurada: não há parâmetros de balança e impressora para ela nesta empresa. Chame o TI.", {estacao});
+    operatorPrompts().messageBox(OperatorPrompts::BoxKind::Warning, texto, OperatorPrompts::BoxButtons::Ok);
 }
 
 void TF_ImpressaoEtiquetasLogin::FormActivate()

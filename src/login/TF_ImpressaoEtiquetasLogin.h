@@ -61,6 +61,7 @@ public:
 
     void FormShow();
     void FormActivate();
+    void avisaEstacaoSemConfiguracao(const std::string& estacao);
     void B_OkClick();
     void B_CancelClick();
     bool VerificaProducaoPorLocal();

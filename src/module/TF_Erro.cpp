@@ -112,6 +112,11 @@ void TF_Erro::mostraMensagem(const QString& texto)
 void TF_Erro::Translate(const std::exception& error)
 {
     const QString texto = QString::fromUtf8(error.what());
+    // For IT: the error with what the server said in full.
+    if (const auto* db = dynamic_cast<const db::DbError*>(&error))
+        qWarning("erro: %s | servidor: %s", error.what(), db->serverText().c_str());
+    else
+        qWarning("erro: %s", error.what());
     if (mostrando_) {
         // An error raised while this dialog is already showing one: show it plainly, never
         // through the dialog again.

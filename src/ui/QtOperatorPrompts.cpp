@@ -17,16 +17,25 @@ QString q(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// Every message the operator is shown goes to the log too: IT reads there what the station said
+// (a printer that refused, a database error) after the operator closed the box.
+void registra(const char* tipo, std::string_view text)
+{
+    qInfo("mensagem ao operador (%s): %.*s", tipo, static_cast<int>(text.size()), text.data());
+}
 }  // namespace
 
 void QtOperatorPrompts::standardMessage(std::string_view text, int fontSize, bool errorSound)
 {
+    registra("padrão", text);
     const QString t = q(text);
     runOnGuiThread([&] { ExibeMensagemPadrao(t, fontSize, errorSound); });
 }
 
 OperatorPrompts::LabelButton QtOperatorPrompts::labelMessage(const LabelMessage& message)
 {
+    if (message.panelText) registra("etiqueta", *message.panelText);
     LabelButton answer = LabelButton::Ok;
     runOnGuiThread([&] {
         auto& dialog = dialogs::F_ImpressaoEtiquetasMensagem();
@@ -49,6 +58,7 @@ OperatorPrompts::LabelButton QtOperatorPrompts::labelMessage(const LabelMessage&
 OperatorPrompts::BoxAnswer QtOperatorPrompts::messageBox(BoxKind kind, std::string_view text, BoxButtons buttons,
                                                          std::string_view caption)
 {
+    registra(kind == BoxKind::Error ? "erro" : kind == BoxKind::Warning ? "aviso" : "informação", text);
     BoxAnswer answer = BoxAnswer::Ok;
     const QString t = q(text);
     const QString title = caption.empty() ? QApplication::applicationDisplayName() : q(caption);
@@ -70,6 +80,7 @@ OperatorPrompts::BoxAnswer QtOperatorPrompts::messageBox(BoxKind kind, std::stri
 
 bool QtOperatorPrompts::askYesNo(std::string_view text)
 {
+    registra("pergunta", text);
     bool yes = false;
     const QString t = q(text);
     runOnGuiThread([&] {

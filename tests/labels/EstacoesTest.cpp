@@ -20,7 +20,11 @@ namespace {
 // Station processes weighing boxes against one database and one network printer.
 class EstacoesTest : public ::testing::Test {
 protected:
-    void SetUp() override { db::connections().add(db::kDataBase, database.operatorSession()); }
+    void SetUp() override
+    {
+        test::cadastraEstacoes(*database.superuser(), 8);
+        db::connections().add(db::kDataBase, database.operatorSession());
+    }
     void TearDown() override { db::connections().clear(); }
 
     std::multiset<std::string> caixasGravadas()

@@ -26,6 +26,7 @@ protected:
     // `quantas` station-load processes, each weighing `caixas` boxes in the background.
     void iniciaEstacoes(int caixas, const QString& impressora, int quantas = 1)
     {
+        test::cadastraEstacoes(*database.superuser(), quantas);
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert("ZELOR_CONNINFO", QString::fromStdString(database.conninfo("OPERADOR1", "senha1")));
         for (int i = 1; i <= quantas; ++i) {

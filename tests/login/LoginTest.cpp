@@ -102,6 +102,24 @@ TEST_F(LoginTest, TheDeboningOnlyOperatorSeesOnlyDeboningLines)
     EXPECT_EQ(linhas(all), (QStringList{"Desossa 1", "Desossa 2 - Etapas", "Tendal"}));
 }
 
+// A workstation name without device settings would open with a blank printer port: the operator
+// is told that the workstation is not configured; a registered one opens without a word.
+TEST_F(LoginTest, AWorkstationWithoutSettingsIsReportedAsNotConfigured)
+{
+    entra("OPERADOR1", "senha1");
+    {
+        AmbienteTemporario nome("ClientName", "ESTACAO99");
+        TF_ImpressaoEtiquetasLogin form;
+        form.show();
+        EXPECT_EQ(prompts.texts(Kind::Box),
+                  std::vector<std::string>{"A estação \"ESTACAO99\" não está configurada: não há parâmetros de balança e impressora para ela nesta empresa. Chame o TI."});
+    }
+    TF_ImpressaoEtiquetasLogin registrada;
+    registrada.show();
+    EXPECT_EQ(prompts.texts(Kind::Box).size(), 1u);
+    EXPECT_EQ(registrada.ComboBox1->currentText(), "tcp://127.0.0.1:9100");
+}
+
 TEST_F(LoginTest, AWrongPasswordKeepsTheFormOpenWithThePrinterPortAlreadyStored)
 {
     entra("OPERADOR1", "senha1");

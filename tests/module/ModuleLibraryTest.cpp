@@ -33,6 +33,7 @@ std::string scalar(PGconn* c, const char* sql)
 TEST(ModuleLibraryTest, TheHostsSessionDrivesTheLoadedModule)
 {
     zelor::test::TestDatabase database;
+    qputenv("ClientName", "ESTACAO01");  // a workstation with its settings: the login opens without a warning
     PGconn* session = PQconnectdb(database.conninfo("OPERADOR1", "senha1").c_str());
     ASSERT_EQ(PQstatus(session), CONNECTION_OK);
     PQclear(PQexec(session, "SELECT zelor.set_nls_parameters(); SELECT zelor.pkg_zelor_set_empresa(1);"

@@ -50,7 +50,12 @@ namespace {
 
 class ModuleTest : public ::testing::Test {
 protected:
-    void SetUp() override { host = database.operatorSession(); }
+    void SetUp() override
+    {
+        // A registered workstation: its login opens without the not-configured warning.
+        qputenv("ClientName", "ESTACAO01");
+        host = database.operatorSession();
+    }
     void TearDown() override
     {
         module::setRelogioLocal(nullptr);

@@ -3,6 +3,8 @@
 // Station processes and the network printer sink, shared by the station tests and the station
 // benchmark. Header only (Qt Core and Network).
 
+#include "db/Connection.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +24,22 @@ inline QString ferramenta(const QString& pastaFerramentas, const char* nome)
     return QDir(pastaFerramentas).filePath(nome);
 }
 
+// station-load works only for a registered workstation: ESTACAO02 to ESTACAOnn are registered
+// as copies of the demonstration's ESTACAO01 (its scale and printer settings), once.
+inline void cadastraEstacoes(db::Connection& superusuario, int quantas)
+{
+    for (int i = 2; i <= quantas; ++i) {
+        const std::string nome = QString("ESTACAO%1").arg(i, 2, 10, QChar('0')).toStdString();
+        superusuario.run("CREATE TEMP TABLE copia_estacao AS SELECT * FROM zelor_pcp.parametro_balanca"
+                         " WHERE estacao = 'ESTACAO01' AND NOT EXISTS (SELECT 1 FROM zelor_pcp.parametro_balanca WHERE estacao = '" +
+                         nome + "');"
+                         " UPDATE copia_estacao SET id_parametro_balanca = id_parametro_balanca + 1000 * " + std::to_string(i) +
+                         ", estacao = '" + nome + "';"
+                         " INSERT INTO zelor_pcp.parametro_balanca SELECT * FROM copia_estacao;"
+                         " DROP TABLE copia_estacao;");
+    }
+}
+
 // The printer-sink process storing jobs in pasta; impressora() is its tcp:// destination.
 class SumidouroProcesso {
 public:
@@ -29,7 +47,7 @@ public:
     SumidouroProcesso(const QString& pastaFerramentas, const QString& pasta, quint16 porta = 0, const QString& estado = "pronta")
     {
         processo_.start(ferramenta(pastaFerramentas, "printer-sink"),
-                        {"--pasta", pasta, "--porta", QString::number(porta), "--estado", estado});
+                        {"--pasta", pasta, "--porta", QString::number(porta), "--estado", estado, "--silencioso"});
         if (!processo_.waitForReadyRead(20000))
             throw std::runtime_error("printer-sink did not start: " + processo_.readAllStandardError().toStdString());
         const QString linha = QString::fromUtf8(processo_.readLine()).trimmed();

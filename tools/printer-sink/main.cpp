@@ -3,7 +3,8 @@
 // answers the host-status query (~HS) as a ready printer does, or as a printer in the condition
 // it is told to report.
 //
-//   printer-sink [--porta N] [--pasta DIR] [--estado CONDIÇÃO]
+//   printer-sink [--porta N] [--endereco IP] [--pasta DIR] [--estado CONDIÇÃO] [--silencioso]
+//                                                               (printer-sink --help)
 //
 // Conditions: pronta (the default), sem-papel, sem-fita, cabeca-aberta, pausada, buffer-cheio
 // (each reported by ~HS), nao-le (answers ~HS with a label still unread in its buffer),
@@ -13,10 +14,12 @@
 // "estado CONDIÇÃO" on its standard output once it holds.
 //
 // Port 0 (the default) takes a free port; the port in use is printed as "porta N" once the sink
-// listens. Jobs are written as DIR/job-NNNNNN.prn, complete files only (written aside, then
-// renamed), so a reader never sees half a job.
+// listens, on 127.0.0.1 unless another address is given. Jobs are written as
+// DIR/job-NNNNNN.prn, complete files only (written aside, then renamed), so a reader never sees
+// half a job; each job stored is reported as "trabalho DIR/job-NNNNNN.prn N bytes".
 
-#include <QCommandLineParser>
+#include "core/LinhaComando.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -48,13 +51,13 @@ QByteArray estadoHost(const QString& estado)
 
 class Sumidouro : public QObject {
 public:
-    Sumidouro(QString pasta) : pasta_(std::move(pasta)), trabalhos_(ultimoTrabalho(pasta_))
+    Sumidouro(QString pasta, bool relata) : pasta_(std::move(pasta)), relata_(relata), trabalhos_(ultimoTrabalho(pasta_))
     {
         connect(&servidor_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* c = servidor_.nextPendingConnection()) recebe(c);
         });
     }
-    bool escuta(quint16 porta) { return servidor_.listen(QHostAddress::Any, porta); }
+    bool escuta(const QHostAddress& endereco, quint16 porta) { return servidor_.listen(endereco, porta); }
     void mudaEstado(const QString& estado) { estado_ = estado; }
     quint16 porta() const { return servidor_.serverPort(); }
     QString erro() const { return servidor_.errorString(); }
@@ -110,11 +113,16 @@ private:
         QSaveFile arquivo(nome);
         if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(dados) != dados.size() || !arquivo.commit())
             std::fprintf(stderr, "printer-sink: não foi possível gravar %s: %s\n", qPrintable(nome), qPrintable(arquivo.errorString()));
+        else if (relata_) {
+            std::printf("trabalho %s %lld bytes\n", qPrintable(nome), static_cast<long long>(dados.size()));
+            std::fflush(stdout);
+        }
     }
 
     QTcpServer servidor_;
     QString estado_ = "pronta";
     QString pasta_;
+    bool relata_;
     int trabalhos_;
 };
 
@@ -122,26 +130,38 @@ private:
 
 int main(int argc, char** argv)
 {
+    zelor::cli::LinhaComando linha(
+        {"printer-sink", "[--porta N] [--endereco IP] [--pasta PASTA] [--estado CONDIÇÃO] [--silencioso]",
+         "Uma impressora de etiquetas de rede para testes e demonstração: guarda cada trabalho recebido (uma conexão,\n"
+         "um trabalho) como PASTA/job-NNNNNN.prn e responde à consulta de estado ~HS. Escreve \"porta N\" quando escuta\n"
+         "e \"trabalho ARQUIVO N bytes\" a cada trabalho gravado.",
+         "  0   terminou normalmente\n"
+         "  1   a pasta não pôde ser criada ou a porta não pôde ser aberta\n"
+         " 64   argumento inválido"},
+        {{"porta", "Porta TCP, de 0 a 65535 (0: uma livre).", "porta", "0"},
+         {"endereco", "Endereço IP em que escuta (0.0.0.0: todas as interfaces).", "ip", "127.0.0.1"},
+         {"pasta", "Pasta dos trabalhos recebidos.", "pasta", "."},
+         {"silencioso", "Não escreve uma linha por trabalho (para quem não lê a saída)."}});
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
+    if (const auto saida = linha.analisa(argumentos)) return *saida;
+    const auto porta = linha.inteiro("porta", 0, 65535);
+    if (!porta) return zelor::cli::kSaidaArgumentos;
+    const QHostAddress endereco(linha.value("endereco"));
+    if (endereco.isNull()) return linha.erro("--endereco espera um endereço IP, não \"" + linha.value("endereco") + "\"");
+
     QCoreApplication app(argc, argv);
-    QCommandLineParser opcoes;
-    opcoes.addHelpOption();
-    opcoes.addOption({"porta", "Porta TCP (0: uma livre).", "porta", "0"});
-    opcoes.addOption({"pasta", "Pasta dos trabalhos recebidos.", "pasta", "."});
-    opcoes.addOption({"estado", "Condição informada (" + kEstados.join(", ") + ").", "estado", "pronta"});
-    opcoes.process(app);
-    if (!kEstados.contains(opcoes.value("estado"))) {
-        std::fprintf(stderr, "printer-sink: condição desconhecida %s\n", qPrintable(opcoes.value("estado")));
-        return 1;
-    }
-    const QString pasta = opcoes.value("pasta");
+    if (!kEstados.contains(linha.value("estado")))
+        return linha.erro("--estado espera uma destas condições: " + kEstados.join(", ") + ", não \"" + linha.value("estado") + "\"");
+    const QString pasta = linha.value("pasta");
     if (!QDir().mkpath(pasta)) {
         std::fprintf(stderr, "printer-sink: não foi possível criar a pasta %s\n", qPrintable(pasta));
         return 1;
     }
-    Sumidouro sumidouro(pasta);
-    sumidouro.mudaEstado(opcoes.value("estado"));
-    if (!sumidouro.escuta(static_cast<quint16>(opcoes.value("porta").toUInt()))) {
-        std::fprintf(stderr, "printer-sink: %s\n", qPrintable(sumidouro.erro()));
+    Sumidouro sumidouro(pasta, !linha.isSet("silencioso"));
+    sumidouro.mudaEstado(linha.value("estado"));
+    if (!sumidouro.escuta(endereco, static_cast<quint16>(*porta))) {
+        std::fprintf(stderr, "printer-sink: %s:%lld: %s\n", qPrintable(endereco.toString()), *porta, qPrintable(sumidouro.erro()));
         return 1;
     }
     std::printf("porta %u\n", static_cast<unsigned>(sumidouro.porta()));

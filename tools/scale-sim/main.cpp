@@ -1,6 +1,7 @@
 // scale-sim: a scale for tests and demonstrations. Speaks the frames of the station's scale
 // models over a serial pseudo terminal or as a TCP server on 127.0.0.1, and plays a script of
-// weights (or takes commands typed on standard input).
+// weights (or takes commands typed on standard input). `scale-sim --help` lists the models, the
+// script format and the exit codes.
 //
 //   scale-sim --modelo generica|lider|toledo|libratek|digitron|colchetes|prt1
 //             (--porta DISPOSITIVO | --socat PASTA | --tcp PORTA)
@@ -12,7 +13,8 @@
 // where the station connects. A script step is kind:weight:count (zero and lixo take only a
 // count); "lixo" sends garbled frames. Interactive commands: "peso 12.345", "estavel",
 // "oscila", "zero", "lixo", "sair".
-#include <QCommandLineParser>
+#include "core/LinhaComando.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +30,7 @@
 #include <csignal>
 #include <sys/prctl.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -41,22 +44,36 @@ struct Passo {
     int vezes;
 };
 
-std::vector<Passo> leRoteiro(const QString& texto)
+// A script "kind:weight:count,..." (zero and lixo take only a count); an empty script is no step.
+// A step that cannot be read is named in `erro`.
+std::optional<std::vector<Passo>> leRoteiro(const QString& texto, QString& erro)
 {
     std::vector<Passo> passos;
     for (const QString& item : texto.split(',', Qt::SkipEmptyParts)) {
         const QStringList p = item.trimmed().split(':');
         const QString tipo = p.value(0);
-        Passo passo{Passo::Zero, 0, 1};
-        if (tipo == "zero") passo = {Passo::Zero, 0, p.value(1, "1").toInt()};
-        else if (tipo == "lixo") passo = {Passo::Lixo, 0, p.value(1, "1").toInt()};
-        else if (tipo == "oscila") passo = {Passo::Oscila, p.value(1).toDouble(), p.value(2, "1").toInt()};
-        else if (tipo == "estavel") passo = {Passo::Estavel, p.value(1).toDouble(), p.value(2, "1").toInt()};
-        else {
-            std::fprintf(stderr, "scale-sim: passo desconhecido: %s\n", qPrintable(item));
-            std::exit(2);
+        const bool comPeso = tipo == "oscila" || tipo == "estavel";
+        if (!comPeso && tipo != "zero" && tipo != "lixo") {
+            erro = "passo desconhecido \"" + item + "\" (tipos: zero, oscila, estavel, lixo)";
+            return std::nullopt;
         }
-        passos.push_back(passo);
+        const int partes = comPeso ? 3 : 2;
+        if (p.size() > partes || (comPeso && p.size() < 2)) {
+            erro = "passo \"" + item + "\": escreva " + (comPeso ? tipo + ":PESO[:VEZES]" : tipo + "[:VEZES]");
+            return std::nullopt;
+        }
+        const auto peso = comPeso ? zelor::cli::leDecimal(p.value(1)) : std::optional<double>(0);
+        const auto vezes = zelor::cli::leInteiro(p.value(partes - 1, "1"));
+        if (!peso || *peso < 0 || *peso > 99999) {
+            erro = "passo \"" + item + "\": o peso deve ser um número de 0 a 99999 (kg, ponto ou vírgula decimal)";
+            return std::nullopt;
+        }
+        if (!vezes || *vezes < 1 || *vezes > 1000000) {
+            erro = "passo \"" + item + "\": as vezes devem ser um número inteiro de 1 a 1000000";
+            return std::nullopt;
+        }
+        const Passo::Tipo t = tipo == "zero" ? Passo::Zero : tipo == "lixo" ? Passo::Lixo : tipo == "oscila" ? Passo::Oscila : Passo::Estavel;
+        passos.push_back({t, *peso, static_cast<int>(*vezes)});
     }
     return passos;
 }
@@ -152,12 +169,16 @@ public:
     {
         const QStringList p = linha.trimmed().split(' ', Qt::SkipEmptyParts);
         const QString c = p.value(0);
-        if (c == "peso") peso_ = p.value(1).toDouble();
-        else if (c == "estavel") estavel_ = true, lixo_ = false;
+        if (c == "peso") {
+            const auto peso = zelor::cli::leDecimal(p.value(1));
+            if (peso && *peso >= 0 && *peso <= 99999) peso_ = *peso;
+            else std::fprintf(stderr, "scale-sim: peso inválido: \"%s\" (um número de 0 a 99999)\n", qPrintable(p.value(1)));
+        } else if (c == "estavel") estavel_ = true, lixo_ = false;
         else if (c == "oscila") estavel_ = false, lixo_ = false;
         else if (c == "zero") peso_ = 0, estavel_ = true, lixo_ = false;
         else if (c == "lixo") lixo_ = true;
         else if (c == "sair") QCoreApplication::quit();
+        else if (!c.isEmpty()) std::fprintf(stderr, "scale-sim: comando desconhecido: %s (peso N, estavel, oscila, zero, lixo, sair)\n", qPrintable(c));
     }
 
     std::unique_ptr<QSerialPort> serial_;
@@ -179,33 +200,59 @@ private:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption modelo("modelo", "Modelo da balança.", "nome", "generica");
-    const QCommandLineOption porta("porta", "Dispositivo serial da balança.", "dispositivo");
-    const QCommandLineOption socat("socat", "Cria um par de terminais na pasta.", "pasta");
-    const QCommandLineOption tcp("tcp", "Servidor TCP em 127.0.0.1 (0: porta livre).", "porta");
-    const QCommandLineOption roteiro("roteiro", "Passos do roteiro.", "texto");
-    const QCommandLineOption intervalo("intervalo", "Milissegundos entre quadros.", "ms", "100");
-    const QCommandLineOption repete("repete", "Repete o roteiro.");
-    const QCommandLineOption comando("comando", "Código do caractere de pedido (PRT1).", "codigo", "80");
-    const QCommandLineOption interativo("interativo", "Lê comandos da entrada padrão.");
-    parser.addOptions({modelo, porta, socat, tcp, roteiro, intervalo, repete, comando, interativo});
-    parser.process(app);
-
     const QStringList modelos{"generica", "lider", "toledo", "libratek", "digitron", "colchetes", "prt1"};
-    if (!modelos.contains(parser.value(modelo))) {
-        std::fprintf(stderr, "scale-sim: modelo desconhecido: %s\n", qPrintable(parser.value(modelo)));
-        return 2;
-    }
-    Simulador sim(parser.value(modelo), leRoteiro(parser.value(roteiro)), parser.isSet(repete),
-                  static_cast<char>(parser.value(comando).toInt()));
+    zelor::cli::LinhaComando linha(
+        {"scale-sim", "--modelo MODELO (--porta DISPOSITIVO | --socat PASTA | --tcp PORTA) [--roteiro TEXTO] [opções]",
+         "Uma balança para testes e demonstração: fala os quadros do modelo por um terminal serial (ou um par de\n"
+         "pseudoterminais criado com socat) ou como servidor TCP em 127.0.0.1, e toca um roteiro de pesos ou obedece a\n"
+         "comandos digitados. Escreve \"pronto ENDEREÇO\" quando a estação pode conectar.\n"
+         "\n"
+         "Modelos: " + modelos.join(", ") + " (prt1 só responde quando recebe o caractere de --comando).\n"
+         "\n"
+         "Roteiro: passos separados por vírgula, cada um TIPO:PESO:VEZES, repetido a cada --intervalo:\n"
+         "  zero[:VEZES]            peso zero, estável\n"
+         "  oscila:PESO[:VEZES]     o peso, instável\n"
+         "  estavel:PESO[:VEZES]    o peso, estável\n"
+         "  lixo[:VEZES]            quadros truncados\n"
+         "  PESO em kg com ponto ou vírgula decimal (0 a 99999); VEZES de 1 a 1000000 (padrão 1).\n"
+         "  Exemplo: \"zero:3,oscila:12.345:5,estavel:12.345:10,lixo:2\"\n"
+         "\n"
+         "Comandos de --interativo (um por linha): peso 12.345, estavel, oscila, zero, lixo, sair.\n"
+         "--socat PASTA cria PASTA/balanca (a ponta da balança) e PASTA/estacao (a da estação).",
+         "  0   terminou normalmente\n"
+         "  3   o dispositivo ou a porta TCP não pôde ser aberta\n"
+         " 64   argumento inválido (também um roteiro que não pôde ser lido)"},
+        {{"modelo", "Modelo da balança (veja acima).", "nome", "generica"},
+         {"porta", "Dispositivo serial da balança.", "dispositivo"},
+         {"socat", "Cria um par de pseudoterminais na pasta.", "pasta"},
+         {"tcp", "Servidor TCP em 127.0.0.1, porta de 0 a 65535 (0: uma livre).", "porta"},
+         {"roteiro", "Passos do roteiro (veja acima).", "texto"},
+         {"intervalo", "Milissegundos entre quadros, de 1 a 60000.", "ms", "100"},
+         {"repete", "Repete o roteiro."},
+         {"comando", "Código do caractere de pedido do modelo prt1, de 0 a 255.", "codigo", "80"},
+         {"interativo", "Lê comandos da entrada padrão."}});
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
+    if (const auto saida = linha.analisa(argumentos)) return *saida;
+    const auto modelo = linha.umDe("modelo", modelos);
+    const auto intervalo = linha.inteiro("intervalo", 1, 60000);
+    const auto comando = linha.inteiro("comando", 0, 255);
+    if (!modelo || !intervalo || !comando) return zelor::cli::kSaidaArgumentos;
+    const int destinos = int(linha.isSet("porta")) + int(linha.isSet("socat")) + int(linha.isSet("tcp"));
+    if (destinos != 1) return linha.erro("informe um (e só um) de --porta, --socat ou --tcp");
+    std::optional<qint64> portaTcp;
+    if (linha.isSet("tcp") && !(portaTcp = linha.inteiro("tcp", 0, 65535))) return zelor::cli::kSaidaArgumentos;
+    QString erroRoteiro;
+    auto roteiro = leRoteiro(linha.value("roteiro"), erroRoteiro);
+    if (!roteiro) return linha.erro("--roteiro: " + erroRoteiro);
+
+    QCoreApplication app(argc, argv);
+    Simulador sim(*modelo, std::move(*roteiro), linha.isSet("repete"), static_cast<char>(*comando));
 
     std::unique_ptr<QProcess> par;
-    QString dispositivo = parser.value(porta);
-    if (parser.isSet(socat)) {
-        const QDir pasta(parser.value(socat));
+    QString dispositivo = linha.value("porta");
+    if (linha.isSet("socat")) {
+        const QDir pasta(linha.value("socat"));
         QDir().mkpath(pasta.path());
         par = std::make_unique<QProcess>();
         // The pair goes with the simulator, however the simulator ends.
@@ -223,9 +270,9 @@ int main(int argc, char** argv)
             return 3;
         }
         QObject::connect(sim.serial_.get(), &QSerialPort::readyRead, &sim, [&] { sim.pedido(sim.serial_->readAll()); });
-        std::printf("pronto %s\n", qPrintable(par ? QDir(parser.value(socat)).filePath("estacao") : dispositivo));
-    } else if (parser.isSet(tcp)) {
-        if (!servidor.listen(QHostAddress::LocalHost, static_cast<quint16>(parser.value(tcp).toUInt()))) {
+        std::printf("pronto %s\n", qPrintable(par ? QDir(linha.value("socat")).filePath("estacao") : dispositivo));
+    } else {
+        if (!servidor.listen(QHostAddress::LocalHost, static_cast<quint16>(*portaTcp))) {
             std::fprintf(stderr, "scale-sim: %s\n", qPrintable(servidor.errorString()));
             return 3;
         }
@@ -240,18 +287,15 @@ int main(int argc, char** argv)
             }
         });
         std::printf("pronto 127.0.0.1:%u\n", servidor.serverPort());
-    } else {
-        std::fprintf(stderr, "scale-sim: informe --porta, --socat ou --tcp\n");
-        return 2;
     }
     std::fflush(stdout);
 
     QTimer relogio;
     QObject::connect(&relogio, &QTimer::timeout, &sim, [&] { sim.passo(); });
-    relogio.start(parser.value(intervalo).toInt());
+    relogio.start(static_cast<int>(*intervalo));
 
     std::unique_ptr<QSocketNotifier> entrada;
-    if (parser.isSet(interativo)) {
+    if (linha.isSet("interativo")) {
         entrada = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
         // Read straight from the descriptor: several commands can arrive in one read, and a
         // buffered stream would keep the later ones where the notifier never sees them.

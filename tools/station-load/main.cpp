@@ -3,20 +3,25 @@
 // box a label run of its own, printed on the given printer. Prints the number of every box
 // recorded, one per line; exits 0 when every box was recorded and printed. A run that failed (a
 // refused box, a label not printed, an error that ended it) is reported on the standard error
-// with what the operator would have been told, and the count of failed runs closes the report.
+// with what the operator would have been told; a summary line on the standard error closes the
+// report.
 //
-//   station-load --estacao NAME --caixas N --impressora tcp://host:port
+//   station-load --estacao NAME --caixas N --impressora tcp://host:port     (station-load --help)
 //
 // The connection comes from ZELOR_CONNINFO (a libpq connection string) or the PG* variables.
 
 #include "core/OperatorPrompts.h"
 #include "db/Connection.h"
 #include "db/ConnectionRegistry.h"
+#include "db/DbError.h"
+#include "db/Result.h"
 #include "labels/GeradorEtiquetas.h"
 #include "support/CaixaDemonstracao.h"
+#include "core/LinhaComando.h"
+#include "core/Registro.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <atomic>
@@ -60,22 +65,40 @@ private:
 
 }  // namespace
 
+// Exit codes (listed by --help).
+constexpr int kSaidaFalhas = 1;     // some runs failed
+constexpr int kSaidaBanco = 2;      // no session, or the workstation is not configured
+constexpr int kSaidaSemVolta = 3;   // the database did not come back within 120 s
+
 int main(int argc, char** argv)
 {
+    zelor::cli::LinhaComando linha(
+        {"station-load", "--estacao NOME --caixas N --impressora DESTINO",
+         "Uma estação sem tela: pesa N caixas de picanha da planta de demonstração, uma execução de etiqueta por caixa,\n"
+         "impressas no destino (tcp://host:porta, GENERIC, um arquivo...). Escreve o número de cada caixa gravada, uma\n"
+         "por linha; as mensagens que o operador leria e um resumo vão para a saída de erro.\n"
+         "Conexão: ZELOR_CONNINFO (texto libpq) ou as variáveis PG*.",
+         "  0   todas as caixas foram gravadas e impressas\n"
+         "  1   alguma execução falhou (o resumo diz quantas)\n"
+         "  2   o banco de dados não pôde ser conectado ou a estação não está cadastrada\n"
+         "  3   o banco de dados caiu e não voltou em 120 s\n"
+         " 64   argumento inválido"},
+        {{"estacao", "Nome da estação (cadastrada em zelor_pcp.parametro_balanca).", "nome", "ESTACAO01"},
+         {"caixas", "Número de caixas a pesar, de 1 a 1000000.", "n", "1"},
+         {"impressora", "Destino das etiquetas (obrigatório).", "destino"}});
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
+    if (const auto saida = linha.analisa(argumentos)) return *saida;
+    const auto numeroCaixas = linha.inteiro("caixas", 1, 1000000);
+    if (!numeroCaixas) return zelor::cli::kSaidaArgumentos;
+    if (linha.value("impressora").trimmed().isEmpty()) return linha.erro("informe --impressora (por exemplo tcp://127.0.0.1:9100)");
+    if (linha.value("estacao").trimmed().isEmpty()) return linha.erro("--estacao não pode ser vazia");
+    const std::string estacao = linha.value("estacao").toStdString();
+    const int caixas = static_cast<int>(*numeroCaixas);
+    const std::string impressora = linha.value("impressora").toStdString();
+
     QCoreApplication app(argc, argv);
-    QCommandLineParser opcoes;
-    opcoes.addHelpOption();
-    opcoes.addOption({"estacao", "Nome da estação.", "nome", "ESTACAO01"});
-    opcoes.addOption({"caixas", "Número de caixas a pesar.", "n", "1"});
-    opcoes.addOption({"impressora", "Destino das etiquetas.", "destino"});
-    opcoes.process(app);
-    const std::string estacao = opcoes.value("estacao").toStdString();
-    const int caixas = opcoes.value("caixas").toInt();
-    const std::string impressora = opcoes.value("impressora").toStdString();
-    if (impressora.empty() || caixas <= 0) {
-        std::fprintf(stderr, "station-load: informe --impressora e um número de caixas positivo\n");
-        return 2;
-    }
+    zelor::registro::inicia("station-load");
     qputenv("ClientName", QByteArray::fromStdString(estacao));
 
     PromptsConsole prompts;
@@ -93,10 +116,28 @@ int main(int argc, char** argv)
             std::fprintf(stderr, conectada ? "station-load: conexão restabelecida\n" : "station-load: conexão perdida\n");
         });
         db::connections().add(db::kDataBase, conexao);
+        if (conexao->execute("SELECT 1 FROM zelor_pcp.parametro_balanca WHERE estacao = $1", {estacao}).rowCount() == 0) {
+            std::fprintf(stderr, "station-load: a estação \"%s\" não está cadastrada (zelor_pcp.parametro_balanca)\n", estacao.c_str());
+            db::connections().clear();
+            setOperatorPrompts(nullptr);
+            return kSaidaBanco;
+        }
+    } catch (const db::DbError& e) {
+        std::fprintf(stderr, "station-load: %s\nstation-load: detalhe: %s\n", e.what(), e.serverText().c_str());
+        db::connections().clear();
+        setOperatorPrompts(nullptr);
+        return kSaidaBanco;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "station-load: %s\n", e.what());
-        return 1;
+        db::connections().clear();
+        setOperatorPrompts(nullptr);
+        return kSaidaBanco;
     }
+
+    QElapsedTimer relogio;
+    relogio.start();
+    int gravadas = 0;
+    bool semVolta = false;
 
     int falhas = 0;
     for (int i = 1; i <= caixas; ++i) {
@@ -108,6 +149,7 @@ int main(int argc, char** argv)
         run->aguarda();
         const auto numeros = run->numerosCaixa();
         for (const auto& numero : numeros) std::printf("%s\n", numero.c_str());
+        gravadas += static_cast<int>(numeros.size());
         if (!run->retornoValidacaoTesteira()) {
             ++falhas;
             std::fprintf(stderr, "station-load: a execução %d (caixa %s) falhou\n", i, numeros.empty() ? "não gravada" : numeros.back().c_str());
@@ -115,6 +157,7 @@ int main(int argc, char** argv)
         // While the database is away every box would fail at once: wait for it to come back.
         if (!conexao->isOpen() && !conexao->waitConnected(std::chrono::seconds(120))) {
             std::fprintf(stderr, "station-load: o banco de dados não voltou em 120 s\n");
+            semVolta = true;
             break;
         }
     }
@@ -123,5 +166,8 @@ int main(int argc, char** argv)
     db::connections().clear();
     setOperatorPrompts(nullptr);
     if (falhas > 0) std::fprintf(stderr, "station-load: %d de %d execuções falharam\n", falhas, caixas);
-    return falhas == 0 && prompts.mensagens == 0 ? 0 : 1;
+    std::fprintf(stderr, "station-load: resumo: estação %s, %d caixas pedidas, %d gravadas, %d execuções falharam, %d mensagens, %.1f s\n",
+                 estacao.c_str(), caixas, gravadas, falhas, prompts.mensagens.load(), relogio.elapsed() / 1000.0);
+    if (semVolta) return kSaidaSemVolta;
+    return falhas == 0 && prompts.mensagens == 0 ? 0 : kSaidaFalhas;
 }

@@ -1,0 +1,40 @@
+#include "db/AbreSessao.h"
+
+#include <libpq-fe.h>
+
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace zelor::db {
+
+pg_conn* abreSessao(const std::string& conninfo, const char* senha)
+{
+    std::vector<const char*> chaves, valores;
+    const auto padrao = [&](const char* chave, const char* valor, const char* variavel) {
+        // A value from the environment is libpq's own default: it is left to libpq.
+        if (variavel && std::getenv(variavel)) return;
+        chaves.push_back(chave);
+        valores.push_back(valor);
+    };
+    padrao("connect_timeout", kTempoConexao, "PGCONNECT_TIMEOUT");
+    padrao("options", kOpcoesSessao, "PGOPTIONS");
+    padrao("keepalives_idle", "30", nullptr);
+    padrao("keepalives_interval", "10", nullptr);
+    padrao("keepalives_count", "3", nullptr);
+    // The connection string comes last and is expanded in place: what it says wins over the
+    // defaults above.
+    chaves.push_back("dbname");
+    valores.push_back(conninfo.c_str());
+    if (senha) {
+        chaves.push_back("password");
+        valores.push_back(senha);
+    }
+    chaves.push_back(nullptr);
+    valores.push_back(nullptr);
+    PGconn* sessao = PQconnectdbParams(chaves.data(), valores.data(), 1);
+    if (!sessao) throw std::bad_alloc();
+    return sessao;
+}
+
+}  // namespace zelor::db
