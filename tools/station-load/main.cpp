@@ -10,7 +10,7 @@
 //
 // The connection comes from ZELOR_CONNINFO (a libpq connection string) or the PG* variables.
 
-#include "core/OperatorPrompts.h"
+#include "core/PromptsConsole.h"
 #include "db/Connection.h"
 #include "db/ConnectionRegistry.h"
 #include "db/DbError.h"
@@ -32,28 +32,6 @@ using namespace zelor;
 
 namespace {
 
-// Messages go to the standard error: there is no operator to answer them.
-class PromptsConsole : public OperatorPrompts {
-public:
-    void standardMessage(std::string_view text, int, bool) override { avisa(text); }
-    LabelButton labelMessage(const LabelMessage& m) override
-    {
-        avisa(m.panelText.value_or(""));
-        return LabelButton::Ok;
-    }
-    BoxAnswer messageBox(BoxKind, std::string_view text, BoxButtons, std::string_view) override
-    {
-        avisa(text);
-        return BoxAnswer::Ok;
-    }
-    bool askYesNo(std::string_view text) override
-    {
-        avisa(text);
-        return false;
-    }
-    void playSound(Sound) override {}
-
-    std::atomic<int> mensagens{0};
 
 private:
     void avisa(std::string_view text)
@@ -101,8 +79,7 @@ int main(int argc, char** argv)
     zelor::registro::inicia("station-load");
     qputenv("ClientName", QByteArray::fromStdString(estacao));
 
-    PromptsConsole prompts;
-    setOperatorPrompts(&prompts);
+    PromptsConsole prompts("station-load");  // no operator answers: messages go to standard error
     std::shared_ptr<db::Connection> conexao;
     try {
         const char* conninfo = std::getenv("ZELOR_CONNINFO");
@@ -167,7 +144,7 @@ int main(int argc, char** argv)
     setOperatorPrompts(nullptr);
     if (falhas > 0) std::fprintf(stderr, "station-load: %d de %d execuções falharam\n", falhas, caixas);
     std::fprintf(stderr, "station-load: resumo: estação %s, %d caixas pedidas, %d gravadas, %d execuções falharam, %d mensagens, %.1f s\n",
-                 estacao.c_str(), caixas, gravadas, falhas, prompts.mensagens.load(), relogio.elapsed() / 1000.0);
+                 estacao.c_str(), caixas, gravadas, falhas, prompts.mensagens(), relogio.elapsed() / 1000.0);
     if (semVolta) return kSaidaSemVolta;
     return falhas == 0 && prompts.mensagens == 0 ? 0 : kSaidaFalhas;
 }
