@@ -187,7 +187,8 @@ void TF_ImpressaoEtiquetas::emiteCaixa()
 
     // 7.
     if (e.validou) {
-        AdrockSpinEdit1Exit();
+        // The pieces' exit handling ran when the operator left the field; it is not run again
+        // here, where it would compute the tare anew between the weights shown and the label.
         if (e.parametrizado) {
             e.leitores.nPeso1 = e.leitores.nPeso2 = e.leitores.nPeso3 = e.leitores.npeso4 = 0;
             e.Nova_Pesagem = false;
