@@ -81,15 +81,6 @@ double percentil(std::vector<double> v, double p)
     return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
 }
 
-
-private:
-    void avisa(std::string_view text)
-    {
-        ++mensagens;
-        std::fprintf(stderr, "bench_emissao: %.*s\n", static_cast<int>(text.size()), text.data());
-    }
-};
-
 // The production screen as the login opens it for the operator on line "Desossa 1", producing
 // picanha (1001), its labels going to `impressora`.
 class Estacao {

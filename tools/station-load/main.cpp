@@ -30,19 +30,6 @@
 
 using namespace zelor;
 
-namespace {
-
-
-private:
-    void avisa(std::string_view text)
-    {
-        ++mensagens;
-        std::fprintf(stderr, "station-load: %.*s\n", static_cast<int>(text.size()), text.data());
-    }
-};
-
-}  // namespace
-
 // Exit codes (listed by --help).
 constexpr int kSaidaFalhas = 1;     // some runs failed
 constexpr int kSaidaBanco = 2;      // no session, or the workstation is not configured
@@ -146,5 +133,5 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "station-load: resumo: estação %s, %d caixas pedidas, %d gravadas, %d execuções falharam, %d mensagens, %.1f s\n",
                  estacao.c_str(), caixas, gravadas, falhas, prompts.mensagens(), relogio.elapsed() / 1000.0);
     if (semVolta) return kSaidaSemVolta;
-    return falhas == 0 && prompts.mensagens == 0 ? 0 : kSaidaFalhas;
+    return falhas == 0 && prompts.mensagens() == 0 ? 0 : kSaidaFalhas;
 }
