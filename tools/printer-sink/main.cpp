@@ -139,6 +139,7 @@ int main(int argc, char** argv)
          "  1   a pasta não pôde ser criada ou a porta não pôde ser aberta\n"
          " 64   argumento inválido"},
         {{"porta", "Porta TCP, de 0 a 65535 (0: uma livre).", "porta", "0"},
+         {"estado", "Condição informada: pronta, sem-papel, sem-fita, cabeca-aberta, pausada, buffer-cheio, nao-le, sem-estado ou parada.", "estado", "pronta"},
          {"endereco", "Endereço IP em que escuta (0.0.0.0: todas as interfaces).", "ip", "127.0.0.1"},
          {"pasta", "Pasta dos trabalhos recebidos.", "pasta", "."},
          {"silencioso", "Não escreve uma linha por trabalho (para quem não lê a saída)."}});
