@@ -74,9 +74,9 @@ TEST_F(TurnoTest, TwentyBoxesWeighedByTheScaleAreRecordedAndLabelledOnceEach)
 
     auto& t = abre();
     login->ComboBox1->setEditText(impressora.endereco().prepend("tcp://"));
-    ASSERT_TRUE(t.CheckBox2->isChecked()) << "the plant weighs deboning boxes automatically";
     produz("1001");
     ASSERT_TRUE(erros.empty()) << erros.front();
+    ASSERT_TRUE(t.CheckBox2->isChecked()) << "the plant weighs deboning boxes automatically";
 
     ASSERT_TRUE(waitUntil([&] { return caixas().size() >= 20 && etiquetas().size() >= 20; }, 90000))
         << caixas().size() << " boxes, " << etiquetas().size() << " labels";
