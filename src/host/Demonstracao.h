@@ -48,6 +48,9 @@ private:
     void iniciaTurno()
     {
         QWidget* tela = janela("F_ImpressaoEtiquetas");
+        // The operator lets the scale confirm the boxes ("&Pesagem Automática").
+        auto* automatica = tela ? tela->findChild<QAbstractButton*>("CheckBox2") : nullptr;
+        if (automatica && automatica->isEnabled() && !automatica->isChecked()) automatica->click();
         auto* confirma = tela ? tela->findChild<QAbstractButton*>("BitBtn3") : nullptr;
         if (confirma) {
             connect(confirma, &QAbstractButton::clicked, this, [this] {
