@@ -59,7 +59,8 @@ TEST_F(TurnoTest, TwentyBoxesWeighedByTheScaleAreRecordedAndLabelledOnceEach)
 {
     // Each box: the scale passes low and unstable as the box is laid down (which arms it), settles
     // on the box, and holds. The last box weighs more than the product allows.
-    QStringList passos;
+    // The scale rests empty while the station opens and production starts.
+    QStringList passos{"zero:100"};
     std::vector<double> pesos;
     for (int i = 0; i < 20; ++i) {
         const double w = 15.0 + 0.25 * i;
