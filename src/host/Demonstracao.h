@@ -53,9 +53,13 @@ private:
         if (automatica && automatica->isEnabled() && !automatica->isChecked()) automatica->click();
         auto* confirma = tela ? tela->findChild<QAbstractButton*>("BitBtn3") : nullptr;
         if (confirma) {
-            connect(confirma, &QAbstractButton::clicked, this, [this] {
+            connect(confirma, &QAbstractButton::clicked, this, [this, automatica] {
+                if (confirmadas_ >= caixas_) return;
                 ++confirmadas_;
                 relogio_.restart();
+                // The shift is complete: the operator stops the automatic weighing, so that the
+                // boxes still laid on the scale wait for a confirmation.
+                if (confirmadas_ == caixas_ && automatica && automatica->isChecked()) automatica->click();
             });
         }
         avanca(Etapa::Turno);
