@@ -196,6 +196,12 @@ double TF_ImpressaoEtiquetas::taraMostrada() const
     return StrToFloat(lblTara->text().toStdString()).value_or(0);
 }
 
+void TF_ImpressaoEtiquetas::mostraPesos(double bruto, double liquido, const char* mascara)
+{
+    lblPesoBruto->setText(QString::fromStdString(FormatFloat(mascara, bruto)));
+    lblPesoLiq->setText(QString::fromStdString(FormatFloat(mascara, liquido)));
+}
+
 void TF_ImpressaoEtiquetas::confirmacao(bool ligada)
 {
     LedConfirma->setAcesa(ligada);
@@ -211,8 +217,7 @@ void TF_ImpressaoEtiquetas::aplicaLeitura(const devices::ResultadoLeitura& r)
         liquido = (r.pesoBruto <= 0 ? 0.0 : r.pesoBruto) - taraMostrada();
     }
     if (r.mostraPesos) {
-        lblPesoBruto->setText(QString::fromStdString(FormatFloat(r.mascara, r.pesoBruto)));
-        lblPesoLiq->setText(QString::fromStdString(FormatFloat(r.mascara, liquido)));
+        mostraPesos(r.pesoBruto, liquido, r.mascara);
         estado.Peso_Gravar = liquido;
     }
     using Confirma = devices::ResultadoLeitura::Confirma;

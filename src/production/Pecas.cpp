@@ -17,11 +17,6 @@ namespace zelor::production {
 
 namespace {
 
-QString peso(double kg)
-{
-    return QString::fromStdString(FormatFloat("###0.000", kg));
-}
-
 std::string inteiro(double n)
 {
     return FormatFloat("0", n);
@@ -62,11 +57,9 @@ void TF_ImpressaoEtiquetas::AdrockSpinEdit1Exit()
     if ((minimo <= n && n <= maximo) || n == 0) {
         if (CheckBox5->isChecked()) {
             if (e.leituraEtiquetaPorcionado) {
-                lblPesoBruto->setText(peso(e.etiquetaPorcionado.pesoBruto));
-                lblPesoLiq->setText(peso(e.etiquetaPorcionado.pesoLiquido));
+                mostraPesos(e.etiquetaPorcionado.pesoBruto, e.etiquetaPorcionado.pesoLiquido);
             } else {
-                lblPesoBruto->setText(peso(ndtPesoPadrao->Value()));
-                lblPesoLiq->setText(peso(ndtPesoPadrao->Value() - e.p_tara));
+                mostraPesos(ndtPesoPadrao->Value(), ndtPesoPadrao->Value() - e.p_tara);
             }
         }
         if (CheckBox2->isChecked() && !e.parametrizado) ligaPesagem(true);

@@ -19,11 +19,6 @@ namespace {
 const char* const kSqlPesoLiquido =
     "SELECT /*PRG# 4902*/ P.PESO_LIQUIDO        FROM ZELOR_VEN.PRODUTO P  WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO";
 
-QString peso(double kg)
-{
-    return QString::fromStdString(FormatFloat("###0.000", kg));
-}
-
 }  // namespace
 
 void TF_ImpressaoEtiquetas::CheckBox5Click()
@@ -68,8 +63,7 @@ void TF_ImpressaoEtiquetas::AtualizaPesoPadrao()
         const double bruto = e.etiquetaPorcionado.pesoLiquido + e.p_tara;
         ndtPesoPadrao->setValue(bruto);
         ndtPesoPadrao->setVisible(false);
-        lblPesoBruto->setText(peso(bruto));
-        lblPesoLiq->setText(peso(e.etiquetaPorcionado.pesoLiquido));
+        mostraPesos(bruto, e.etiquetaPorcionado.pesoLiquido);
         return;
     }
     db::Query produto;
@@ -79,8 +73,7 @@ void TF_ImpressaoEtiquetas::AtualizaPesoPadrao()
     const double liquido = produto.isEmpty() ? 0.0 : produto.field("PESO_LIQUIDO").toDouble().value_or(0);
     ndtPesoPadrao->setVisible(true);
     ndtPesoPadrao->setValue(liquido + e.p_tara);
-    lblPesoBruto->setText(peso(liquido + e.p_tara));
-    lblPesoLiq->setText(peso(liquido));
+    mostraPesos(liquido + e.p_tara, liquido);
 }
 
 void TF_ImpressaoEtiquetas::ndtPesoPadraoEnter()
@@ -98,8 +91,7 @@ void TF_ImpressaoEtiquetas::ndtPesoPadraoExit()
     confirmacao(aplica);
     if (!aplica || !CheckBox5->isChecked()) return;
     e.Peso_Gravar = v - e.p_tara;
-    lblPesoBruto->setText(peso(e.vUtilizaEmbalagemPlastica == 1 ? v - e.peso_embalagem_agregado + e.taraAgregada : v));
-    lblPesoLiq->setText(peso(e.Peso_Gravar));
+    mostraPesos(e.vUtilizaEmbalagemPlastica == 1 ? v - e.peso_embalagem_agregado + e.taraAgregada : v, e.Peso_Gravar);
 }
 
 }  // namespace zelor::production

@@ -383,6 +383,8 @@ public:
     std::string modeloBalanca() const;
     // The confirm button and its lamp, together.
     void confirmacao(bool ligada);
+    // The gross and net weights on the panel, in a weight mask.
+    void mostraPesos(double bruto, double liquido, const char* mascara = "###0.000");
     // The automatic-weighing switch, set and its handler run.
     void ligaPesagem(bool ligada);
     void Liga();
