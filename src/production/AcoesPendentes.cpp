@@ -32,7 +32,9 @@ void TF_ImpressaoEtiquetas::b_confirmaLoteClick() {}
 void TF_ImpressaoEtiquetas::moveGradeLoteAbate(int) {}
 void TF_ImpressaoEtiquetas::focaLoteAbate() {}
 void TF_ImpressaoEtiquetas::Q_ResumoAfterScroll() {}
-void TF_ImpressaoEtiquetas::habilitaPallet(bool) {}
+void TF_ImpressaoEtiquetas::habilitarPallet(bool) {}
+void TF_ImpressaoEtiquetas::ConcluirPallet(double) {}
+void TF_ImpressaoEtiquetas::ImprimeEtiquetaPallet(double) {}
 void TF_ImpressaoEtiquetas::b_palletClick() {}
 void TF_ImpressaoEtiquetas::b_reabrirpalletClick() {}
 void TF_ImpressaoEtiquetas::btnEtqPalletClick() {}

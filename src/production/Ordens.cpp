@@ -278,7 +278,7 @@ void TF_ImpressaoEtiquetas::Q_OrdemProducaoAfterOpen()
 {
     if (!Q_OrdemProducao.isEmpty() && Q_OrdemProducao.result().value(0, "IMPRIME_ETIQUETA_PALLET").toInteger() == 1) {
         if (!Q_OrdemProducao.result().value(0, "ID_LAYOUT_ETIQUETA_PALLET").isNull()) {
-            habilitaPallet(true);
+            habilitarPallet(true);
             return;
         }
         db::Query layout;
@@ -286,7 +286,7 @@ void TF_ImpressaoEtiquetas::Q_OrdemProducaoAfterOpen()
         layout.setInteger("codigo_empresa", empresaLinha());
         layout.open();
         if (!layout.isEmpty() && !layout.field("LAYOUT_PALLET_HOMOGENEO").isNull() && layout.field("ATIVO").toInteger() == 1) {
-            habilitaPallet(true);
+            habilitarPallet(true);
             return;
         }
         operatorPrompts().standardMessage(zelor::tr("Não existe Layout Pallet Homogêneo configurado nos parametros de produção ou o mesmo encontra-se Inativo!"),
@@ -294,7 +294,7 @@ void TF_ImpressaoEtiquetas::Q_OrdemProducaoAfterOpen()
         Habilita_Desabilita_Botoes(false);
         throw EAbort();
     }
-    habilitaPallet(false);
+    habilitarPallet(false);
     estado.nId_Pallet = 0;
 }
 
@@ -316,7 +316,7 @@ void TF_ImpressaoEtiquetas::cmbPrioridadeOPClick()
 void TF_ImpressaoEtiquetas::cmbPrioridadeOPCloseUp()
 {
     if (!pnlProcesso->isHidden()) atualizaColunaProdutos();
-    habilitaPallet(!Q_OrdemProducao.eof() && Q_OrdemProducao.field("IMPRIME_ETIQUETA_PALLET").toInteger() == 1);
+    habilitarPallet(!Q_OrdemProducao.eof() && Q_OrdemProducao.field("IMPRIME_ETIQUETA_PALLET").toInteger() == 1);
 }
 
 // ---------------------------------------------------------------------------------------------

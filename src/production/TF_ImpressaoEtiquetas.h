@@ -422,7 +422,10 @@ public:
     void moveGradeLoteAbate(int tecla);
     void focaLoteAbate();
     void Q_ResumoAfterScroll();
-    void habilitaPallet(bool habilita);
+    void habilitarPallet(bool habilita);
+    // Closes the pallet and prints its label (also the reprint of a reversal on a finished pallet).
+    void ConcluirPallet(double idPallet);
+    void ImprimeEtiquetaPallet(double idPallet);
     void b_palletClick();
     void b_reabrirpalletClick();
     void btnEtqPalletClick();
