@@ -263,8 +263,52 @@ DROP TRIGGER IF EXISTS lote_entrada_conta_corrente ON zelor_pcp.lote_entrada;
 CREATE TRIGGER lote_entrada_conta_corrente AFTER INSERT ON zelor_pcp.lote_entrada
   FOR EACH ROW EXECUTE FUNCTION zelor_pcp.lote_entrada_apos_inclusao();
 
+-- The reversal right of the session's user for a box, from the reversal permission row of the
+-- box's company (its order's, else its line's): "T" reverses any box, "U" only a box the user
+-- recorded within the company's time limit for the last label (5 seconds when not set), and a
+-- row without a way of reading allows nothing. Refused with insufficient_privilege. A box that
+-- does not exist passes: the routine that asked reports it.
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_lote_entrada_verifica_direito_estorno(p_id_lote_entrada numeric)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_empresa numeric;
+  v_criador text;
+  v_segundos numeric;
+  v_tipo text;
+  v_forma text;
+  v_limite numeric;
+BEGIN
+  SELECT coalesce(t.codigo_empresa, lp.codigo_empresa), l.usuario_criacao,
+         extract(epoch FROM localtimestamp - l.data_etiqueta)
+    INTO v_empresa, v_criador, v_segundos
+    FROM zelor_pcp.lote_entrada l
+    LEFT JOIN zelor_pcp.tabela_pcp t ON t.id_tabela_pcp = l.id_tabela_pcp
+    LEFT JOIN zelor_pcp.linha_producao lp ON lp.id_linha_producao = l.id_linha_producao
+   WHERE l.id_lote_entrada = p_id_lote_entrada;
+  IF NOT FOUND THEN
+    RETURN;
+  END IF;
+  SELECT upper(trim(e.tipo_permissao_estorno)), trim(e.forma_leitura) INTO v_tipo, v_forma
+    FROM zelor_pcp.parametro_usuario_estorno e
+   WHERE upper(e.usuario) = upper(session_user) AND e.codigo_empresa = v_empresa;
+  IF coalesce(v_forma, '') = '' OR coalesce(v_tipo, '') NOT IN ('T', 'U') THEN
+    RAISE EXCEPTION 'O usuário % não tem permissão para estornar etiquetas desta empresa.', session_user
+      USING ERRCODE = 'insufficient_privilege';
+  END IF;
+  IF v_tipo = 'U' THEN
+    SELECT coalesce(p.limite_tempo_estorno_etiqueta, 5) INTO v_limite
+      FROM zelor_pcp.parametros p WHERE p.codigo_empresa = v_empresa;
+    IF upper(coalesce(v_criador, '')) <> upper(session_user) OR v_segundos IS NULL
+       OR v_segundos > coalesce(v_limite, 5) THEN
+      RAISE EXCEPTION 'O usuário % só pode estornar a última etiqueta que gerou, dentro de % segundos.',
+        session_user, coalesce(v_limite, 5)
+        USING ERRCODE = 'insufficient_privilege';
+    END IF;
+  END IF;
+END $$;
+
 -- Reverses a box: reversal flag, reason, date and user on the box, and an exit posted to the
--- lot stock ledger. A missing, already reversed or shipped box, or an unknown reason, is
+-- lot stock ledger. Only with the session user's reversal right for the box. A missing, already reversed or shipped box, or an unknown reason, is
 -- refused with an operator text.
 CREATE OR REPLACE FUNCTION zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(
   p_id_lote_entrada numeric, p_id_motivo_estorno numeric) RETURNS void
@@ -272,6 +316,7 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_caixa zelor_pcp.lote_entrada%ROWTYPE;
 BEGIN
+  PERFORM zelor_pcp.pkg_lote_entrada_verifica_direito_estorno(p_id_lote_entrada);
   SELECT * INTO v_caixa FROM zelor_pcp.lote_entrada
    WHERE id_lote_entrada = p_id_lote_entrada FOR UPDATE;
   IF NOT FOUND THEN
@@ -298,10 +343,11 @@ BEGIN
 END $$;
 
 -- Removes the process records hung on a box: the deboning weighings that the automatic process
--- generated from it.
+-- generated from it. A step of the reversal: only with the session user's reversal right.
 CREATE OR REPLACE FUNCTION zelor_pcp.pkg_lote_entrada_apagar_processos_fabricacao(p_id_lote_entrada numeric)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
+  PERFORM zelor_pcp.pkg_lote_entrada_verifica_direito_estorno(p_id_lote_entrada);
   DELETE FROM zelor_pec.pesagem_desossa
    WHERE id_lote_entrada = p_id_lote_entrada
      AND coalesce(pesagem_gerada_processo_autom, 0) = 1;

@@ -29,13 +29,19 @@ GRANT SELECT ON public.dual TO PUBLIC;
 REVOKE CREATE ON SCHEMA public FROM PUBLIC;
 
 -- Routines that run with their owner's rights and that no station statement calls directly: the
--- ledger entry of a new box (its trigger posts it), the reversal and the removal of the
--- deboning weighings of a box (the reversal of labels, with its rights checked, grants them to
--- the station when it comes).
-REVOKE EXECUTE ON FUNCTION zelor_pcp.pkg_conta_corrente_lote_incluir(numeric),
-                           zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(numeric, numeric),
-                           zelor_pcp.pkg_lote_entrada_apagar_processos_fabricacao(numeric)
-  FROM PUBLIC, zelor_user;
+-- ledger entry of a new box (its trigger posts it).
+REVOKE EXECUTE ON FUNCTION zelor_pcp.pkg_conta_corrente_lote_incluir(numeric) FROM PUBLIC, zelor_user;
+-- The reversal and the removal of the deboning weighings of a box run with their owner's rights
+-- for the station's reversal of labels; each checks the session user's reversal permission row
+-- for the box itself, so a direct call gives an operator no more than the station does.
+REVOKE EXECUTE ON FUNCTION zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(numeric, numeric),
+                           zelor_pcp.pkg_lote_entrada_apagar_processos_fabricacao(numeric),
+                           zelor_pcp.pkg_lote_entrada_verifica_direito_estorno(numeric)
+  FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(numeric, numeric),
+                          zelor_pcp.pkg_lote_entrada_apagar_processos_fabricacao(numeric),
+                          zelor_pcp.pkg_lote_entrada_verifica_direito_estorno(numeric)
+  TO zelor_user;
 
 -- The session-private rows are reached only through their views, which show a session its own
 -- rows; the tables behind them stay closed to the working role.
@@ -64,6 +70,8 @@ GRANT INSERT (id_lote_entrada_lote_abate, id_lote_entrada, id_lote_abate, quanti
 GRANT INSERT (id_producao_automatica, id_linha_producao, id_pre_etiqueta, id_lote_entrada, data_producao,
               data_criacao, usuario_criacao, string_plc, mensagem_erro, id_tabela_pcp, origem_automatica)
   ON zelor_pcp.producao_automatica TO zelor_user;
+-- A reversed box lets go of its automated production, which keeps the reason.
+GRANT UPDATE (id_lote_entrada, mensagem_erro) ON zelor_pcp.producao_automatica TO zelor_user;
 GRANT UPDATE (id_lote_entrada) ON zelor_pcp.etiqueta_interna TO zelor_user;
 GRANT UPDATE (id_lote_entrada) ON zelor_pcp.item_prateleira TO zelor_user;
 

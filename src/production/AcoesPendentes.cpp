@@ -17,12 +17,6 @@ std::shared_ptr<std::vector<labels::TLoteAbate>> TF_ImpressaoEtiquetas::ListaLot
 void TF_ImpressaoEtiquetas::ExibeQuantidadeEtiquetas() {}
 void TF_ImpressaoEtiquetas::AtividadeEstacao() {}
 
-// ---- Corrections: last label, second copy, reversals.
-void TF_ImpressaoEtiquetas::B_UltimaEtiquetaClick() {}
-void TF_ImpressaoEtiquetas::B_SegundaViaClick() {}
-void TF_ImpressaoEtiquetas::B_EstornoClick() {}
-void TF_ImpressaoEtiquetas::b_EstornaUltimaEtiquetaClick() {}
-
 // ---- Lot button, slaughter lots and pallets.
 void TF_ImpressaoEtiquetas::B_LoteClick() {}
 void TF_ImpressaoEtiquetas::ConfiguraPainelLoteAbate() {}

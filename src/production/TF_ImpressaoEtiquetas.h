@@ -391,6 +391,35 @@ public:
     void Desliga();
     void ConfirmaPesagemAutomatica();
 
+    // ================= Corrections (Correcoes.cpp, SegundaVia.cpp, Estorno.cpp) =================
+    void B_UltimaEtiquetaClick();
+    void B_SegundaViaClick();
+    void B_EstornoClick();
+    void b_EstornaUltimaEtiquetaClick();
+    // A recorded box by its number, with its layouts, flags and origin.
+    db::Query Q_Produto;
+    // The last label printed at this workstation.
+    db::Query Q_UltimaEtiqueta;
+    bool PermiteImpressao2Via(const QString& usuario);
+    bool PermiteReimpressaoEtiquetas(const QString& usuario);
+    void abreCaixa(const QString& numeroCaixa);  // reopens Q_Produto
+    // Scale readings paused while a correction runs (either scale connection active), and resumed.
+    void pausaPesagem();
+    void retomaPesagem();
+    void fechaLeitorTela();
+    // The screen as production leaves it after a correction.
+    void restauraAposCorrecao();
+    // Starts the print of the box in Q_Produto (numero_caixa) without recording a box; the
+    // second copy adds its box, reason and station.
+    void reimprimeCaixa(const db::Variant& idLoteEntrada, const db::Variant& idMotivoSegundaVia, bool registraSegundaVia);
+    // Refuses (with its message) a box of another area, or a reversed one; true when it may go on.
+    bool verificaArea(const QString& numeroCaixa);
+    bool recusaEstornada(const QString& numeroCaixa);
+    // The database steps of one reversal, in one transaction.
+    void estornaCaixa(const db::Variant& idLoteEntrada, const db::Variant& idMotivo, bool producaoAutomatica);
+    void fechaEstorno(bool atualizaData);
+    void atualizaAposEstorno();
+
     // ================= Actions filled by other parts of the station (AcoesPendentes.cpp) =======
     // Until those land each does nothing and lets its caller go on as if there were nothing to do.
     // Label emission: the steps of a confirmation that lots, pallets, pre-labels and the quantity
@@ -408,11 +437,6 @@ public:
     void ExibeQuantidadeEtiquetas();
     // A box confirmed: the production-stop control's idle time starts over.
     void AtividadeEstacao();
-    // Corrections.
-    void B_UltimaEtiquetaClick();
-    void B_SegundaViaClick();
-    void B_EstornoClick();
-    void b_EstornaUltimaEtiquetaClick();
     // Lots, slaughter lots and pallets.
     void B_LoteClick();
     void ConfiguraPainelLoteAbate();
