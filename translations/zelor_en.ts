@@ -780,6 +780,266 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Configure</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 deverá ser estornada pela origem %2!</source>
+        <translation>Label %1 must be reversed by origin %2!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 deverá ser estornada pelo Miúdos!</source>
+        <translation>Label %1 must be reversed by Offal!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 deverá ser estornada pela Desossa!</source>
+        <translation>Label %1 must be reversed by Deboning!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 deverá ser estornada pelo Embutidos!</source>
+        <translation>Label %1 must be reversed by Sausages!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 deverá ser estornada pelo Industrializados!</source>
+        <translation>Label %1 must be reversed by Processed Products!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 deverá ser estornada pelo Tendal!</source>
+        <translation>Label %1 must be reversed by Hanging Carcass!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 já foi Expedida!</source>
+        <translation>Label %1 has already been Shipped!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 já passou pelo Estorno!</source>
+        <translation>Label %1 has already been Reversed!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 já foi encerrada.</source>
+        <translation>Production Order %1 has already been closed.</translation>
+    </message>
+    <message>
+        <source>A quantidade permitida de 2° Via para etiqueta &quot;%1&quot; foi atingida. Limite: %2</source>
+        <translation>The allowed number of second copies for label &quot;%1&quot; has been reached. Limit: %2</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não foi encontrada a última etiqueta para esta Estação de Trabalho ou esta O.P! </source>
+        <translation>WARNING: The last label for this Workstation or this P.O. was not found! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.
+A mesma ultrapassou o limite de %1 segundos parametrizados. Data Produção Etiqueta: %2!</source>
+        <translation>WARNING: The last label produced could not be reversed.
+It exceeded the configured limit of %1 seconds. Label Production Date: %2!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário configurar a permissão de Estorno Produção para o usuário: em Parâmetros Módulo Produção -&gt; Aba Permissões -&gt; Aba Estorno Produção.</source>
+        <translation>WARNING: The Production Reversal permission must be configured for the user: in Production Module Parameters -&gt; Permissions Tab -&gt; Production Reversal Tab.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário configurar nos parâmetros da produção o motivo do estorno!</source>
+        <translation>WARNING: The reversal reason must be configured in the production parameters!</translation>
+    </message>
+    <message>
+        <source>Atenção! Essa etiqueta pertence ao Pallet %1 já finalizado, caso confirme a operação uma nova Etiqueta de Pallet será impressa!</source>
+        <translation>Warning! This label belongs to Pallet %1, already finished; if you confirm, a new Pallet Label will be printed!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Data de Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Deseja estornar a última pesagem?</source>
+        <translation>Reverse the last weighing?</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Label Details</translation>
+    </message>
+    <message>
+        <source>Estorno de Etiqueta realizado com sucesso!</source>
+        <translation>Label reversed successfully!</translation>
+    </message>
+    <message>
+        <source>Estorno de Etiqueta</source>
+        <translation>Label Reversal</translation>
+    </message>
+    <message>
+        <source>Estorno encaminhado para aprovação!</source>
+        <translation>Reversal sent for approval!</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inexistente!</source>
+        <translation>Label not found!</translation>
+    </message>
+    <message>
+        <source>Etiqueta &quot;%1&quot; não localizada !</source>
+        <translation>Label &quot;%1&quot; not found!</translation>
+    </message>
+    <message>
+        <source>Etiqueta está Cancelada!</source>
+        <translation>Label is Cancelled!</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Input Mode</translation>
+    </message>
+    <message>
+        <source>ID Pré-Etiqueta</source>
+        <translation>Pre-Label ID</translation>
+    </message>
+    <message>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Enter the Label Number....</translation>
+    </message>
+    <message>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout do Produto Origem para prosseguir com a copia!</source>
+        <translation>Layout (%1) is Inactive! Change the Source Product's layout to proceed with the copy!</translation>
+    </message>
+    <message>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout do Produto Origem para prosseguir com a cópia! [%2]</source>
+        <translation>Layout (%1) is Inactive! Change the Source Product's layout to proceed with the copy! [%2]</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Motivo Estorno</source>
+        <translation>Reversal Reason</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente !</source>
+        <translation>Label number not found!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou já expedida!
+Caso a etiqueta for expedida, utilize a reimpressão.</source>
+        <translation>Label number not found or already shipped!
+If the label was shipped, use the reprint.</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente! [%1]</source>
+        <translation>Label number not found! [%1]</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente!</source>
+        <translation>Label number not found!</translation>
+    </message>
+    <message>
+        <source>Número de Série</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>O Motivo de Estorno informado(%1) não foi encontrado!</source>
+        <translation>The Reversal Reason entered(%1) was not found!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Tipo Etiqueta não informado no cadastro de Materiais, na Aba Geral!</source>
+        <translation>Operation not allowed! Label Type not set in the Materials register, General Tab!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Última etiqueta gerada através da Pré-Etiqueta. Utilize o botão &quot;Estorno&quot; !</source>
+        <translation>Operation not allowed! Last label generated from a Pre-Label. Use the &quot;Reversal&quot; button!</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Produto inválido ou com caixas já expedidas!
+Caso as caixas forem expedidas, utilize a reimpressão.</source>
+        <translation>Invalid product or boxes already shipped!
+If the boxes were shipped, use the reprint.</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Pré-Etiqueta</source>
+        <translation>Pre-Label</translation>
+    </message>
+    <message>
+        <source>Pré-etiqueta não possui produção relacionada!</source>
+        <translation>Pre-label has no related production!</translation>
+    </message>
+    <message>
+        <source>Pré-etiqueta não possui produção relacionada.!</source>
+        <translation>Pre-label has no related production.!</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Segunda Via</source>
+        <translation>Second Copy</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para Reimprimir Etiquetas! Verificar permissões no cadastro de Funcionários, aba &quot;Produção&quot;!</source>
+        <translation>User not allowed to Reprint Labels! Check the permissions in the Employee register, &quot;Production&quot; tab!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
+        <translation>User not allowed to print a second copy of a label! Check the permissions in the employee register!</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>
+Última ocorrência: %1</source>
+        <translation>
+Last occurrence: %1</translation>
+    </message>
+    <message>
+        <source>É necessário informar o motivo do Estorno!</source>
+        <translation>The Reversal reason is required!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o motivo!</source>
+        <translation>The reason is required!</translation>
+    </message>
+    <message>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error in the Generic Weighing Routine. Error:</translation>
     </message>

@@ -780,6 +780,266 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>&lt;F4&gt; &amp;Cancel</source>
+        <translation>&lt;F4&gt; &amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Configurar</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 deverá ser estornada pela origem %2!</source>
+        <translation>¡La Etiqueta %1 deberá ser anulada por el origen %2!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 deverá ser estornada pelo Miúdos!</source>
+        <translation>¡La Etiqueta %1 deberá ser anulada por Menudencias!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 deverá ser estornada pela Desossa!</source>
+        <translation>¡La Etiqueta %1 deberá ser anulada por Deshuesado!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 deverá ser estornada pelo Embutidos!</source>
+        <translation>¡La Etiqueta %1 deberá ser anulada por Embutidos!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 deverá ser estornada pelo Industrializados!</source>
+        <translation>¡La Etiqueta %1 deberá ser anulada por Industrializados!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 deverá ser estornada pelo Tendal!</source>
+        <translation>¡La Etiqueta %1 deberá ser anulada por Tendal!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 já foi Expedida!</source>
+        <translation>¡La Etiqueta %1 ya fue Expedida!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 já passou pelo Estorno!</source>
+        <translation>¡La Etiqueta %1 ya fue Anulada!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 já foi encerrada.</source>
+        <translation>La Orden de Producción %1 ya fue cerrada.</translation>
+    </message>
+    <message>
+        <source>A quantidade permitida de 2° Via para etiqueta &quot;%1&quot; foi atingida. Limite: %2</source>
+        <translation>Se alcanzó la cantidad permitida de 2ª Vía para la etiqueta &quot;%1&quot;. Límite: %2</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não foi encontrada a última etiqueta para esta Estação de Trabalho ou esta O.P! </source>
+        <translation>ATENCIÓN: ¡No se encontró la última etiqueta para esta Estación de Trabajo o esta O.P.! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.
+A mesma ultrapassou o limite de %1 segundos parametrizados. Data Produção Etiqueta: %2!</source>
+        <translation>ATENCIÓN: No fue posible anular la última etiqueta producida.
+La misma superó el límite de %1 segundos parametrizados. Fecha Producción Etiqueta: %2!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário configurar a permissão de Estorno Produção para o usuário: em Parâmetros Módulo Produção -&gt; Aba Permissões -&gt; Aba Estorno Produção.</source>
+        <translation>ATENCIÓN: Es necesario configurar el permiso de Anulación Producción para el usuario: en Parámetros Módulo Producción -&gt; Pestaña Permisos -&gt; Pestaña Anulación Producción.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário configurar nos parâmetros da produção o motivo do estorno!</source>
+        <translation>ATENCIÓN: ¡Es necesario configurar en los parámetros de producción el motivo de anulación!</translation>
+    </message>
+    <message>
+        <source>Atenção! Essa etiqueta pertence ao Pallet %1 já finalizado, caso confirme a operação uma nova Etiqueta de Pallet será impressa!</source>
+        <translation>¡Atención! Esta etiqueta pertenece al Pallet %1 ya finalizado; si confirma la operación se imprimirá una nueva Etiqueta de Pallet.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Data de Produção</source>
+        <translation>Fecha de Producción</translation>
+    </message>
+    <message>
+        <source>Deseja estornar a última pesagem?</source>
+        <translation>¿Desea anular el último pesaje?</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Detalles de la Etiqueta</translation>
+    </message>
+    <message>
+        <source>Estorno de Etiqueta realizado com sucesso!</source>
+        <translation>¡Anulación de Etiqueta realizada con éxito!</translation>
+    </message>
+    <message>
+        <source>Estorno de Etiqueta</source>
+        <translation>Anulación de Etiqueta</translation>
+    </message>
+    <message>
+        <source>Estorno encaminhado para aprovação!</source>
+        <translation>¡Anulación enviada para aprobación!</translation>
+    </message>
+    <message>
+        <source>Etiqueta Inexistente!</source>
+        <translation>¡Etiqueta Inexistente!</translation>
+    </message>
+    <message>
+        <source>Etiqueta &quot;%1&quot; não localizada !</source>
+        <translation>¡Etiqueta &quot;%1&quot; no encontrada!</translation>
+    </message>
+    <message>
+        <source>Etiqueta está Cancelada!</source>
+        <translation>¡La Etiqueta está Cancelada!</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Forma de Entrada</source>
+        <translation>Forma de Entrada</translation>
+    </message>
+    <message>
+        <source>ID Pré-Etiqueta</source>
+        <translation>ID Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Informe el Número de la Etiqueta....</translation>
+    </message>
+    <message>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout do Produto Origem para prosseguir com a copia!</source>
+        <translation>¡El Layout (%1) está Inactivo! Cambie el layout del Producto Origen para continuar con la copia!</translation>
+    </message>
+    <message>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout do Produto Origem para prosseguir com a cópia! [%2]</source>
+        <translation>¡El Layout (%1) está Inactivo! Cambie el layout del Producto Origen para continuar con la copia! [%2]</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Motivo Estorno</source>
+        <translation>Motivo Anulación</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente !</source>
+        <translation>¡Número de Etiqueta inexistente!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou já expedida!
+Caso a etiqueta for expedida, utilize a reimpressão.</source>
+        <translation>¡Número de Etiqueta inexistente o ya expedida!
+Si la etiqueta fue expedida, utilice la reimpresión.</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente! [%1]</source>
+        <translation>¡Número de Etiqueta inexistente! [%1]</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente!</source>
+        <translation>¡Número de Etiqueta inexistente!</translation>
+    </message>
+    <message>
+        <source>Número de Série</source>
+        <translation>Número de Serie</translation>
+    </message>
+    <message>
+        <source>O Motivo de Estorno informado(%1) não foi encontrado!</source>
+        <translation>¡El Motivo de Anulación informado(%1) no fue encontrado!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Tipo Etiqueta não informado no cadastro de Materiais, na Aba Geral!</source>
+        <translation>¡Operación no permitida! Tipo Etiqueta no informado en el registro de Materiales, en la Pestaña General!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Última etiqueta gerada através da Pré-Etiqueta. Utilize o botão &quot;Estorno&quot; !</source>
+        <translation>¡Operación no permitida! Última etiqueta generada a través de la Pre-Etiqueta. Utilice el botón &quot;Anulación&quot;!</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Produto inválido ou com caixas já expedidas!
+Caso as caixas forem expedidas, utilize a reimpressão.</source>
+        <translation>¡Producto inválido o con cajas ya expedidas!
+Si las cajas fueron expedidas, utilice la reimpresión.</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Pré-Etiqueta</source>
+        <translation>Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <source>Pré-etiqueta não possui produção relacionada!</source>
+        <translation>¡La pre-etiqueta no tiene producción relacionada!</translation>
+    </message>
+    <message>
+        <source>Pré-etiqueta não possui produção relacionada.!</source>
+        <translation>¡La pre-etiqueta no tiene producción relacionada.!</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Segunda Via</source>
+        <translation>Segunda Vía</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para Reimprimir Etiquetas! Verificar permissões no cadastro de Funcionários, aba &quot;Produção&quot;!</source>
+        <translation>¡Usuario sin permiso para Reimprimir Etiquetas! Verifique los permisos en el registro de Empleados, pestaña &quot;Producción&quot;!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para emitir segunda via de etiqueta! Verifique as permissões no cadastro de funcionário!</source>
+        <translation>¡Usuario sin permiso para emitir segunda vía de etiqueta! ¡Verifique los permisos en el registro de empleado!</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>
+Última ocorrência: %1</source>
+        <translation>
+Última ocurrencia: %1</translation>
+    </message>
+    <message>
+        <source>É necessário informar o motivo do Estorno!</source>
+        <translation>¡Es necesario informar el motivo de la Anulación!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o motivo!</source>
+        <translation>¡Es necesario informar el motivo!</translation>
+    </message>
+    <message>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>
