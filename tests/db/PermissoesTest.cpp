@@ -95,8 +95,9 @@ TEST(PermissoesTest, AnOperatorCannotChangeRightsLayoutsSequencesOrLogs)
 }
 
 // The routines that run with their owner's rights give an operator nothing beyond the station's
-// own work: the ledger entry, the reversal and the removal of weighings are not callable, and the
-// cancellation takes only a box the caller recorded, neither reversed nor shipped.
+// own work: the ledger entry is not callable, the reversal and the removal of weighings refuse a
+// box the operator has no reversal right for, and the cancellation takes only a box the caller
+// recorded, neither reversed nor shipped.
 TEST(PermissoesTest, OwnersRightsRoutinesGiveAnOperatorNothingMore)
 {
     TestDatabase database;
@@ -120,6 +121,47 @@ TEST(PermissoesTest, OwnersRightsRoutinesGiveAnOperatorNothingMore)
     q.open();
     EXPECT_EQ(q.field("caixas").toString(), "000000009001,000000009002") << "only the operator's own box was cancelled";
     EXPECT_EQ(q.field("lancamentos").toInteger(), 1) << "one ledger entry, posted by the record";
+}
+
+// The reversal routines check the session user's reversal permission row of the box's company on
+// the server: no row, or a row without a way of reading, refuses; "U" reverses only the user's own
+// box within the company's time limit; "T" reverses any box.
+TEST(PermissoesTest, TheReversalRoutinesCheckTheUsersReversalRight)
+{
+    TestDatabase database;
+    auto admin = database.superuser();
+    // Boxes of order 1001 (company 1): one of OPERADOR2 just now, one of OPERADOR2 a minute ago,
+    // one of OPERADOR3 just now.
+    admin->run("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,"
+               " id_tabela_pcp, id_linha_producao, usuario_criacao, data_etiqueta) VALUES"
+               " (9101, '000000009101', 1, 10, 1, 1001, 1, 'OPERADOR2', localtimestamp),"
+               " (9102, '000000009102', 1, 10, 1, 1001, 1, 'OPERADOR2', localtimestamp - interval '1 minute'),"
+               " (9103, '000000009103', 1, 10, 1, 1001, 1, 'OPERADOR3', localtimestamp),"
+               " (9104, '000000009104', 1, 10, 1, 1001, 1, 'OPERADOR3', localtimestamp)");
+    auto semLinha = database.operatorSession("OPERADOR3", "senha3");
+    esperaRecusas(*semLinha, {
+        "SELECT zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(9103, 1)",
+        "SELECT zelor_pcp.pkg_lote_entrada_apagar_processos_fabricacao(9103)",
+    });
+    admin->run("INSERT INTO zelor_pcp.parametro_usuario_estorno (codigo_empresa, usuario, tipo_permissao_estorno, forma_leitura)"
+               " VALUES (1, 'OPERADOR3', 'T', NULL)");
+    esperaRecusas(*semLinha, {"SELECT zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(9103, 1)"});
+
+    auto ultima = database.operatorSession("OPERADOR2", "senha2");  // "U"
+    esperaRecusas(*ultima, {
+        "SELECT zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(9102, 1)",  // too old
+        "SELECT zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(9103, 1)",  // another user's
+    });
+    ultima->run("SELECT zelor_pcp.pkg_lote_entrada_apagar_processos_fabricacao(9101)");
+    ultima->run("SELECT zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(9101, 1)");
+
+    auto todas = database.operatorSession("OPERADOR1", "senha1");  // "T"
+    todas->run("SELECT zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(9104, 1)");
+
+    db::Query q(admin);
+    q.setSql("SELECT string_agg(numero_caixa, ',' ORDER BY numero_caixa) AS caixas FROM zelor_pcp.lote_entrada WHERE estorno = 1");
+    q.open();
+    EXPECT_EQ(q.field("caixas").toString(), "000000009101,000000009104");
 }
 
 // A temporary view named like the server's activity view never reaches the session cleanup,

@@ -144,10 +144,7 @@ TEST_F(ServerRoutinesTest, AnOrderClosesOnlyWhenEveryItemIsConcluded)
 
 TEST_F(ServerRoutinesTest, ARecordedBoxIsPostedToTheLotLedgerAndAReversalPostsItsExit)
 {
-    // Operators are not granted the reversal routine by the schema (the reversal of labels grants
-    // it with its rights checked); this operator gets it here to test the routine itself.
-    database.superuser()->run(
-        "GRANT EXECUTE ON FUNCTION zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(numeric, numeric) TO \"OPERADOR1\"");
+    // The session's operator may reverse any box of the company (reversal permission "T").
     const double box = recordBox("000000001001");
     EXPECT_EQ(scalar("SELECT string_agg(tipo, ',' ORDER BY id_conta_corrente_lote) FROM zelor_pcp.conta_corrente_lote WHERE id_lote_entrada = :b",
                      {{"b", Variant(box)}}),
@@ -235,8 +232,8 @@ TEST_F(ServerRoutinesTest, ProcessRecordsOfABoxAreRemoved)
                "INSERT INTO zelor_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, sequencial_produto, peso, id_lote_entrada, pesagem_gerada_processo_autom) VALUES "
                "(1, 1, 1, 20, " + std::to_string(static_cast<long long>(box)) + ", 1), (2, 1, 1, 21, " +
                std::to_string(static_cast<long long>(box)) + ", 0)");
-    // A step of the reversal of labels, which grants it to the station; the routine is tested here.
-    Query apaga(admin);
+    // A step of the reversal of labels, run by the session's operator, who may reverse boxes.
+    Query apaga(session);
     apaga.setSql("SELECT ZELOR_PCP.PKG_LOTE_ENTRADA_APAGAR_PROCESSOS_FABRICACAO(:ID_LOTE_ENTRADA)");
     apaga.setFloat("ID_LOTE_ENTRADA", box);
     apaga.open();
