@@ -3,13 +3,18 @@
 // against the demonstration plant with the labels going to the test's network printer.
 #include "production/TelaProducao.h"
 
+#include "devices/PortasDispositivos.h"
 #include "labels/GeradorEtiquetas.h"
+#include "ui/Lampada.h"
 #include "login/TF_VerificaSenha.h"
 #include "production/TF_ImpressaoEtiquetasDetalhe.h"
 #include "support/ImpressoraRede.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QSerialPort>
+#include <QSettings>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -263,6 +268,78 @@ TEST_F(CorrecoesTest, AScannedLabelIsDecodedAndCheckedLikeATypedOne)
     });
     ui::guarded([&] { tela->B_EstornoClick(); });
     EXPECT_EQ(campoCaixa("000000777021", "estorno"), "0");
+}
+
+// With a serial scanner the dialog opens its own port (CR LF ends a reading) and decodes what
+// arrives; its setup button stores the port's settings and opens it again.
+TEST_F(CorrecoesTest, TheSerialScannerIsReadAndSetUpInTheDialog)
+{
+    // The scanner's port, COM2, is a pseudo terminal whose other end the test writes to.
+    ProcessoFilho leitor;
+    leitor.start("socat", {"pty,raw,echo=0,link=" + dispositivos_.filePath("ttyS1"),
+                           "pty,raw,echo=0,link=" + dispositivos_.filePath("leitor")});
+    sql("UPDATE zelor_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = 'COM2', bits_segundos_leitor = 9600,"
+        " bits_dados_leitor = 8, bits_parada_leitor = 1, paridade_leitor = 'Nenhum', controle_fluxo_leitor = 'Nenhum',"
+        " string_fim_leitor = '#' WHERE id_parametro_balanca = 1");
+    abreTela();
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(dispositivos_.filePath("leitor")); }, 5000)) << "socat";
+    caixa("000000777026");
+    sql("INSERT INTO zelor_pcp.parametro_codigo_barras (id_parametro_codigo_barras, campo_chave, descricao) VALUES (1, 16, 'Caixa')");
+    sql("INSERT INTO zelor_pcp.item_parametro_codigo_barras (id_item_parametro_codigo_barras, id_parametro_codigo_barras,"
+        " coluna_relacionada, posicao, qtd_digitos) VALUES (1, 1, 'NUMERO_CAIXA', 3, 9), (2, 1, 'CODIGO_FABRICA', 12, 3)");
+    noDialogo([&](Detalhe& d) {
+        EXPECT_TRUE(d.AdrockRadioButton1->isChecked()) << "the scanner is the way of input";
+        ASSERT_TRUE(d.ComLed3->acesa()) << "the scanner's port is open";
+        QFile outraPonta(dispositivos_.filePath("leitor"));
+        ASSERT_TRUE(outraPonta.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        outraPonta.write("99000000777026XX\r\n");
+        EXPECT_TRUE(waitUntil([&] { return d.Edit1->text() == "000000777026"; }, 5000)) << d.Edit1->text().toStdString();
+        EXPECT_TRUE(d.SpeedButton2->isEnabled());
+
+        test::onNextModal([](QWidget* w) {
+            auto* velocidade = w->findChild<QComboBox*>("velocidade");
+            ASSERT_TRUE(velocidade);
+            velocidade->setCurrentIndex(velocidade->findData(19200));
+            QMetaObject::invokeMethod(w, "accept");
+        });
+        d.B_ConfigScannerClick();
+        EXPECT_TRUE(d.ComLed3->acesa()) << "open again after the setup";
+        EXPECT_EQ(d.ComPortLeitor->porta().baudRate(), 19200);
+        QSettings ini(QString::fromStdString(devices::DiretorioTemporario()) + "PORT.INI", QSettings::IniFormat);
+        EXPECT_EQ(ini.value("PORTA/BitsSegundos").toInt(), 19200);
+    });
+    ui::guarded([&] { tela->B_EstornoClick(); });
+}
+
+// A pre-label id finds the box its automated production made; one whose box link was removed
+// tells so, with the production's last error.
+TEST_F(CorrecoesTest, APreLabelFindsItsBoxOrTellsWhyNot)
+{
+    abreTela();
+    const double id = caixa("000000777025");
+    sql("INSERT INTO zelor_pcp.producao_automatica (id_producao_automatica, id_pre_etiqueta, id_lote_entrada, mensagem_erro)"
+        " VALUES (81, 5081, " + std::to_string(static_cast<long long>(id)) + ", NULL), (82, 5082, NULL, 'Peso fora da faixa')");
+    tela->estado.vUtilizaPrePesagem = true;
+    noDialogo([&](Detalhe& d) {
+        ASSERT_TRUE(d.pnlPreEtiqueta->isVisibleTo(&d));
+        d.CheckBox3->setChecked(true);
+        d.CheckBox3Click();
+        d.Edit4->setText("5082");
+        d.Edit1Exit();
+        EXPECT_EQ(rotulos().back(), "Pré-etiqueta não possui produção relacionada!\nÚltima ocorrência: Peso fora da faixa");
+        EXPECT_FALSE(d.SpeedButton2->isEnabled());
+        d.Edit4->setText("5083");
+        d.Edit1Exit();
+        EXPECT_EQ(rotulos().back(), "Pré-etiqueta não possui produção relacionada.!");
+        d.Edit4->setText("5081");
+        d.Edit1Exit();
+        EXPECT_TRUE(d.SpeedButton2->isEnabled());
+        EXPECT_EQ(d.Label33->text(), "5081");
+        EXPECT_TRUE(d.pnlIDPreEtiqueta->isVisibleTo(&d));
+        ASSERT_TRUE(d.caixaEncontrada());
+        EXPECT_EQ(d.caixaEncontrada()->numero, "000000777025") << "the box of the pre-label, not the typed id";
+    });
+    ui::guarded([&] { tela->B_EstornoClick(); });
 }
 
 // ---------------------------------------------------------------- second copy and last label

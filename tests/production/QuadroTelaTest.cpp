@@ -184,7 +184,8 @@ TEST_F(QuadroTelaTest, KeysPressTheirButtonsEvenWhenDisabled)
     t.pnlParar->setVisible(true);
     test::pressKey(t.Edit2, Qt::Key_F12);
     EXPECT_EQ(parar.count(), 1);
-    // F1 on a disabled start button changes nothing.
+    // F1 on a disabled start button changes nothing (F10 above left production mode on).
+    t.estado.producao = false;
     t.B_Producao->setEnabled(false);
     test::pressKey(t.Edit2, Qt::Key_F1);
     EXPECT_FALSE(t.Edit2->isEnabled());
