@@ -603,7 +603,10 @@ void TF_ImpressaoEtiquetasDetalhe::Edit1Exit()
             return;
         }
         if (v_OrigemEstorno == "ULTIMA_ETIQUETA") {
-            const db::Variant limite = tela_.Q_Parametros.field("LIMITE_TEMPO_ESTORNO_ETIQUETA");
+            const db::Query& parametros = tela_.Q_Parametros;
+            const db::Variant limite = parametros.isOpen() && !parametros.isEmpty()
+                                           ? parametros.field("LIMITE_TEMPO_ESTORNO_ETIQUETA")
+                                           : db::Variant();
             const double segundos = Q_Etiqueta.field("LIMITE_SEGUNDOS_ETIQUETA").toDouble().value_or(0);
             if (!(limite.toDouble().value_or(0) >= segundos)) {
                 operatorPrompts().messageBox(
