@@ -780,6 +780,60 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>Etiquetas Impressas: %1 de %2</source>
+        <translation>Labels Printed: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Informe a Quantidade de Etiquetas.....</source>
+        <translation>Enter the Number of Labels.....</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Sair do programa</source>
+        <translation>Exit the program</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!
+Este parâmetro está definido na guia Etiquetas.</source>
+        <translation>The maximum number of multiple labels cannot exceed %1!
+This parameter is set on the Labels tab.</translation>
+    </message>
+    <message>
+        <source>Processo em andamento !!!
+
+Aguarde o encerramento</source>
+        <translation>Process in progress !!!
+
+Wait for it to finish</translation>
+    </message>
+    <message>
+        <source>Informe a quantidade de Etiquetas!</source>
+        <translation>Enter the number of Labels!</translation>
+    </message>
+    <message>
+        <source>Processando Impressão de Etiquetas...</source>
+        <translation>Processing Label Printing...</translation>
+    </message>
+    <message>
+        <source>Processo Cancelado</source>
+        <translation>Process Cancelled</translation>
+    </message>
+    <message>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error in the Generic Weighing Routine. Error:</translation>
     </message>

@@ -780,6 +780,60 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>Etiquetas Impressas: %1 de %2</source>
+        <translation>Etiquetas Impresas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Informe a Quantidade de Etiquetas.....</source>
+        <translation>Informe la Cantidad de Etiquetas.....</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Sair do programa</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!
+Este parâmetro está definido na guia Etiquetas.</source>
+        <translation>¡La cantidad máxima de etiquetas múltiples no puede exceder el valor de %1!
+Este parámetro está definido en la pestaña Etiquetas.</translation>
+    </message>
+    <message>
+        <source>Processo em andamento !!!
+
+Aguarde o encerramento</source>
+        <translation>¡¡¡Proceso en curso !!!
+
+Aguarde la finalización</translation>
+    </message>
+    <message>
+        <source>Informe a quantidade de Etiquetas!</source>
+        <translation>¡Informe la cantidad de Etiquetas!</translation>
+    </message>
+    <message>
+        <source>Processando Impressão de Etiquetas...</source>
+        <translation>Procesando Impresión de Etiquetas...</translation>
+    </message>
+    <message>
+        <source>Processo Cancelado</source>
+        <translation>Proceso Cancelado</translation>
+    </message>
+    <message>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>
     </message>

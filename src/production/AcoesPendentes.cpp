@@ -14,7 +14,6 @@ void TF_ImpressaoEtiquetas::VerificaPrateleira() {}
 void TF_ImpressaoEtiquetas::ConcluiPalletCompleto() {}
 bool TF_ImpressaoEtiquetas::PreparaLinhasLoteAbate() { return true; }
 std::shared_ptr<std::vector<labels::TLoteAbate>> TF_ImpressaoEtiquetas::ListaLotesAbateCaixa() { return {}; }
-void TF_ImpressaoEtiquetas::ExibeQuantidadeEtiquetas() {}
 void TF_ImpressaoEtiquetas::AtividadeEstacao() {}
 
 // ---- Corrections: last label, second copy, reversals.
@@ -53,7 +52,6 @@ void TF_ImpressaoEtiquetas::iniciaControleParadas() {}
 void TF_ImpressaoEtiquetas::paradaAtualizaLinha() {}
 void TF_ImpressaoEtiquetas::paradaSetIdTabelaPCP(double) {}
 void TF_ImpressaoEtiquetas::paradaInicia(double) {}
-void TF_ImpressaoEtiquetas::paraExecucaoQuantidade() {}
 void TF_ImpressaoEtiquetas::B_SaldoProducaoClick() {}
 void TF_ImpressaoEtiquetas::btnCarregarGRFClick() {}
 void TF_ImpressaoEtiquetas::atualizaSaldoProducao() {}

@@ -36,6 +36,8 @@ class TNumEdit;
 
 namespace zelor::production {
 
+class TF_ImpressaoEtiquetaQuantidade;
+
 // Sort of the products column; the names are the tags of the ordering blocks of its query.
 enum class TOrdemProdutosProcesso { DESCRICAO = 0, CODIGO_PRODUTO = 1, MAIS_PRODUZIDO = 2 };
 
@@ -340,6 +342,18 @@ public:
     db::Query Q_CarregaGRF;
     // The box numbers printed by a quantity run, each in single quotes, joined by " , ".
     QString clausula_in;
+    // The observer of the next run started in place of the screen's own (the quantity dialog's
+    // observer, which shows the run's progress too); taken by the run that starts.
+    std::shared_ptr<labels::ObservadorExecucao> observadorProximaExecucao;
+
+    // ================= Quantity labels (QuantidadeEtiquetas.cpp) =================
+    // The quantity-label dialog (created once, then reused), modal; it prints through
+    // ImprimeEtiqueta.
+    TF_ImpressaoEtiquetaQuantidade* F_ImpressaoEtiquetaQuantidade = nullptr;
+    TF_ImpressaoEtiquetaQuantidade& dialogoQuantidade();
+    void ExibeQuantidadeEtiquetas();
+    // Stops a quantity run after its label in hand and closes the dialog once the run ended.
+    void paraExecucaoQuantidade();
 
     // ================= Tare and containers (Tara.cpp, Recipiente.cpp) =================
     void Atualiza_Tara();
@@ -404,8 +418,6 @@ public:
     // The box's slaughter lots for its job (none while the lot panel is not built), shown in the
     // lot summary before the box exists.
     std::shared_ptr<std::vector<labels::TLoteAbate>> ListaLotesAbateCaixa();
-    // The quantity-label dialog, modal; it prints through ImprimeEtiqueta.
-    void ExibeQuantidadeEtiquetas();
     // A box confirmed: the production-stop control's idle time starts over.
     void AtividadeEstacao();
     // Corrections.
@@ -440,7 +452,6 @@ public:
     void paradaAtualizaLinha();
     void paradaSetIdTabelaPCP(double idTabelaPcp);
     void paradaInicia(double idTabelaPcp);
-    void paraExecucaoQuantidade();
     void B_SaldoProducaoClick();
     void btnCarregarGRFClick();
 
