@@ -14,7 +14,6 @@ void TF_ImpressaoEtiquetas::VerificaPrateleira() {}
 void TF_ImpressaoEtiquetas::ConcluiPalletCompleto() {}
 bool TF_ImpressaoEtiquetas::PreparaLinhasLoteAbate() { return true; }
 std::shared_ptr<std::vector<labels::TLoteAbate>> TF_ImpressaoEtiquetas::ListaLotesAbateCaixa() { return {}; }
-void TF_ImpressaoEtiquetas::AtividadeEstacao() {}
 
 // ---- Corrections: last label, second copy, reversals.
 void TF_ImpressaoEtiquetas::B_UltimaEtiquetaClick() {}
@@ -48,10 +47,6 @@ void TF_ImpressaoEtiquetas::AbrePortaLeitorTela() {}
 bool TF_ImpressaoEtiquetas::ConfereEtiquetasInternas(bool) { return false; }
 
 // ---- Production stops, quantity labels, the production balance and graphic packages.
-void TF_ImpressaoEtiquetas::iniciaControleParadas() {}
-void TF_ImpressaoEtiquetas::paradaAtualizaLinha() {}
-void TF_ImpressaoEtiquetas::paradaSetIdTabelaPCP(double) {}
-void TF_ImpressaoEtiquetas::paradaInicia(double) {}
 void TF_ImpressaoEtiquetas::B_SaldoProducaoClick() {}
 void TF_ImpressaoEtiquetas::btnCarregarGRFClick() {}
 void TF_ImpressaoEtiquetas::atualizaSaldoProducao() {}

@@ -36,6 +36,7 @@ class TNumEdit;
 
 namespace zelor::production {
 
+class TF_ControleParadaProducao;
 class TF_ImpressaoEtiquetaQuantidade;
 
 // Sort of the products column; the names are the tags of the ordering blocks of its query.
@@ -346,6 +347,17 @@ public:
     // observer, which shows the run's progress too); taken by the run that starts.
     std::shared_ptr<labels::ObservadorExecucao> observadorProximaExecucao;
 
+    // ================= Production stops (Paradas.cpp) =================
+    // The production-stop form (created once, then kept) with its idle detection.
+    TF_ControleParadaProducao* F_ControleParadaProducao = nullptr;
+    TF_ControleParadaProducao& controleParada();
+    void iniciaControleParadas();
+    void paradaAtualizaLinha();
+    void paradaSetIdTabelaPCP(double idTabelaPcp);
+    void paradaInicia(double idTabelaPcp);
+    // A box confirmed: the production-stop control's idle time starts over.
+    void AtividadeEstacao();
+
     // ================= Quantity labels (QuantidadeEtiquetas.cpp) =================
     // The quantity-label dialog (created once, then reused), modal; it prints through
     // ImprimeEtiqueta.
@@ -418,8 +430,6 @@ public:
     // The box's slaughter lots for its job (none while the lot panel is not built), shown in the
     // lot summary before the box exists.
     std::shared_ptr<std::vector<labels::TLoteAbate>> ListaLotesAbateCaixa();
-    // A box confirmed: the production-stop control's idle time starts over.
-    void AtividadeEstacao();
     // Corrections.
     void B_UltimaEtiquetaClick();
     void B_SegundaViaClick();
@@ -447,11 +457,7 @@ public:
     void TimerLeitorUSBTimer();
     void AbrePortaLeitorTela();
     bool ConfereEtiquetasInternas(bool forcar);
-    // Stops, quantity labels, production balance and graphic packages.
-    void iniciaControleParadas();
-    void paradaAtualizaLinha();
-    void paradaSetIdTabelaPCP(double idTabelaPcp);
-    void paradaInicia(double idTabelaPcp);
+    // Production balance and graphic packages.
     void B_SaldoProducaoClick();
     void btnCarregarGRFClick();
 
