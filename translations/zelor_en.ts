@@ -780,6 +780,34 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>Saldo Produção</source>
+        <translation>Production Balance</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Quantidade Estimada</source>
+        <translation>Estimated Quantity</translation>
+    </message>
+    <message>
+        <source>Produzida</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>Falta Produzir</source>
+        <translation>Still to Produce</translation>
+    </message>
+    <message>
         <source>&amp;Logoff</source>
         <translation>&amp;Log off</translation>
     </message>

@@ -780,6 +780,34 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>Saldo Produção</source>
+        <translation>Saldo Producción</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contrato</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Quantidade Estimada</source>
+        <translation>Cantidad Estimada</translation>
+    </message>
+    <message>
+        <source>Produzida</source>
+        <translation>Producida</translation>
+    </message>
+    <message>
+        <source>Falta Produzir</source>
+        <translation>Falta Producir</translation>
+    </message>
+    <message>
         <source>&amp;Logoff</source>
         <translation>&amp;Cerrar sesión</translation>
     </message>

@@ -47,8 +47,6 @@ void TF_ImpressaoEtiquetas::AbrePortaLeitorTela() {}
 bool TF_ImpressaoEtiquetas::ConfereEtiquetasInternas(bool) { return false; }
 
 // ---- Production stops, quantity labels, the production balance and graphic packages.
-void TF_ImpressaoEtiquetas::B_SaldoProducaoClick() {}
 void TF_ImpressaoEtiquetas::btnCarregarGRFClick() {}
-void TF_ImpressaoEtiquetas::atualizaSaldoProducao() {}
 
 }  // namespace zelor::production

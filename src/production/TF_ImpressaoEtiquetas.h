@@ -38,6 +38,7 @@ namespace zelor::production {
 
 class TF_ControleParadaProducao;
 class TF_ImpressaoEtiquetaQuantidade;
+class TF_ImpressaoEtiquetaSaldoProducao;
 
 // Sort of the products column; the names are the tags of the ordering blocks of its query.
 enum class TOrdemProdutosProcesso { DESCRICAO = 0, CODIGO_PRODUTO = 1, MAIS_PRODUZIDO = 2 };
@@ -358,6 +359,11 @@ public:
     // A box confirmed: the production-stop control's idle time starts over.
     void AtividadeEstacao();
 
+    // ================= Production balance (SaldoProducao.cpp) =================
+    // The balance window (created once, then kept), not modal.
+    TF_ImpressaoEtiquetaSaldoProducao* F_ImpressaoEtiquetaSaldoProducao = nullptr;
+    void B_SaldoProducaoClick();
+
     // ================= Quantity labels (QuantidadeEtiquetas.cpp) =================
     // The quantity-label dialog (created once, then reused), modal; it prints through
     // ImprimeEtiqueta.
@@ -457,8 +463,7 @@ public:
     void TimerLeitorUSBTimer();
     void AbrePortaLeitorTela();
     bool ConfereEtiquetasInternas(bool forcar);
-    // Production balance and graphic packages.
-    void B_SaldoProducaoClick();
+    // Graphic packages.
     void btnCarregarGRFClick();
 
     // ---- Run observer (a label job's effects on the screen).
