@@ -359,6 +359,9 @@ public:
     // A box confirmed: the production-stop control's idle time starts over.
     void AtividadeEstacao();
 
+    // ================= Graphic packages (PacotesGRF.cpp) =================
+    void btnCarregarGRFClick();
+
     // ================= Production balance (SaldoProducao.cpp) =================
     // The balance window (created once, then kept), not modal.
     TF_ImpressaoEtiquetaSaldoProducao* F_ImpressaoEtiquetaSaldoProducao = nullptr;
@@ -425,8 +428,7 @@ public:
 
     // ================= Actions filled by other parts of the station (AcoesPendentes.cpp) =======
     // Until those land each does nothing and lets its caller go on as if there were nothing to do.
-    // Label emission: the steps of a confirmation that lots, pallets, pre-labels and the quantity
-    // dialog carry out.
+    // Label emission: the steps of a confirmation that lots, pallets and pre-labels carry out.
     void VerificaPrateleira();
     // A complete pallet of the order item is closed and its label printed before the next box.
     void ConcluiPalletCompleto();
@@ -463,8 +465,6 @@ public:
     void TimerLeitorUSBTimer();
     void AbrePortaLeitorTela();
     bool ConfereEtiquetasInternas(bool forcar);
-    // Graphic packages.
-    void btnCarregarGRFClick();
 
     // ---- Run observer (a label job's effects on the screen).
     void inicio(int total) override;
