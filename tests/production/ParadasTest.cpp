@@ -216,6 +216,23 @@ TEST_F(ParadasTest, WithoutAnActiveOrderNothingAndActivityStartsTheIdleTimeOver)
     EXPECT_EQ(paradas(), 1);
 }
 
+// "&Logoff" ends the application only when the operator confirms. (Ending the test's own process is
+// replaced by a record of the call.)
+TEST_F(ParadasTest, LogoffEndsTheApplicationOnlyWhenConfirmed)
+{
+    auto& p = abreComParadas();
+    int encerrou = 0;
+    p.encerraAplicacao = [&] { ++encerrou; };
+    prompts.clear();
+    prompts.answerQuestion(false);
+    p.B_Logoff->click();
+    EXPECT_EQ(encerrou, 0);
+    prompts.answerQuestion(true);
+    p.B_Logoff->click();
+    EXPECT_EQ(encerrou, 1);
+    EXPECT_EQ(prompts.texts(Kind::Question), std::vector<std::string>(2, "Confirma o Logoff da Aplicação?"));
+}
+
 // The chronometer's text.
 TEST(CronometroParadaTest, HoursMinutesAndSeconds)
 {
