@@ -814,6 +814,16 @@
     <message>
         <source>Software</source>
         <translation>Software</translation>
+        <source>Porta Impressão</source>
+        <translation>Printer Port</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Confirma a Porta de Impressão</source>
+        <translation>Confirm the Printer Port</translation>
     </message>
     <message>
         <source>Porta</source>
@@ -1060,6 +1070,244 @@ If the boxes were shipped, use the reprint.</translation>
     <message>
         <source>Pré-etiqueta não possui produção relacionada.!</source>
         <translation>Pre-label has no related production.!</translation>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The printer port was not selected!</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1.</source>
+        <translation>The file %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Selecionar Arquivos</source>
+        <translation>Select Files</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Sends .GRF to the Printer</translation>
+    </message>
+    <message>
+        <source>Arquivo GRF</source>
+        <translation>GRF File</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pacote</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar ao menos um arquivo!</source>
+        <translation>At least one file must be selected!</translation>
+    </message>
+    <message>
+        <source>Falhou</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Porta inválida! (%1)</source>
+        <translation>Invalid port! (%1)</translation>
+    </message>
+    <message>
+        <source>FALHA: %1. Arquivo %2</source>
+        <translation>FAILURE: %1. File %2</translation>
+    </message>
+    <message>
+        <source>SUCESSO: Arquivo %1 OK!</source>
+        <translation>SUCCESS: File %1 OK!</translation>
+    </message>
+    <message>
+        <source>Enviado com sucesso!</source>
+        <translation>Sent successfully!</translation>
+    </message>
+    <message>
+        <source>FALHA: Acesso Negado. Arquivo %1</source>
+        <translation>FAILURE: Access Denied. File %1</translation>
+    </message>
+    <message>
+        <source>Procedimento de Envio concluído com falhas, verifique e tente novamente!</source>
+        <translation>Sending finished with failures, check and try again!</translation>
+    </message>
+    <message>
+        <source>Procedimento de Envio concluído!</source>
+        <translation>Sending finished!</translation>
+    </message>
+    <message>
+        <source>Selecionar Pacotes GRF</source>
+        <translation>Select GRF Packages</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivos</source>
+        <translation>&amp;Files</translation>
+    </message>
+    <message>
+        <source>&amp;Porta</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Printer Port</translation>
+    </message>
+    <message>
+        <source>Código Pacote</source>
+        <translation>Package Code</translation>
+    </message>
+    <message>
+        <source>Descrição Pacote</source>
+        <translation>Package Description</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Pacotes</source>
+        <translation>Packages</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Layouts Utilizados</source>
+        <translation>Layouts Used</translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
+        <translation>At least one package with a file must be selected!</translation>
+    </message>
+    <message>
+        <source>Saldo Produção</source>
+        <translation>Production Balance</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Quantidade Estimada</source>
+        <translation>Estimated Quantity</translation>
+    </message>
+    <message>
+        <source>Produzida</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>Falta Produzir</source>
+        <translation>Still to Produce</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Log off</translation>
+    </message>
+    <message>
+        <source>Logoff na aplicação</source>
+        <translation>Log off the application</translation>
+    </message>
+    <message>
+        <source>Controle Parada Produção</source>
+        <translation>Production Stop Control</translation>
+    </message>
+    <message>
+        <source>&amp;Voltar</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Estação de Trabalho Parada</source>
+        <translation>Workstation Stopped</translation>
+    </message>
+    <message>
+        <source>Parado desde</source>
+        <translation>Stopped since</translation>
+    </message>
+    <message>
+        <source>Linha de Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <source>Estação de Trabalho</source>
+        <translation>Workstation</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existe Ordem de Produção Ativa.</source>
+        <translation>ATTENTION! There is no active Production Order.</translation>
+    </message>
+    <message>
+        <source>Erro na inserção da Parada!</source>
+        <translation>Error inserting the Stop!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É obrigatório informar o motivo da parada!</source>
+        <translation>ATTENTION! The reason for the stop is required!</translation>
+    </message>
+    <message>
+        <source>Erro ao gravar o motivo da parada!</source>
+        <translation>Error saving the reason for the stop!</translation>
+    </message>
+    <message>
+        <source>Confirma o Logoff da Aplicação?</source>
+        <translation>Confirm logging off the Application?</translation>
+    </message>
+    <message>
+        <source>Etiquetas Impressas: %1 de %2</source>
+        <translation>Labels Printed: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Informe a Quantidade de Etiquetas.....</source>
+        <translation>Enter the Number of Labels.....</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Sair do programa</source>
+        <translation>Exit the program</translation>
     </message>
     <message>
         <source>Quantidade</source>
@@ -1098,6 +1346,30 @@ Last occurrence: %1</translation>
     <message>
         <source>É necessário informar o motivo!</source>
         <translation>The reason is required!</translation>
+        <source>A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!
+Este parâmetro está definido na guia Etiquetas.</source>
+        <translation>The maximum number of multiple labels cannot exceed %1!
+This parameter is set on the Labels tab.</translation>
+    </message>
+    <message>
+        <source>Processo em andamento !!!
+
+Aguarde o encerramento</source>
+        <translation>Process in progress !!!
+
+Wait for it to finish</translation>
+    </message>
+    <message>
+        <source>Informe a quantidade de Etiquetas!</source>
+        <translation>Enter the number of Labels!</translation>
+    </message>
+    <message>
+        <source>Processando Impressão de Etiquetas...</source>
+        <translation>Processing Label Printing...</translation>
+    </message>
+    <message>
+        <source>Processo Cancelado</source>
+        <translation>Process Cancelled</translation>
     </message>
     <message>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>

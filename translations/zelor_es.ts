@@ -814,6 +814,16 @@
     <message>
         <source>Software</source>
         <translation>Software</translation>
+        <source>Porta Impressão</source>
+        <translation>Puerto de Impresión</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Confirma a Porta de Impressão</source>
+        <translation>Confirma el Puerto de Impresión</translation>
     </message>
     <message>
         <source>Porta</source>
@@ -1060,6 +1070,244 @@ Si las cajas fueron expedidas, utilice la reimpresión.</translation>
     <message>
         <source>Pré-etiqueta não possui produção relacionada.!</source>
         <translation>¡La pre-etiqueta no tiene producción relacionada.!</translation>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡No se seleccionó el puerto de impresión!</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1.</source>
+        <translation>No fue posible leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No fue posible grabar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Selecionar Arquivos</source>
+        <translation>Seleccionar Archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Envía .GRF a la Impresora</translation>
+    </message>
+    <message>
+        <source>Arquivo GRF</source>
+        <translation>Archivo GRF</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Pacote</source>
+        <translation>Paquete</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar ao menos um arquivo!</source>
+        <translation>¡Es necesario seleccionar al menos un archivo!</translation>
+    </message>
+    <message>
+        <source>Falhou</source>
+        <translation>Falló</translation>
+    </message>
+    <message>
+        <source>Porta inválida! (%1)</source>
+        <translation>¡Puerto inválido! (%1)</translation>
+    </message>
+    <message>
+        <source>FALHA: %1. Arquivo %2</source>
+        <translation>FALLA: %1. Archivo %2</translation>
+    </message>
+    <message>
+        <source>SUCESSO: Arquivo %1 OK!</source>
+        <translation>ÉXITO: ¡Archivo %1 OK!</translation>
+    </message>
+    <message>
+        <source>Enviado com sucesso!</source>
+        <translation>¡Enviado con éxito!</translation>
+    </message>
+    <message>
+        <source>FALHA: Acesso Negado. Arquivo %1</source>
+        <translation>FALLA: Acceso Denegado. Archivo %1</translation>
+    </message>
+    <message>
+        <source>Procedimento de Envio concluído com falhas, verifique e tente novamente!</source>
+        <translation>¡Procedimiento de Envío concluido con fallas, verifique e intente nuevamente!</translation>
+    </message>
+    <message>
+        <source>Procedimento de Envio concluído!</source>
+        <translation>¡Procedimiento de Envío concluido!</translation>
+    </message>
+    <message>
+        <source>Selecionar Pacotes GRF</source>
+        <translation>Seleccionar Paquetes GRF</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivos</source>
+        <translation>&amp;Archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Porta</source>
+        <translation>&amp;Puerto</translation>
+    </message>
+    <message>
+        <source>Porta Impressora</source>
+        <translation>Puerto Impresora</translation>
+    </message>
+    <message>
+        <source>Código Pacote</source>
+        <translation>Código Paquete</translation>
+    </message>
+    <message>
+        <source>Descrição Pacote</source>
+        <translation>Descripción Paquete</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Pacotes</source>
+        <translation>Paquetes</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Layouts Utilizados</source>
+        <translation>Diseños Utilizados</translation>
+    </message>
+    <message>
+        <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
+        <translation>¡Es necesario seleccionar al menos un paquete con archivo!</translation>
+    </message>
+    <message>
+        <source>Saldo Produção</source>
+        <translation>Saldo Producción</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Contrato</source>
+        <translation>Contrato</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Quantidade Estimada</source>
+        <translation>Cantidad Estimada</translation>
+    </message>
+    <message>
+        <source>Produzida</source>
+        <translation>Producida</translation>
+    </message>
+    <message>
+        <source>Falta Produzir</source>
+        <translation>Falta Producir</translation>
+    </message>
+    <message>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Logoff na aplicação</source>
+        <translation>Cerrar sesión en la aplicación</translation>
+    </message>
+    <message>
+        <source>Controle Parada Produção</source>
+        <translation>Control Parada Producción</translation>
+    </message>
+    <message>
+        <source>&amp;Voltar</source>
+        <translation>&amp;Volver</translation>
+    </message>
+    <message>
+        <source>Estação de Trabalho Parada</source>
+        <translation>Estación de Trabajo Parada</translation>
+    </message>
+    <message>
+        <source>Parado desde</source>
+        <translation>Parado desde</translation>
+    </message>
+    <message>
+        <source>Linha de Produção</source>
+        <translation>Línea de Producción</translation>
+    </message>
+    <message>
+        <source>Estação de Trabalho</source>
+        <translation>Estación de Trabajo</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não existe Ordem de Produção Ativa.</source>
+        <translation>¡ATENCIÓN! No existe Orden de Producción Activa.</translation>
+    </message>
+    <message>
+        <source>Erro na inserção da Parada!</source>
+        <translation>¡Error al insertar la Parada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É obrigatório informar o motivo da parada!</source>
+        <translation>¡ATENCIÓN! ¡Es obligatorio informar el motivo de la parada!</translation>
+    </message>
+    <message>
+        <source>Erro ao gravar o motivo da parada!</source>
+        <translation>¡Error al grabar el motivo de la parada!</translation>
+    </message>
+    <message>
+        <source>Confirma o Logoff da Aplicação?</source>
+        <translation>¿Confirma el cierre de sesión de la Aplicación?</translation>
+    </message>
+    <message>
+        <source>Etiquetas Impressas: %1 de %2</source>
+        <translation>Etiquetas Impresas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Informe a Quantidade de Etiquetas.....</source>
+        <translation>Informe la Cantidad de Etiquetas.....</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Sair do programa</source>
+        <translation>Salir del programa</translation>
     </message>
     <message>
         <source>Quantidade</source>
@@ -1098,6 +1346,30 @@ Si las cajas fueron expedidas, utilice la reimpresión.</translation>
     <message>
         <source>É necessário informar o motivo!</source>
         <translation>¡Es necesario informar el motivo!</translation>
+        <source>A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!
+Este parâmetro está definido na guia Etiquetas.</source>
+        <translation>¡La cantidad máxima de etiquetas múltiples no puede exceder el valor de %1!
+Este parámetro está definido en la pestaña Etiquetas.</translation>
+    </message>
+    <message>
+        <source>Processo em andamento !!!
+
+Aguarde o encerramento</source>
+        <translation>¡¡¡Proceso en curso !!!
+
+Aguarde la finalización</translation>
+    </message>
+    <message>
+        <source>Informe a quantidade de Etiquetas!</source>
+        <translation>¡Informe la cantidad de Etiquetas!</translation>
+    </message>
+    <message>
+        <source>Processando Impressão de Etiquetas...</source>
+        <translation>Procesando Impresión de Etiquetas...</translation>
+    </message>
+    <message>
+        <source>Processo Cancelado</source>
+        <translation>Proceso Cancelado</translation>
     </message>
     <message>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>

@@ -88,3 +88,14 @@ GRANT UPDATE (id_endereco_almoxarifado, id_camara) ON zelor_pcp.pallet TO zelor_
 GRANT UPDATE (porta_impressora_1) ON zelor_pcp.parametro_balanca TO zelor_user;
 GRANT UPDATE (porta) ON zelor_pcp.parametro_balanca_item TO zelor_user;
 GRANT UPDATE (data_utilizacao) ON zelor_ven.layout_exp TO zelor_user;
+
+-- The station's production stops: opened, resumed by the next operator and ended with their reason.
+GRANT INSERT (id_controle_parada_producao, id_linha_producao, id_tabela_pcp, estacao_trabalho, data_hora_inicio,
+              operador, origem_parada),
+      UPDATE (operador, data_hora_final, id_categoria_parada_motivo)
+  ON zelor_pcp.controle_parada_producao TO zelor_user;
+
+-- The log of graphic files sent to a printer.
+GRANT INSERT (id_arquivos_grf_impressao, id_arquivos_grf, descricao_pacote, nome_arquivo, data_impressao,
+              usuario_impressao, estacao_trabalho, porta_impressao)
+  ON zelor_pcp.arquivos_grf_impressao TO zelor_user;

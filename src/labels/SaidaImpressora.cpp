@@ -245,28 +245,32 @@ bool ImprimeSpoolRaw(const std::string& nomeParcial, const std::string& bytes)
     return trabalhoCups(fila, bytes, CUPS_FORMAT_RAW);
 }
 
-void EnviaImpressora(const std::string& texto, const std::string& porta)
+void EnviaBytesPorta(const std::string& bytes, const std::string& porta)
 {
-    if (aparado(texto).empty()) return;
     if (maiusculas(porta) == "GENERIC") {
-        if (!ImprimeSpoolRaw("Generic", texto))
+        if (!ImprimeSpoolRaw("Generic", bytes))
             throw FalhaEntrega(tr("Problemas ao enviar dados para a impressora !"));
         return;
     }
-    const std::string dados = texto + "\r\n";
     try {
         if (porta == "TSPRN") {
-            enviaTexto(dados);
+            enviaTexto(bytes);
         } else if (porta.rfind("tcp://", 0) == 0) {
-            enviaTcp(porta, dados);
+            enviaTcp(porta, bytes);
         } else {
-            enviaArquivo(porta, dados);
+            enviaArquivo(porta, bytes);
         }
     } catch (const FalhaImpressao&) {
         throw;
     } catch (const std::exception&) {
         throw FalhaEntrega(tr("Problemas ao abrir conexão com a porta %1 da impressora !", {porta}));
     }
+}
+
+void EnviaImpressora(const std::string& texto, const std::string& porta)
+{
+    if (aparado(texto).empty()) return;
+    EnviaBytesPorta(maiusculas(porta) == "GENERIC" ? texto : texto + "\r\n", porta);
 }
 
 void EnviaEtiquetaZpl(const std::string& texto, const std::string& porta)

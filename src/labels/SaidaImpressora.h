@@ -43,6 +43,10 @@ private:
 // did not reach a printer, FalhaImpressao when it was written but the port failed afterwards.
 void EnviaImpressora(const std::string& texto, const std::string& porta);
 
+// Delivers bytes unchanged (no line end added, a blank text sent as it is) to a destination as
+// EnviaImpressora names them; the same failures.
+void EnviaBytesPorta(const std::string& bytes, const std::string& porta);
+
 // Delivers one ZPL label as EnviaImpressora does, after checking it: a GS1 barcode whose element
 // string is invalid (see VerificaGs1) sends nothing and throws FalhaEntrega naming the
 // identifier. To a network printer ("tcp://"), the printer's host status (~HS) is asked before

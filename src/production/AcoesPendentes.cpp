@@ -1,8 +1,8 @@
 // Actions of the screen that the weighing panel, label emission, corrections, lots and pallets,
-// pre-labels and the label conference, and the stop, quantity, balance and package dialogs carry
-// out. Until each of those is built here, its member does nothing and lets its caller go on as if
-// there were nothing to do: the tare stays as it is, no pallet, no pre-label, no internal label,
-// no quantity run; nothing is recorded or printed and no success is reported.
+// pre-labels and the label conference carry out. Until each of those is built here, its member
+// does nothing and lets its caller go on as if there were nothing to do: the tare stays as it is,
+// no pallet, no pre-label, no internal label; nothing is recorded or printed and no success is
+// reported.
 #include "production/TF_ImpressaoEtiquetas.h"
 
 #include <QTimer>
@@ -14,8 +14,6 @@ void TF_ImpressaoEtiquetas::VerificaPrateleira() {}
 void TF_ImpressaoEtiquetas::ConcluiPalletCompleto() {}
 bool TF_ImpressaoEtiquetas::PreparaLinhasLoteAbate() { return true; }
 std::shared_ptr<std::vector<labels::TLoteAbate>> TF_ImpressaoEtiquetas::ListaLotesAbateCaixa() { return {}; }
-void TF_ImpressaoEtiquetas::ExibeQuantidadeEtiquetas() {}
-void TF_ImpressaoEtiquetas::AtividadeEstacao() {}
 
 // ---- Lot button, slaughter lots and pallets.
 void TF_ImpressaoEtiquetas::B_LoteClick() {}
@@ -41,15 +39,5 @@ void TF_ImpressaoEtiquetas::BuscaProdutoPorEAN(const QString&) {}
 void TF_ImpressaoEtiquetas::TimerLeitorUSBTimer() { TimerLeitorUSB->stop(); }
 void TF_ImpressaoEtiquetas::AbrePortaLeitorTela() {}
 bool TF_ImpressaoEtiquetas::ConfereEtiquetasInternas(bool) { return false; }
-
-// ---- Production stops, quantity labels, the production balance and graphic packages.
-void TF_ImpressaoEtiquetas::iniciaControleParadas() {}
-void TF_ImpressaoEtiquetas::paradaAtualizaLinha() {}
-void TF_ImpressaoEtiquetas::paradaSetIdTabelaPCP(double) {}
-void TF_ImpressaoEtiquetas::paradaInicia(double) {}
-void TF_ImpressaoEtiquetas::paraExecucaoQuantidade() {}
-void TF_ImpressaoEtiquetas::B_SaldoProducaoClick() {}
-void TF_ImpressaoEtiquetas::btnCarregarGRFClick() {}
-void TF_ImpressaoEtiquetas::atualizaSaldoProducao() {}
 
 }  // namespace zelor::production

@@ -36,6 +36,10 @@ class TNumEdit;
 
 namespace zelor::production {
 
+class TF_ControleParadaProducao;
+class TF_ImpressaoEtiquetaQuantidade;
+class TF_ImpressaoEtiquetaSaldoProducao;
+
 // Sort of the products column; the names are the tags of the ordering blocks of its query.
 enum class TOrdemProdutosProcesso { DESCRICAO = 0, CODIGO_PRODUTO = 1, MAIS_PRODUZIDO = 2 };
 
@@ -340,6 +344,37 @@ public:
     db::Query Q_CarregaGRF;
     // The box numbers printed by a quantity run, each in single quotes, joined by " , ".
     QString clausula_in;
+    // The observer of the next run started in place of the screen's own (the quantity dialog's
+    // observer, which shows the run's progress too); taken by the run that starts.
+    std::shared_ptr<labels::ObservadorExecucao> observadorProximaExecucao;
+
+    // ================= Production stops (Paradas.cpp) =================
+    // The production-stop form (created once, then kept) with its idle detection.
+    TF_ControleParadaProducao* F_ControleParadaProducao = nullptr;
+    TF_ControleParadaProducao& controleParada();
+    void iniciaControleParadas();
+    void paradaAtualizaLinha();
+    void paradaSetIdTabelaPCP(double idTabelaPcp);
+    void paradaInicia(double idTabelaPcp);
+    // A box confirmed: the production-stop control's idle time starts over.
+    void AtividadeEstacao();
+
+    // ================= Graphic packages (PacotesGRF.cpp) =================
+    void btnCarregarGRFClick();
+
+    // ================= Production balance (SaldoProducao.cpp) =================
+    // The balance window (created once, then kept), not modal.
+    TF_ImpressaoEtiquetaSaldoProducao* F_ImpressaoEtiquetaSaldoProducao = nullptr;
+    void B_SaldoProducaoClick();
+
+    // ================= Quantity labels (QuantidadeEtiquetas.cpp) =================
+    // The quantity-label dialog (created once, then reused), modal; it prints through
+    // ImprimeEtiqueta.
+    TF_ImpressaoEtiquetaQuantidade* F_ImpressaoEtiquetaQuantidade = nullptr;
+    TF_ImpressaoEtiquetaQuantidade& dialogoQuantidade();
+    void ExibeQuantidadeEtiquetas();
+    // Stops a quantity run after its label in hand and closes the dialog once the run ended.
+    void paraExecucaoQuantidade();
 
     // ================= Tare and containers (Tara.cpp, Recipiente.cpp) =================
     void Atualiza_Tara();
@@ -422,8 +457,7 @@ public:
 
     // ================= Actions filled by other parts of the station (AcoesPendentes.cpp) =======
     // Until those land each does nothing and lets its caller go on as if there were nothing to do.
-    // Label emission: the steps of a confirmation that lots, pallets, pre-labels and the quantity
-    // dialog carry out.
+    // Label emission: the steps of a confirmation that lots, pallets and pre-labels carry out.
     void VerificaPrateleira();
     // A complete pallet of the order item is closed and its label printed before the next box.
     void ConcluiPalletCompleto();
@@ -433,10 +467,6 @@ public:
     // The box's slaughter lots for its job (none while the lot panel is not built), shown in the
     // lot summary before the box exists.
     std::shared_ptr<std::vector<labels::TLoteAbate>> ListaLotesAbateCaixa();
-    // The quantity-label dialog, modal; it prints through ImprimeEtiqueta.
-    void ExibeQuantidadeEtiquetas();
-    // A box confirmed: the production-stop control's idle time starts over.
-    void AtividadeEstacao();
     // Lots, slaughter lots and pallets.
     void B_LoteClick();
     void ConfiguraPainelLoteAbate();
@@ -459,14 +489,6 @@ public:
     void TimerLeitorUSBTimer();
     void AbrePortaLeitorTela();
     bool ConfereEtiquetasInternas(bool forcar);
-    // Stops, quantity labels, production balance and graphic packages.
-    void iniciaControleParadas();
-    void paradaAtualizaLinha();
-    void paradaSetIdTabelaPCP(double idTabelaPcp);
-    void paradaInicia(double idTabelaPcp);
-    void paraExecucaoQuantidade();
-    void B_SaldoProducaoClick();
-    void btnCarregarGRFClick();
 
     // ---- Run observer (a label job's effects on the screen).
     void inicio(int total) override;

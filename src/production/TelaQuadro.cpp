@@ -37,6 +37,7 @@
 #include <QHeaderView>
 
 #include <optional>
+#include <utility>
 
 namespace zelor::production {
 
@@ -125,6 +126,7 @@ private:
 std::shared_ptr<labels::ObservadorExecucao> TF_ImpressaoEtiquetas::observadorExecucao()
 {
     if (!observador_) observador_ = std::make_shared<Observador>(this);
+    if (observadorProximaExecucao) return std::exchange(observadorProximaExecucao, {});
     return observador_;
 }
 

@@ -1,0 +1,225 @@
+// The quantity dialog of the multiple-labels mode: one run prints the quantity typed, each label a
+// recorded box with its own number; the company's maximum; the refusals; a cancellation after a
+// label; and closing while the run goes on, which never makes the screen wait for the run.
+#include "production/TelaProducao.h"
+
+#include "core/FormatSettings.h"
+#include "labels/GeradorEtiquetas.h"
+#include "production/TF_ImpressaoEtiquetaQuantidade.h"
+#include "support/ImpressoraRede.h"
+#include "ui/TNumEdit.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <set>
+
+namespace {
+
+using namespace zelor;
+using test::TelaProducaoTest;
+using test::waitUntil;
+using Dialogo = production::TF_ImpressaoEtiquetaQuantidade;
+
+class QuantidadeEtiquetasTest : public TelaProducaoTest {
+protected:
+    void TearDown() override
+    {
+        labels::TerminaExecucoes();
+        TelaProducaoTest::TearDown();
+    }
+
+    // The screen on line 1 in the multiple-labels mode with a weighed box of product 1001, its
+    // labels going to the test's network printer.
+    Tela& abreReplicando(int maximo)
+    {
+        sql("UPDATE zelor_pcp.parametros SET quantidade_max_etiq_multipla = " + std::to_string(maximo));
+        auto& t = abre();
+        login->ComboBox1->setEditText(impressora.endereco().prepend("tcp://"));
+        produz("1001");
+        t.estado.Peso_Gravar = 18.350;
+        t.estado.p_quantidade = 5;
+        t.estado.p_data = t.dataImpressao();
+        t.estado.replicar = true;
+        return t;
+    }
+
+    // Opens the dialog as the confirmation does and runs the test's steps in it.
+    void noDialogo(const std::function<void(Dialogo&)>& passos)
+    {
+        bool executou = false;
+        test::onNextModal([&](QWidget* w) {
+            auto* d = qobject_cast<Dialogo*>(w);
+            ASSERT_TRUE(d) << "the quantity dialog is the modal window";
+            executou = true;
+            passos(*d);
+            if (d->isVisible() && !d->emExecucao()) d->Sair();
+        });
+        ui::guarded([&] { tela->ExibeQuantidadeEtiquetas(); });
+        EXPECT_TRUE(executou);
+    }
+
+    std::vector<std::string> numerosGravados()
+    {
+        db::Query q(database.superuser());
+        q.setSql("SELECT numero_caixa FROM zelor_pcp.lote_entrada ORDER BY id_lote_entrada");
+        q.open();
+        std::vector<std::string> out;
+        for (q.first(); !q.eof(); q.next()) out.push_back(q.field("numero_caixa").toString());
+        return out;
+    }
+    qsizetype etiquetasNaImpressora() const { return impressora.recebido.count("^XZ"); }
+    bool impressoraTem(const std::string& numero) const { return impressora.recebido.contains(("Caixa: " + numero).c_str()); }
+    std::vector<std::string> mensagens()
+    {
+        std::vector<std::string> out;
+        for (const auto& p : prompts.prompts())
+            if (p.kind == Kind::Standard) out.push_back(p.text);
+        return out;
+    }
+
+    test::ImpressoraRede impressora;
+};
+
+// Without a maximum the quantity is free and not pre-filled; one run of 50 labels records 50
+// boxes, each with its own number and its label at the printer, and the dialog shows the count.
+TEST_F(QuantidadeEtiquetasTest, ARunOfFiftyLabelsRecordsFiftyBoxesWithTheirOwnNumbers)
+{
+    auto& t = abreReplicando(0);
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    prompts.clear();
+    noDialogo([&](Dialogo& d) {
+        EXPECT_TRUE(t.estado.multiplas_etiquetas);
+        EXPECT_EQ(d.maximo(), 0);
+        EXPECT_EQ(d.nedQtdEtq->Value(), 0) << "no quantity is offered without a maximum";
+        EXPECT_FALSE(d.SpeedButton1->isEnabled()) << "nothing to cancel yet";
+        d.nedQtdEtq->setValue(50);
+        d.Imprimir();
+        ASSERT_TRUE(d.emExecucao());
+        EXPECT_TRUE(d.SpeedButton1->isEnabled());
+        EXPECT_EQ(d.Label2->text(), "Processando Impressão de Etiquetas...");
+        ASSERT_TRUE(waitUntil([&] { return !d.emExecucao(); }, 120000)) << "the run did not end";
+        EXPECT_EQ(d.Gauge1->maximum(), 50);
+        EXPECT_EQ(d.Gauge1->value(), 50);
+        EXPECT_EQ(d.BarEtiquetas->text(), "Etiquetas Impressas: 50 de 50");
+        EXPECT_TRUE(d.isVisible()) << "the dialog stays for the next quantity until it is left";
+    });
+    EXPECT_FALSE(t.estado.multiplas_etiquetas);
+    EXPECT_FALSE(t.estado.v_gera_etiqueta);
+    const auto numeros = numerosGravados();
+    ASSERT_EQ(numeros.size(), 50u);
+    EXPECT_EQ(std::set<std::string>(numeros.begin(), numeros.end()).size(), 50u) << "every box has its own number";
+    ASSERT_TRUE(waitUntil([&] { return etiquetasNaImpressora() >= 50; }, 10000));
+    EXPECT_EQ(etiquetasNaImpressora(), 50);
+    for (const auto& n : numeros) EXPECT_TRUE(impressoraTem(n)) << n;
+    EXPECT_TRUE(mensagens().empty()) << mensagens().front();
+}
+
+// The cancellation stops the run after the label in hand: the boxes printed stay, no other box
+// is recorded, and the dialog says so.
+TEST_F(QuantidadeEtiquetasTest, ACancelAfterTheTenthLabelKeepsExactlyThePrintedBoxes)
+{
+    auto& t = abreReplicando(0);
+    noDialogo([&](Dialogo& d) {
+        // The tenth label's progress reaches the dialog while the run waits for the screen: the
+        // operator's cancel lands right after it.
+        QObject::connect(d.Gauge1, &QProgressBar::valueChanged, &d, [&d](int v) {
+            if (v == 10) d.Cancela();
+        });
+        d.nedQtdEtq->setValue(50);
+        d.Imprimir();
+        ASSERT_TRUE(waitUntil([&] { return !d.emExecucao(); }, 120000));
+        EXPECT_EQ(d.Label2->text(), "Processo Cancelado");
+        EXPECT_FALSE(d.SpeedButton1->isEnabled());
+        EXPECT_TRUE(d.B_Sair->isEnabled());
+    });
+    const auto numeros = numerosGravados();
+    EXPECT_EQ(numeros.size(), 10u);
+    ASSERT_TRUE(waitUntil([&] { return etiquetasNaImpressora() >= 10; }, 10000));
+    EXPECT_EQ(etiquetasNaImpressora(), 10);
+    for (const auto& n : numeros) EXPECT_TRUE(impressoraTem(n)) << n;
+    EXPECT_FALSE(t.estado.multiplas_etiquetas);
+}
+
+// Leaving while labels print: the run is asked to stop and the dialog closes when the run's end
+// arrives; the screen goes on meanwhile, it never waits for the run. A box printed before from
+// the screen (whose run ended long ago) does not hold the dialog back.
+TEST_F(QuantidadeEtiquetasTest, LeavingDuringTheRunClosesOnTheRunsEndWithoutWaiting)
+{
+    auto& t = abreReplicando(0);
+    ui::guarded([&] { t.ImprimeEtiqueta(1, QString(), false); });
+    const auto primeira = t.estado.v_gera_etiqueta;
+    ASSERT_TRUE(primeira);
+    ASSERT_TRUE(waitUntil([&] { return primeira->processoTerminado(); }, 30000));
+    std::shared_ptr<labels::TGeraEtiquetaTesteira> run;
+    bool visivelAposSair = false, terminadaAoSair = true;
+    noDialogo([&](Dialogo& d) {
+        d.nedQtdEtq->setValue(50);
+        d.Imprimir();
+        run = t.estado.v_gera_etiqueta;
+        ASSERT_TRUE(run && run != primeira) << "the earlier box's run does not refuse the quantity";
+        d.Sair();
+        visivelAposSair = d.isVisible();
+        terminadaAoSair = run->processoTerminado();
+        EXPECT_FALSE(d.B_Sair->isEnabled());
+        EXPECT_FALSE(d.SpeedButton2->isEnabled()) << "no new run while the dialog waits for the end";
+    });
+    EXPECT_TRUE(visivelAposSair) << "the dialog closes on the run's end, not at once";
+    EXPECT_FALSE(terminadaAoSair) << "leaving did not wait for the run";
+    ASSERT_TRUE(run);
+    EXPECT_TRUE(waitUntil([&] { return run->processoTerminado(); }, 30000));
+    const auto numeros = numerosGravados();
+    EXPECT_GE(numeros.size(), 1u);
+    EXPECT_LT(numeros.size(), 51u) << "the run stopped before its fiftieth label";
+    ASSERT_TRUE(waitUntil([&] { return etiquetasNaImpressora() >= static_cast<qsizetype>(numeros.size()); }, 10000));
+    EXPECT_EQ(etiquetasNaImpressora(), static_cast<qsizetype>(numeros.size())) << "each box recorded has its label";
+    EXPECT_FALSE(t.estado.v_gera_etiqueta);
+    EXPECT_FALSE(t.estado.multiplas_etiquetas);
+}
+
+// The company's maximum is offered and enforced; a quantity of 0 and a second print while the
+// first run goes on are refused; none of them starts a run.
+TEST_F(QuantidadeEtiquetasTest, TheMaximumAndTheRefusals)
+{
+    abreReplicando(20);
+    prompts.clear();
+    noDialogo([&](Dialogo& d) {
+        EXPECT_EQ(d.maximo(), 20);
+        EXPECT_EQ(d.nedQtdEtq->Value(), 20) << "the maximum is offered";
+        struct Caso {
+            double quantidade;
+            const char* mensagem;
+        };
+        for (const Caso& c : {Caso{21, "A quantidade máxima de etiquetas múltiplas não pode exceder o valor de 20!\nEste parâmetro está "
+                                       "definido na guia Etiquetas."},
+                              Caso{0, "Informe a quantidade de Etiquetas!"}, Caso{-3, "Informe a quantidade de Etiquetas!"}}) {
+            prompts.clear();
+            d.nedQtdEtq->setValue(c.quantidade);
+            d.Imprimir();
+            EXPECT_FALSE(d.emExecucao()) << c.quantidade;
+            ASSERT_EQ(mensagens().size(), 1u) << c.quantidade;
+            EXPECT_EQ(mensagens()[0], c.mensagem);
+        }
+        prompts.clear();
+        d.nedQtdEtq->setValue(3);
+        d.Imprimir();
+        ASSERT_TRUE(d.emExecucao());
+        const auto run = tela->estado.v_gera_etiqueta;
+        d.Imprimir();
+        EXPECT_EQ(tela->estado.v_gera_etiqueta, run) << "no second run";
+        ASSERT_EQ(mensagens().size(), 1u);
+        EXPECT_EQ(mensagens()[0], "Processo em andamento !!!\n\nAguarde o encerramento");
+        ASSERT_TRUE(waitUntil([&] { return !d.emExecucao(); }, 60000));
+        // Straight after the end the next quantity goes through.
+        prompts.clear();
+        d.nedQtdEtq->setValue(2);
+        d.Imprimir();
+        EXPECT_TRUE(d.emExecucao());
+        EXPECT_TRUE(mensagens().empty()) << mensagens().front();
+        ASSERT_TRUE(waitUntil([&] { return !d.emExecucao(); }, 60000));
+    });
+    EXPECT_EQ(numerosGravados().size(), 5u);
+}
+
+}  // namespace
