@@ -456,6 +456,10 @@
         <translation>Balance</translation>
     </message>
     <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
         <source>&lt;F4&gt;Encerrar</source>
         <translation>&lt;F4&gt;Close</translation>
     </message>
@@ -779,6 +783,30 @@
 </context>
 <context>
     <name>zelor::mensagens</name>
+    <message>
+        <source>&lt;F6&gt; Reabrir %1</source>
+        <translation>&lt;F6&gt; Reopen %1</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível encerrar um pallet que ainda não começou a ser produzido!</source>
+        <translation>Attention! A pallet whose production has not started cannot be closed!</translation>
+    </message>
+    <message>
+        <source>Deseja encerrar o Pallet: %1 e emitir a etiqueta do mesmo?</source>
+        <translation>Close Pallet %1 and print its label?</translation>
+    </message>
+    <message>
+        <source>Deseja reabrir o Pallet: %1 ?</source>
+        <translation>Reopen Pallet %1 ?</translation>
+    </message>
+    <message>
+        <source>O Pallet %1 já recebeu caixas e não pode ser descartado!</source>
+        <translation>Pallet %1 already holds boxes and cannot be discarded!</translation>
+    </message>
     <message>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error in the Generic Weighing Routine. Error:</translation>

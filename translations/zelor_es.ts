@@ -456,6 +456,10 @@
         <translation>Saldo</translation>
     </message>
     <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
         <source>&lt;F4&gt;Encerrar</source>
         <translation>&lt;F4&gt;Cerrar</translation>
     </message>
@@ -779,6 +783,30 @@
 </context>
 <context>
     <name>zelor::mensagens</name>
+    <message>
+        <source>&lt;F6&gt; Reabrir %1</source>
+        <translation>&lt;F6&gt; Reabrir %1</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El Layout (%1) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível encerrar um pallet que ainda não começou a ser produzido!</source>
+        <translation>¡Atención! ¡No es posible cerrar un pallet que aún no comenzó a producirse!</translation>
+    </message>
+    <message>
+        <source>Deseja encerrar o Pallet: %1 e emitir a etiqueta do mesmo?</source>
+        <translation>¿Desea cerrar el Pallet: %1 y emitir su etiqueta?</translation>
+    </message>
+    <message>
+        <source>Deseja reabrir o Pallet: %1 ?</source>
+        <translation>¿Desea reabrir el Pallet: %1 ?</translation>
+    </message>
+    <message>
+        <source>O Pallet %1 já recebeu caixas e não pode ser descartado!</source>
+        <translation>¡El Pallet %1 ya recibió cajas y no puede descartarse!</translation>
+    </message>
     <message>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
         <translation>Error en la Rutina de Pesaje Genérica. Error:</translation>

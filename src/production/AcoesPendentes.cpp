@@ -11,7 +11,6 @@ namespace zelor::production {
 
 // ---- Label emission: shelves, a complete pallet, the box's slaughter lots, the quantity dialog.
 void TF_ImpressaoEtiquetas::VerificaPrateleira() {}
-void TF_ImpressaoEtiquetas::ConcluiPalletCompleto() {}
 bool TF_ImpressaoEtiquetas::PreparaLinhasLoteAbate() { return true; }
 std::shared_ptr<std::vector<labels::TLoteAbate>> TF_ImpressaoEtiquetas::ListaLotesAbateCaixa() { return {}; }
 void TF_ImpressaoEtiquetas::ExibeQuantidadeEtiquetas() {}
@@ -32,13 +31,6 @@ void TF_ImpressaoEtiquetas::b_confirmaLoteClick() {}
 void TF_ImpressaoEtiquetas::moveGradeLoteAbate(int) {}
 void TF_ImpressaoEtiquetas::focaLoteAbate() {}
 void TF_ImpressaoEtiquetas::Q_ResumoAfterScroll() {}
-void TF_ImpressaoEtiquetas::habilitarPallet(bool) {}
-void TF_ImpressaoEtiquetas::ConcluirPallet(double) {}
-void TF_ImpressaoEtiquetas::ImprimeEtiquetaPallet(double) {}
-void TF_ImpressaoEtiquetas::b_palletClick() {}
-void TF_ImpressaoEtiquetas::b_reabrirpalletClick() {}
-void TF_ImpressaoEtiquetas::btnEtqPalletClick() {}
-bool TF_ImpressaoEtiquetas::atualizaPallet() { return true; }
 
 // ---- Pre-labels, scanners and the internal-label conference.
 void TF_ImpressaoEtiquetas::btnLerPreEtiquetaClick() {}

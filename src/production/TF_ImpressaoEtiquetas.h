@@ -81,6 +81,9 @@ public:
     db::Query Q_BuscaLote;
     db::Query Q_BuscaLoteOP;
     db::Query Q_ParametroLote;
+    db::Query Q_BuscaPallet;
+    db::Query Q_BuscaPalletAnterior;
+    db::Query Q_LayoutPallet;
     // The internal labels while the conference works on them.
     std::vector<TEtiquetaInterna> qEtq;
 
@@ -108,6 +111,10 @@ public:
     QLabel* lblPalletProgramado = nullptr;
     QLabel* lblPalletProduzido = nullptr;
     QLabel* lblPalletSaldo = nullptr;
+    QLabel* lb_UndProgramado = nullptr;
+    QLabel* lb_UndProduzido = nullptr;
+    QLabel* lb_UndSaldo = nullptr;
+    QLabel* lb_Pallet = nullptr;
     ui::PreviaEtiqueta* previaEtiqueta = nullptr;  // the last label printed (a click enlarges it)
 
     // ---- Centre, upper panel.
@@ -321,6 +328,30 @@ public:
     void BuscaLote();
     void CarregaParametroLote();
 
+    // ================= Pallets (Pallets.cpp) =================
+    void habilitarPallet(bool habilita);
+    // The item's open pallet, opened by the server unless another station opened it meanwhile.
+    double CriaPallet(const QString& codigoProduto, double codigoAlmoxarifado, double idItemTabelaPcp);
+    // Closes the pallet (stored at the item's address when it is addressed automatically).
+    void ConcluirPallet(double idPallet);
+    // The pallet's label, printed by a run of its own (also the reprint of a reversal).
+    void ImprimeEtiquetaPallet(double idPallet);
+    // Closes the pallet and prints its label unless another station or step closed it already;
+    // then shows the next pallet.
+    void encerraPallet(double idPallet);
+    // True when this call closed the pallet.
+    bool fechaPallet(double idPallet);
+    void b_palletClick();
+    void b_reabrirpalletClick();
+    void btnEtqPalletClick();
+    // Q_BuscaPallet's after-open step; true when it closed the full pallet.
+    bool Q_BuscaPalletAfterOpen();
+    void abreBuscaPallet();
+    double buscaPalletAnterior(double idPallet);  // 0 when there is none
+    void mostraPalletAnterior(double idAnterior);
+    db::Variant itemPallet(std::string_view coluna) const;  // the order item row's column
+    QString formataQuantidadePallet(double quantidade) const;
+
     // ================= Label emission (Emissao.cpp, EmissaoEtiqueta.cpp, EmissaoGRF.cpp) ========
     // The confirm button: the screen's checks, then the box's label job, started without waiting.
     void BitBtn31Click();
@@ -413,7 +444,7 @@ public:
     void B_SegundaViaClick();
     void B_EstornoClick();
     void b_EstornaUltimaEtiquetaClick();
-    // Lots, slaughter lots and pallets.
+    // Lots and slaughter lots.
     void B_LoteClick();
     void ConfiguraPainelLoteAbate();
     void PreparaLotesAbateOP(double idTabelaPcp);
@@ -422,13 +453,6 @@ public:
     void moveGradeLoteAbate(int tecla);
     void focaLoteAbate();
     void Q_ResumoAfterScroll();
-    void habilitarPallet(bool habilita);
-    // Closes the pallet and prints its label (also the reprint of a reversal on a finished pallet).
-    void ConcluirPallet(double idPallet);
-    void ImprimeEtiquetaPallet(double idPallet);
-    void b_palletClick();
-    void b_reabrirpalletClick();
-    void btnEtqPalletClick();
     // Pre-labels, scanners and the internal-label conference.
     void btnLerPreEtiquetaClick();
     void BuscaProdutoPorEAN(const QString& codigo);
@@ -496,6 +520,7 @@ private:
     void preparaConsultasProdutos();
     void preparaConsultasDetalhes();
     void preparaConsultasLotes();
+    void preparaConsultasPallets();
 
     class Observador;
     std::shared_ptr<Observador> observador_;
