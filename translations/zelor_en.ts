@@ -784,6 +784,18 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>Lote de Abate %1 não informado na Matéria-Prima da OP!</source>
+        <translation>Slaughter lot %1 is not in the order's raw material!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar a Quantidade de Peças!</source>
+        <translation>The number of pieces must be entered!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar Lote Abate e a Quantidade de Peças!</source>
+        <translation>The slaughter lot and the number of pieces must be entered!</translation>
+    </message>
+    <message>
         <source>&lt;F6&gt; Reabrir %1</source>
         <translation>&lt;F6&gt; Reopen %1</translation>
     </message>

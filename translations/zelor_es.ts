@@ -784,6 +784,18 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>Lote de Abate %1 não informado na Matéria-Prima da OP!</source>
+        <translation>¡Lote de Faena %1 no informado en la Materia Prima de la OP!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar a Quantidade de Peças!</source>
+        <translation>¡Es necesario informar la Cantidad de Piezas!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar Lote Abate e a Quantidade de Peças!</source>
+        <translation>¡Es necesario informar el Lote de Faena y la Cantidad de Piezas!</translation>
+    </message>
+    <message>
         <source>&lt;F6&gt; Reabrir %1</source>
         <translation>&lt;F6&gt; Reabrir %1</translation>
     </message>

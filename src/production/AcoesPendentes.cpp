@@ -9,10 +9,7 @@
 
 namespace zelor::production {
 
-// ---- Label emission: shelves, a complete pallet, the box's slaughter lots, the quantity dialog.
-void TF_ImpressaoEtiquetas::VerificaPrateleira() {}
-bool TF_ImpressaoEtiquetas::PreparaLinhasLoteAbate() { return true; }
-std::shared_ptr<std::vector<labels::TLoteAbate>> TF_ImpressaoEtiquetas::ListaLotesAbateCaixa() { return {}; }
+// ---- Label emission: the quantity dialog and the station's activity.
 void TF_ImpressaoEtiquetas::ExibeQuantidadeEtiquetas() {}
 void TF_ImpressaoEtiquetas::AtividadeEstacao() {}
 
@@ -22,15 +19,8 @@ void TF_ImpressaoEtiquetas::B_SegundaViaClick() {}
 void TF_ImpressaoEtiquetas::B_EstornoClick() {}
 void TF_ImpressaoEtiquetas::b_EstornaUltimaEtiquetaClick() {}
 
-// ---- Lot button, slaughter lots and pallets.
+// ---- Lot button.
 void TF_ImpressaoEtiquetas::B_LoteClick() {}
-void TF_ImpressaoEtiquetas::ConfiguraPainelLoteAbate() {}
-void TF_ImpressaoEtiquetas::PreparaLotesAbateOP(double) {}
-void TF_ImpressaoEtiquetas::PreencheLotesAbate() {}
-void TF_ImpressaoEtiquetas::b_confirmaLoteClick() {}
-void TF_ImpressaoEtiquetas::moveGradeLoteAbate(int) {}
-void TF_ImpressaoEtiquetas::focaLoteAbate() {}
-void TF_ImpressaoEtiquetas::Q_ResumoAfterScroll() {}
 
 // ---- Pre-labels, scanners and the internal-label conference.
 void TF_ImpressaoEtiquetas::btnLerPreEtiquetaClick() {}

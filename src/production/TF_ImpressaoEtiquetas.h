@@ -328,6 +328,22 @@ public:
     void BuscaLote();
     void CarregaParametroLote();
 
+    // ================= Slaughter lots (LotesAbate.cpp) and shelves (Prateleiras.cpp) =========
+    void ConfiguraPainelLoteAbate();
+    bool DestinoExigeLoteAbate(const db::Variant& idOrdemVenda);
+    void PreparaLotesAbateOP(double idTabelaPcp);
+    void PreencheLotesAbate();
+    void b_confirmaLoteClick();
+    // The grid's keys: F3, Left and Right change column; Enter moves on and stores a full row;
+    // Up and Down store the row and move, Down on the last row appending one.
+    void moveGradeLoteAbate(int tecla);
+    void focaLoteAbate();
+    void novaLinhaLoteAbate();
+    int somaPecasLotesAbate();  // the rows' pieces, shown as the box's pieces
+    bool ValidaLoteOP(int linhaGrade);
+    bool gravaLinhaLoteAbate();
+    void Q_ResumoAfterScroll();
+
     // ================= Pallets (Pallets.cpp) =================
     void habilitarPallet(bool habilita);
     // The item's open pallet, opened by the server unless another station opened it meanwhile.
@@ -426,14 +442,16 @@ public:
     // Until those land each does nothing and lets its caller go on as if there were nothing to do.
     // Label emission: the steps of a confirmation that lots, pallets, pre-labels and the quantity
     // dialog carry out.
+    // The shelf decision of the next box (Prateleiras.cpp).
     void VerificaPrateleira();
-    // A complete pallet of the order item is closed and its label printed before the next box.
+    // A complete pallet of the order item is closed and its label printed before the next box
+    // (Pallets.cpp).
     void ConcluiPalletCompleto();
-    // The slaughter-lot lines of the box: the first line's pieces zeroed and the lines without
-    // pieces dropped; false when there is no line.
+    // The slaughter-lot lines of the box, the lines without pieces dropped; false when there is
+    // no line (LotesAbate.cpp).
     bool PreparaLinhasLoteAbate();
-    // The box's slaughter lots for its job (none while the lot panel is not built), shown in the
-    // lot summary before the box exists.
+    // The box's slaughter lots for its job, shown in the lot summary before the box exists; the
+    // list starts empty for the next box (LotesAbate.cpp).
     std::shared_ptr<std::vector<labels::TLoteAbate>> ListaLotesAbateCaixa();
     // The quantity-label dialog, modal; it prints through ImprimeEtiqueta.
     void ExibeQuantidadeEtiquetas();
@@ -446,13 +464,6 @@ public:
     void b_EstornaUltimaEtiquetaClick();
     // Lots and slaughter lots.
     void B_LoteClick();
-    void ConfiguraPainelLoteAbate();
-    void PreparaLotesAbateOP(double idTabelaPcp);
-    void PreencheLotesAbate();
-    void b_confirmaLoteClick();
-    void moveGradeLoteAbate(int tecla);
-    void focaLoteAbate();
-    void Q_ResumoAfterScroll();
     // Pre-labels, scanners and the internal-label conference.
     void btnLerPreEtiquetaClick();
     void BuscaProdutoPorEAN(const QString& codigo);
