@@ -339,6 +339,18 @@
 <context>
     <name>zelor::production::TF_ImpressaoEtiquetas</name>
     <message>
+        <source>&lt;F9&gt;&amp;Lote</source>
+        <translation>&lt;F9&gt;&amp;Lot</translation>
+    </message>
+    <message>
+        <source>Informe o Lote</source>
+        <translation>Enter the Lot</translation>
+    </message>
+    <message>
+        <source>Alterar Definitivo</source>
+        <translation>Change Permanently</translation>
+    </message>
+    <message>
         <location filename="../src/production/TF_ImpressaoEtiquetas.cpp" line="16"/>
         <source>Saída da Produção</source>
         <translation>Production Output</translation>
@@ -783,6 +795,22 @@
 </context>
 <context>
     <name>zelor::mensagens</name>
+    <message>
+        <source>O usuário &quot;%1&quot; não possui permissão para alterar o lote!</source>
+        <translation>User &quot;%1&quot; is not allowed to change the lot!</translation>
+    </message>
+    <message>
+        <source>Lote inexistente ou não permitido para o usuário! Verifique se está cadastrado nos lotes de produção ou se o usuário possui permissão para o mesmo!</source>
+        <translation>Lot does not exist or is not allowed for the user! Check that it is registered among the production lots and that the user is allowed to use it!</translation>
+    </message>
+    <message>
+        <source>O Lote não pode ser definitivo porque ainda não foi localizada a Ordem de Produção!</source>
+        <translation>The lot cannot be made definitive because the production order has not been found yet!</translation>
+    </message>
+    <message>
+        <source>Lote inválido ou não permitido para o usuário!</source>
+        <translation>Invalid lot or lot not allowed for the user!</translation>
+    </message>
     <message>
         <source>Lote de Abate %1 não informado na Matéria-Prima da OP!</source>
         <translation>Slaughter lot %1 is not in the order's raw material!</translation>

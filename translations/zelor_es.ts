@@ -339,6 +339,18 @@
 <context>
     <name>zelor::production::TF_ImpressaoEtiquetas</name>
     <message>
+        <source>&lt;F9&gt;&amp;Lote</source>
+        <translation>&lt;F9&gt;&amp;Lote</translation>
+    </message>
+    <message>
+        <source>Informe o Lote</source>
+        <translation>Informe el Lote</translation>
+    </message>
+    <message>
+        <source>Alterar Definitivo</source>
+        <translation>Cambiar Definitivo</translation>
+    </message>
+    <message>
         <location filename="../src/production/TF_ImpressaoEtiquetas.cpp" line="16"/>
         <source>Saída da Produção</source>
         <translation>Salida de la Producción</translation>
@@ -783,6 +795,22 @@
 </context>
 <context>
     <name>zelor::mensagens</name>
+    <message>
+        <source>O usuário &quot;%1&quot; não possui permissão para alterar o lote!</source>
+        <translation>¡El usuario &quot;%1&quot; no tiene permiso para cambiar el lote!</translation>
+    </message>
+    <message>
+        <source>Lote inexistente ou não permitido para o usuário! Verifique se está cadastrado nos lotes de produção ou se o usuário possui permissão para o mesmo!</source>
+        <translation>¡Lote inexistente o no permitido para el usuario! ¡Verifique si está registrado en los lotes de producción o si el usuario tiene permiso para el mismo!</translation>
+    </message>
+    <message>
+        <source>O Lote não pode ser definitivo porque ainda não foi localizada a Ordem de Produção!</source>
+        <translation>¡El Lote no puede ser definitivo porque aún no se localizó la Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Lote inválido ou não permitido para o usuário!</source>
+        <translation>¡Lote inválido o no permitido para el usuario!</translation>
+    </message>
     <message>
         <source>Lote de Abate %1 não informado na Matéria-Prima da OP!</source>
         <translation>¡Lote de Faena %1 no informado en la Materia Prima de la OP!</translation>

@@ -69,6 +69,8 @@ GRANT UPDATE (id_lote_entrada) ON zelor_pcp.item_prateleira TO zelor_user;
 
 -- An order item reaching its quantity is concluded, and the order closes with its last item.
 GRANT UPDATE (situacao) ON zelor_pcp.item_tabela_pcp TO zelor_user;
+-- The production lot an operator fixes definitively on an order item.
+GRANT UPDATE (id_parametro_lote) ON zelor_pcp.item_tabela_pcp TO zelor_user;
 GRANT UPDATE (situacao, data_encerramento) ON zelor_pcp.tabela_pcp TO zelor_user;
 GRANT UPDATE (data_fim) ON zelor_pcp.historico_horas_tabela_pcp TO zelor_user;
 

@@ -19,8 +19,6 @@ void TF_ImpressaoEtiquetas::B_SegundaViaClick() {}
 void TF_ImpressaoEtiquetas::B_EstornoClick() {}
 void TF_ImpressaoEtiquetas::b_EstornaUltimaEtiquetaClick() {}
 
-// ---- Lot button.
-void TF_ImpressaoEtiquetas::B_LoteClick() {}
 
 // ---- Pre-labels, scanners and the internal-label conference.
 void TF_ImpressaoEtiquetas::btnLerPreEtiquetaClick() {}

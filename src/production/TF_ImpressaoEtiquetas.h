@@ -36,6 +36,8 @@ class TNumEdit;
 
 namespace zelor::production {
 
+class TF_ImpressaoEtiquetasAlteraLote;
+
 // Sort of the products column; the names are the tags of the ordering blocks of its query.
 enum class TOrdemProdutosProcesso { DESCRICAO = 0, CODIGO_PRODUTO = 1, MAIS_PRODUZIDO = 2 };
 
@@ -327,6 +329,9 @@ public:
     // ================= Lots (Lotes.cpp) =================
     void BuscaLote();
     void CarregaParametroLote();
+    // The lot button: the operator's own lot for one run or definitively (Lotes.cpp).
+    bool podeAlterarLote();
+    void aplicaLoteOperador(const TF_ImpressaoEtiquetasAlteraLote& dialogo);
 
     // ================= Slaughter lots (LotesAbate.cpp) and shelves (Prateleiras.cpp) =========
     void ConfiguraPainelLoteAbate();
@@ -462,7 +467,7 @@ public:
     void B_SegundaViaClick();
     void B_EstornoClick();
     void b_EstornaUltimaEtiquetaClick();
-    // Lots and slaughter lots.
+    // The lot button (Lotes.cpp).
     void B_LoteClick();
     // Pre-labels, scanners and the internal-label conference.
     void btnLerPreEtiquetaClick();
