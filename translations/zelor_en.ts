@@ -339,6 +339,18 @@
 <context>
     <name>zelor::production::TF_ImpressaoEtiquetas</name>
     <message>
+        <source>&lt;F9&gt;&amp;Lote</source>
+        <translation>&lt;F9&gt;&amp;Lot</translation>
+    </message>
+    <message>
+        <source>Informe o Lote</source>
+        <translation>Enter the Lot</translation>
+    </message>
+    <message>
+        <source>Alterar Definitivo</source>
+        <translation>Change Permanently</translation>
+    </message>
+    <message>
         <location filename="../src/production/TF_ImpressaoEtiquetas.cpp" line="16"/>
         <source>Saída da Produção</source>
         <translation>Production Output</translation>
@@ -454,6 +466,10 @@
     <message>
         <source>Saldo</source>
         <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
     </message>
     <message>
         <source>&lt;F4&gt;Encerrar</source>
@@ -1370,6 +1386,56 @@ Wait for it to finish</translation>
     <message>
         <source>Processo Cancelado</source>
         <translation>Process Cancelled</translation>
+        <source>O usuário &quot;%1&quot; não possui permissão para alterar o lote!</source>
+        <translation>User &quot;%1&quot; is not allowed to change the lot!</translation>
+    </message>
+    <message>
+        <source>Lote inexistente ou não permitido para o usuário! Verifique se está cadastrado nos lotes de produção ou se o usuário possui permissão para o mesmo!</source>
+        <translation>Lot does not exist or is not allowed for the user! Check that it is registered among the production lots and that the user is allowed to use it!</translation>
+    </message>
+    <message>
+        <source>O Lote não pode ser definitivo porque ainda não foi localizada a Ordem de Produção!</source>
+        <translation>The lot cannot be made definitive because the production order has not been found yet!</translation>
+    </message>
+    <message>
+        <source>Lote inválido ou não permitido para o usuário!</source>
+        <translation>Invalid lot or lot not allowed for the user!</translation>
+    </message>
+    <message>
+        <source>Lote de Abate %1 não informado na Matéria-Prima da OP!</source>
+        <translation>Slaughter lot %1 is not in the order's raw material!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar a Quantidade de Peças!</source>
+        <translation>The number of pieces must be entered!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar Lote Abate e a Quantidade de Peças!</source>
+        <translation>The slaughter lot and the number of pieces must be entered!</translation>
+    </message>
+    <message>
+        <source>&lt;F6&gt; Reabrir %1</source>
+        <translation>&lt;F6&gt; Reopen %1</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível encerrar um pallet que ainda não começou a ser produzido!</source>
+        <translation>Attention! A pallet whose production has not started cannot be closed!</translation>
+    </message>
+    <message>
+        <source>Deseja encerrar o Pallet: %1 e emitir a etiqueta do mesmo?</source>
+        <translation>Close Pallet %1 and print its label?</translation>
+    </message>
+    <message>
+        <source>Deseja reabrir o Pallet: %1 ?</source>
+        <translation>Reopen Pallet %1 ?</translation>
+    </message>
+    <message>
+        <source>O Pallet %1 já recebeu caixas e não pode ser descartado!</source>
+        <translation>Pallet %1 already holds boxes and cannot be discarded!</translation>
     </message>
     <message>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>

@@ -339,6 +339,18 @@
 <context>
     <name>zelor::production::TF_ImpressaoEtiquetas</name>
     <message>
+        <source>&lt;F9&gt;&amp;Lote</source>
+        <translation>&lt;F9&gt;&amp;Lote</translation>
+    </message>
+    <message>
+        <source>Informe o Lote</source>
+        <translation>Informe el Lote</translation>
+    </message>
+    <message>
+        <source>Alterar Definitivo</source>
+        <translation>Cambiar Definitivo</translation>
+    </message>
+    <message>
         <location filename="../src/production/TF_ImpressaoEtiquetas.cpp" line="16"/>
         <source>Saída da Produção</source>
         <translation>Salida de la Producción</translation>
@@ -454,6 +466,10 @@
     <message>
         <source>Saldo</source>
         <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
     </message>
     <message>
         <source>&lt;F4&gt;Encerrar</source>
@@ -1370,6 +1386,56 @@ Aguarde la finalización</translation>
     <message>
         <source>Processo Cancelado</source>
         <translation>Proceso Cancelado</translation>
+        <source>O usuário &quot;%1&quot; não possui permissão para alterar o lote!</source>
+        <translation>¡El usuario &quot;%1&quot; no tiene permiso para cambiar el lote!</translation>
+    </message>
+    <message>
+        <source>Lote inexistente ou não permitido para o usuário! Verifique se está cadastrado nos lotes de produção ou se o usuário possui permissão para o mesmo!</source>
+        <translation>¡Lote inexistente o no permitido para el usuario! ¡Verifique si está registrado en los lotes de producción o si el usuario tiene permiso para el mismo!</translation>
+    </message>
+    <message>
+        <source>O Lote não pode ser definitivo porque ainda não foi localizada a Ordem de Produção!</source>
+        <translation>¡El Lote no puede ser definitivo porque aún no se localizó la Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Lote inválido ou não permitido para o usuário!</source>
+        <translation>¡Lote inválido o no permitido para el usuario!</translation>
+    </message>
+    <message>
+        <source>Lote de Abate %1 não informado na Matéria-Prima da OP!</source>
+        <translation>¡Lote de Faena %1 no informado en la Materia Prima de la OP!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar a Quantidade de Peças!</source>
+        <translation>¡Es necesario informar la Cantidad de Piezas!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar Lote Abate e a Quantidade de Peças!</source>
+        <translation>¡Es necesario informar el Lote de Faena y la Cantidad de Piezas!</translation>
+    </message>
+    <message>
+        <source>&lt;F6&gt; Reabrir %1</source>
+        <translation>&lt;F6&gt; Reabrir %1</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El Layout (%1) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>Atenção! Não é possível encerrar um pallet que ainda não começou a ser produzido!</source>
+        <translation>¡Atención! ¡No es posible cerrar un pallet que aún no comenzó a producirse!</translation>
+    </message>
+    <message>
+        <source>Deseja encerrar o Pallet: %1 e emitir a etiqueta do mesmo?</source>
+        <translation>¿Desea cerrar el Pallet: %1 y emitir su etiqueta?</translation>
+    </message>
+    <message>
+        <source>Deseja reabrir o Pallet: %1 ?</source>
+        <translation>¿Desea reabrir el Pallet: %1 ?</translation>
+    </message>
+    <message>
+        <source>O Pallet %1 já recebeu caixas e não pode ser descartado!</source>
+        <translation>¡El Pallet %1 ya recibió cajas y no puede descartarse!</translation>
     </message>
     <message>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>

@@ -77,11 +77,19 @@ GRANT UPDATE (id_lote_entrada) ON zelor_pcp.item_prateleira TO zelor_user;
 
 -- An order item reaching its quantity is concluded, and the order closes with its last item.
 GRANT UPDATE (situacao) ON zelor_pcp.item_tabela_pcp TO zelor_user;
+-- The production lot an operator fixes definitively on an order item.
+GRANT UPDATE (id_parametro_lote) ON zelor_pcp.item_tabela_pcp TO zelor_user;
 GRANT UPDATE (situacao, data_encerramento) ON zelor_pcp.tabela_pcp TO zelor_user;
 GRANT UPDATE (data_fim) ON zelor_pcp.historico_horas_tabela_pcp TO zelor_user;
 
--- A closed pallet stored at a warehouse address and cold room.
-GRANT UPDATE (id_endereco_almoxarifado, id_camara) ON zelor_pcp.pallet TO zelor_user;
+-- Pallets of an order item: opened, closed, discarded or taken back by a reversal (the pallet
+-- routines, with the caller's rights), and a closed pallet stored at a warehouse address and
+-- cold room.
+GRANT INSERT (id_pallet, sequencial_produto, data_abertura, usuario_abertura, situacao, codigo_almoxarifado,
+              codigo_cliente, id_camara, id_ordem_venda, desmontar_automatico, id_destino_abate, tipo,
+              tara_pallet, tara_rack, tara_strech, tara_cantoneira, id_item_tabela_pcp, origem, nome_terminal)
+  ON zelor_pcp.pallet TO zelor_user;
+GRANT UPDATE (id_endereco_almoxarifado, id_camara, situacao) ON zelor_pcp.pallet TO zelor_user;
 
 -- Workstation settings the station keeps: the printer port chosen at login and the serial port
 -- found for a scale; and the day a layout was last used.

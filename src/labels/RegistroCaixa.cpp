@@ -46,10 +46,12 @@ double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco)
               "  :tipo_embalagem, :tara_total, :reimpressao, :producao, :reprocessamento, :tara_embalagem, :tara_caixa,",
               "  :id_tabela_pcp, :id_idioma, :id_item_tabela_pcp, CAST(:data_impressa AS timestamp),",
               "  CAST(:data_abate AS timestamp), :id_lote_anterior, CAST(:data_congelamento AS timestamp), :sexo,",
-              "  :codigo_sif, :id_local_producao, :id_linha_producao, :id_ordem_venda, :sequencial_pedido, :id_pallet,",
+              "  :codigo_sif, :id_local_producao, :id_linha_producao, :id_ordem_venda, :sequencial_pedido,",
+              "  zelor_pcp.pkg_pallet_pallet_caixa(CAST(:id_pallet AS numeric), CAST(:nome_terminal AS text)),",
               "  :nome_terminal, :peso_padrao_real, :id_processo, :agruparprocesso, :utiliza_processo_producao,",
               "  :qtde_vara, :id_recipiente_industrial, :tara_total_vara, :peso_recipiente, :id_recepcao_origem,",
-              "  :id_rastreio_origem)"});
+              "  :id_rastreio_origem)",
+              "RETURNING id_pallet"});
     q.setFloat("id_lote_entrada", id);
     q.setText("numero_caixa", etq.numeroCaixa);
     q.setDateTime("data_producao", dia(etq.dataProducao));
@@ -92,7 +94,10 @@ double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco)
     q.setFloat("peso_recipiente", etq.pesoRecipiente);
     q.bind("id_recepcao_origem", nuloSeZero(etq.idRecepcaoOrigem));
     q.bind("id_rastreio_origem", nuloSeZero(etq.idRastreioOrigem));
-    q.execute();
+    // The pallet is decided as the box is stored: the one the station named while it has room,
+    // else the item's next pallet (another station may have filled or closed it meanwhile).
+    q.open();
+    if (!etq.idPallet.isNull()) etq.idPallet = q.field("id_pallet");
 
     for (double interna : etq.etiquetasInternas) {
         db::Query u(banco);

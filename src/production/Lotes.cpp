@@ -4,10 +4,15 @@
 
 #include "core/Traducao.h"
 #include "db/U_ZELOR.h"
+#include "devices/PortasDispositivos.h"
+#include "login/TF_VerificaSenha.h"
+#include "production/TF_ImpressaoEtiquetasAlteraLote.h"
 #include "ui/VariantText.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSerialPort>
 #include <QToolButton>
 
 namespace zelor::production {
@@ -46,6 +51,30 @@ const char* const kSqlParametroLote = R"(SELECT /*PRG# 4902*/ ID_PARAMETRO_LOTE,
  WHERE CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric)
    AND NUMERO_LOTE = CAST(:numero_lote AS numeric)
  ORDER BY CASE WHEN ORIGEM = :origem THEN 0 ELSE 1 END, ID_PARAMETRO_LOTE)";
+
+// The lot-change rights of an employee.
+const char* const kSqlDireitoAlterarLote = R"(SELECT /*PRG# 4902*/ PERMITE_ALTERAR_LOTE_IMP_EQTA, PERMITE_REIMPRESSAO_ETIQUETAS,
+       SOLICITA_SENHA_ALTERA_LOTE
+  FROM ZELOR_RH.FUNCIONARIO
+ WHERE USERNAME = :username)";
+
+// Whether the person a release confirmed may change lots.
+const char* const kSqlLiberaAlterarLote = R"(SELECT /*PRG# 4902*/ 1 FROM ZELOR_RH.FUNCIONARIO
+ WHERE UPPER(USERNAME) = UPPER(:USERNAME)
+   AND PERMITE_ALTERAR_LOTE_IMP_EQTA = 1)";
+
+// The lot chosen, when the user may use it.
+const char* const kSqlValidaLote = R"(SELECT /*PRG# 4902*/ P.ID_PARAMETRO_LOTE
+  FROM ZELOR_PCP.PARAMETRO_LOTE P
+  JOIN ZELOR_PCP.PARAMETRO_LOTE_USUARIO U ON U.ID_PARAMETRO_LOTE = P.ID_PARAMETRO_LOTE
+ WHERE U.USUARIO = :usuario
+   AND P.ID_PARAMETRO_LOTE = CAST(:id_parametro_lote AS numeric))";
+
+// The lot stored definitively on the order item.
+const char* const kSqlLoteDefinitivo = R"( update /*PRG# 4902*/ zelor_pcp.item_tabela_pcp
+    set id_parametro_lote = CAST(:id_parametro_lote AS numeric)
+  where id_tabela_pcp = CAST(:id_tabela_pcp AS numeric)
+    and sequencial_produto = CAST(:sequencial_produto AS numeric))";
 
 void pinta(QWidget* w, const QColor& cor)
 {
@@ -137,6 +166,99 @@ void TF_ImpressaoEtiquetas::CarregaParametroLote()
     e.loteSobra = Q_ParametroLote.field("SOBRA_PRODUCAO").toDouble().value_or(0);
     if (e.operacao_lote == "RC") e.reclassifica = true;
     ConfiguraPesoPadrao(false);
+}
+
+// Whether the session user may change the lot: the right of the employee, and, where the
+// employee must confirm it, the right of the person the release login confirmed. Only a right of
+// 1 grants the change.
+bool TF_ImpressaoEtiquetas::podeAlterarLote()
+{
+    const std::string usuario = U_ZELOR::UsuarioBanco();
+    db::Query direito;
+    direito.setSql(kSqlDireitoAlterarLote);
+    direito.setText("username", usuario);
+    direito.open();
+    if (direito.isEmpty()) return false;
+    const auto recusa = [&](const std::string& quem) {
+        mensagemRotulo(zelor::tr("O usuário \"%1\" não possui permissão para alterar o lote!", {quem}), 13, true);
+        return false;
+    };
+    if (direito.field("PERMITE_ALTERAR_LOTE_IMP_EQTA").toInteger() != 1) return recusa(usuario);
+    if (direito.field("SOLICITA_SENHA_ALTERA_LOTE").toInteger() != 1) return true;
+    login::TF_LoginLiberacaoPesagemDesossa liberacao(this);
+    liberacao.exec();
+    if (!liberacao.Conected) return false;  // a wrong password refuses silently
+    db::Query libera;
+    libera.setSql(kSqlLiberaAlterarLote);
+    libera.setText("USERNAME", ui::toStd(liberacao.Username));
+    libera.open();
+    if (libera.isEmpty()) return recusa(ui::toStd(liberacao.Username));
+    return true;
+}
+
+void TF_ImpressaoEtiquetas::B_LoteClick()
+{
+    auto& e = estado;
+    if (!B_Lote->isEnabled()) return;
+    // 1. Back to the automatic lot.
+    if (e.gerandoCaixaEmLoteEspecificadoPeloUsuario) {
+        B_Lote->setText(tr("<F9>&Lote"));
+        e.gerandoCaixaEmLoteEspecificadoPeloUsuario = false;
+        BuscaLote();
+        return;
+    }
+    // 2-6.
+    if (podeAlterarLote()) {
+        e.pesagemAtiva = false;
+        if (ComPortBalanca && ComPortBalanca->conectado()) ComPortBalanca->porta().clear(QSerialPort::AllDirections);
+        TF_ImpressaoEtiquetasAlteraLote dialogo(*this, this);
+        dialogo.exec();
+        if (dialogo.botaoSaida == 1 && dialogo.result() == QDialog::Accepted) aplicaLoteOperador(dialogo);
+        if (semArquivoBalanca()) e.pesagemAtiva = true;
+    }
+    // 7.
+    if (e.gerandoCaixaEmLoteEspecificadoPeloUsuario) {
+        B_Lote->setText(tr("<F9>&Voltar Lote"));
+        BuscaLote();
+    }
+}
+
+// Steps 4 to 6: the lot the dialog chose, for one run or definitively for the order item.
+void TF_ImpressaoEtiquetas::aplicaLoteOperador(const TF_ImpressaoEtiquetasAlteraLote& dialogo)
+{
+    auto& e = estado;
+    const std::string usuario = U_ZELOR::UsuarioBanco();
+    db::Query valida;
+    valida.setSql(kSqlValidaLote);
+    valida.setText("usuario", usuario);
+    valida.setFloat("id_parametro_lote", e.parametro_lote);
+    valida.open();
+    if (valida.isEmpty()) {
+        OperatorPrompts::LabelMessage m;
+        m.panelText = std::string();
+        m.topLabel = zelor::tr("Lote inexistente ou não permitido para o usuário! Verifique se está cadastrado nos lotes de produção ou se o usuário possui permissão para o mesmo!");
+        operatorPrompts().labelMessage(m);
+        return;
+    }
+    if (!dialogo.Edit1->text().trimmed().isEmpty()) {
+        Label22->setText(dialogo.Edit1->text().trimmed());
+        CarregaParametroLote();
+        if (Edit2->isEnabled() && Edit2->isVisible()) Edit2->setFocus(Qt::OtherFocusReason);
+        if (dialogo.CheckBox1->isChecked()) {
+            const double ordem = ordemSelecionada();
+            if (ordem != 0) {
+                db::Query definitivo;
+                definitivo.setSql(kSqlLoteDefinitivo);
+                definitivo.setFloat("id_parametro_lote", e.parametro_lote);
+                definitivo.setFloat("id_tabela_pcp", ordem);
+                definitivo.bind("sequencial_produto", detalhe("SEQUENCIAL_PRODUTO"));
+                definitivo.execute();
+            } else {
+                mensagemRotulo(zelor::tr("O Lote não pode ser definitivo porque ainda não foi localizada a Ordem de Produção!"), 15, true);
+            }
+        }
+    }
+    if (!dialogo.CheckBox1->isChecked()) e.gerandoCaixaEmLoteEspecificadoPeloUsuario = true;
 }
 
 }  // namespace zelor::production

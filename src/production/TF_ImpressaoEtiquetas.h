@@ -39,6 +39,7 @@ namespace zelor::production {
 class TF_ControleParadaProducao;
 class TF_ImpressaoEtiquetaQuantidade;
 class TF_ImpressaoEtiquetaSaldoProducao;
+class TF_ImpressaoEtiquetasAlteraLote;
 
 // Sort of the products column; the names are the tags of the ordering blocks of its query.
 enum class TOrdemProdutosProcesso { DESCRICAO = 0, CODIGO_PRODUTO = 1, MAIS_PRODUZIDO = 2 };
@@ -85,6 +86,9 @@ public:
     db::Query Q_BuscaLote;
     db::Query Q_BuscaLoteOP;
     db::Query Q_ParametroLote;
+    db::Query Q_BuscaPallet;
+    db::Query Q_BuscaPalletAnterior;
+    db::Query Q_LayoutPallet;
     // The internal labels while the conference works on them.
     std::vector<TEtiquetaInterna> qEtq;
 
@@ -112,6 +116,10 @@ public:
     QLabel* lblPalletProgramado = nullptr;
     QLabel* lblPalletProduzido = nullptr;
     QLabel* lblPalletSaldo = nullptr;
+    QLabel* lb_UndProgramado = nullptr;
+    QLabel* lb_UndProduzido = nullptr;
+    QLabel* lb_UndSaldo = nullptr;
+    QLabel* lb_Pallet = nullptr;
     ui::PreviaEtiqueta* previaEtiqueta = nullptr;  // the last label printed (a click enlarges it)
 
     // ---- Centre, upper panel.
@@ -324,6 +332,49 @@ public:
     // ================= Lots (Lotes.cpp) =================
     void BuscaLote();
     void CarregaParametroLote();
+    // The lot button: the operator's own lot for one run or definitively (Lotes.cpp).
+    bool podeAlterarLote();
+    void aplicaLoteOperador(const TF_ImpressaoEtiquetasAlteraLote& dialogo);
+
+    // ================= Slaughter lots (LotesAbate.cpp) and shelves (Prateleiras.cpp) =========
+    void ConfiguraPainelLoteAbate();
+    bool DestinoExigeLoteAbate(const db::Variant& idOrdemVenda);
+    void PreparaLotesAbateOP(double idTabelaPcp);
+    void PreencheLotesAbate();
+    void b_confirmaLoteClick();
+    // The grid's keys: F3, Left and Right change column; Enter moves on and stores a full row;
+    // Up and Down store the row and move, Down on the last row appending one.
+    void moveGradeLoteAbate(int tecla);
+    void focaLoteAbate();
+    void novaLinhaLoteAbate();
+    int somaPecasLotesAbate();  // the rows' pieces, shown as the box's pieces
+    bool ValidaLoteOP(int linhaGrade);
+    bool gravaLinhaLoteAbate();
+    void Q_ResumoAfterScroll();
+
+    // ================= Pallets (Pallets.cpp) =================
+    void habilitarPallet(bool habilita);
+    // The item's open pallet, opened by the server unless another station opened it meanwhile.
+    double CriaPallet(const QString& codigoProduto, double codigoAlmoxarifado, double idItemTabelaPcp);
+    // Closes the pallet (stored at the item's address when it is addressed automatically).
+    void ConcluirPallet(double idPallet);
+    // The pallet's label, printed by a run of its own (also the reprint of a reversal).
+    void ImprimeEtiquetaPallet(double idPallet);
+    // Closes the pallet and prints its label unless another station or step closed it already;
+    // then shows the next pallet.
+    void encerraPallet(double idPallet);
+    // True when this call closed the pallet.
+    bool fechaPallet(double idPallet);
+    void b_palletClick();
+    void b_reabrirpalletClick();
+    void btnEtqPalletClick();
+    // Q_BuscaPallet's after-open step; true when it closed the full pallet.
+    bool Q_BuscaPalletAfterOpen();
+    void abreBuscaPallet();
+    double buscaPalletAnterior(double idPallet);  // 0 when there is none
+    void mostraPalletAnterior(double idAnterior);
+    db::Variant itemPallet(std::string_view coluna) const;  // the order item row's column
+    QString formataQuantidadePallet(double quantidade) const;
 
     // ================= Label emission (Emissao.cpp, EmissaoEtiqueta.cpp, EmissaoGRF.cpp) ========
     // The confirm button: the screen's checks, then the box's label job, started without waiting.
@@ -458,31 +509,19 @@ public:
     // ================= Actions filled by other parts of the station (AcoesPendentes.cpp) =======
     // Until those land each does nothing and lets its caller go on as if there were nothing to do.
     // Label emission: the steps of a confirmation that lots, pallets and pre-labels carry out.
+    // The shelf decision of the next box (Prateleiras.cpp).
     void VerificaPrateleira();
-    // A complete pallet of the order item is closed and its label printed before the next box.
+    // A complete pallet of the order item is closed and its label printed before the next box
+    // (Pallets.cpp).
     void ConcluiPalletCompleto();
-    // The slaughter-lot lines of the box: the first line's pieces zeroed and the lines without
-    // pieces dropped; false when there is no line.
+    // The slaughter-lot lines of the box, the lines without pieces dropped; false when there is
+    // no line (LotesAbate.cpp).
     bool PreparaLinhasLoteAbate();
-    // The box's slaughter lots for its job (none while the lot panel is not built), shown in the
-    // lot summary before the box exists.
+    // The box's slaughter lots for its job, shown in the lot summary before the box exists; the
+    // list starts empty for the next box (LotesAbate.cpp).
     std::shared_ptr<std::vector<labels::TLoteAbate>> ListaLotesAbateCaixa();
-    // Lots, slaughter lots and pallets.
+    // The lot button (Lotes.cpp).
     void B_LoteClick();
-    void ConfiguraPainelLoteAbate();
-    void PreparaLotesAbateOP(double idTabelaPcp);
-    void PreencheLotesAbate();
-    void b_confirmaLoteClick();
-    void moveGradeLoteAbate(int tecla);
-    void focaLoteAbate();
-    void Q_ResumoAfterScroll();
-    void habilitarPallet(bool habilita);
-    // Closes the pallet and prints its label (also the reprint of a reversal on a finished pallet).
-    void ConcluirPallet(double idPallet);
-    void ImprimeEtiquetaPallet(double idPallet);
-    void b_palletClick();
-    void b_reabrirpalletClick();
-    void btnEtqPalletClick();
     // Pre-labels, scanners and the internal-label conference.
     void btnLerPreEtiquetaClick();
     void BuscaProdutoPorEAN(const QString& codigo);
@@ -542,6 +581,7 @@ private:
     void preparaConsultasProdutos();
     void preparaConsultasDetalhes();
     void preparaConsultasLotes();
+    void preparaConsultasPallets();
 
     class Observador;
     std::shared_ptr<Observador> observador_;

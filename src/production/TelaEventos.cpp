@@ -328,8 +328,15 @@ bool TF_ImpressaoEtiquetas::FormKeyDown(QKeyEvent* event)
         pressiona(b_parar);
         return true;
     }
-    if ((key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) && campoLoteAbate) {
+    if ((key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Return ||
+         key == Qt::Key_Enter) &&
+        campoLoteAbate) {
         moveGradeLoteAbate(key);
+        return true;
+    }
+    if (key == Qt::Key_Delete && (event->modifiers() & Qt::ControlModifier) && campoLoteAbate) {
+        if (DBCtrlGrid3->currentRow() >= 0) DBCtrlGrid3->removeRow(DBCtrlGrid3->currentRow());
+        somaPecasLotesAbate();
         return true;
     }
     if (key == Qt::Key_F3) {

@@ -179,6 +179,7 @@ TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas(login::TF_ImpressaoEtiquetasLogin& 
     preparaConsultasProdutos();
     preparaConsultasDetalhes();
     preparaConsultasLotes();
+    preparaConsultasPallets();
     ligaEventos();
     criado_ = true;
     retranslate();

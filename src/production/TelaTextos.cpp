@@ -49,6 +49,7 @@ void TF_ImpressaoEtiquetas::retranslate()
     texto(this, "lblTituloProgramado", tr("Programado"));
     texto(this, "lblTituloProduzido", tr("Produzido"));
     texto(this, "lblTituloSaldo", tr("Saldo"));
+    texto(this, "lblTituloPallet", tr("Pallet"));
     botao(b_pallet, tr("<F4>Encerrar"));
     botao(b_reabrirpallet, tr("<F6> Reabrir 9999999"));
 

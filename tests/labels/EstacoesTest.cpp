@@ -116,3 +116,41 @@ TEST_F(EstacoesTest, ASinkStartedAgainOnTheSameFolderKeepsEarlierJobs)
 }
 
 }  // namespace
+
+// Two stations fill one order item's pallet of three boxes, each box confirmed on the pallet the
+// stations saw first and never refreshed: the server records each box on that pallet while it
+// has room and on the item's next pallet after, one pallet with room at a time. No pallet holds
+// more than its three boxes, however the two processes interleave.
+TEST(EstacoesPalletTest, TwoStationsFillingOneItemNeverOverfillAPalletNorOpenTwo)
+{
+    test::TestDatabase database;
+    test::cadastraEstacoes(*database.superuser(), 2);
+    auto su = database.superuser();
+    su->run("UPDATE zelor_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1, quantidade_produzida_pallet = 3,"
+            " unidade_produzida_pallet = 'C', pallet_distinto = 0 WHERE id_item_tabela_pcp = 10001");
+    const std::string primeiro =
+        su->execute("SELECT zelor_pcp.pkg_pallet_cria_pallet(1, 1, 10001, 'ESTACAO01', 0)", {}).value(0, 0).toString();
+    QTemporaryDir trabalhos;
+    test::SumidouroProcesso sink{ZELOR_TOOLS_DIR, trabalhos.path()};
+
+    const auto r = test::rodaEstacoes(ZELOR_TOOLS_DIR, database.conninfo("OPERADOR1", "senha1"), 2, 10, sink.impressora(),
+                                      {"--pallet", QString::fromStdString(primeiro)});
+    EXPECT_TRUE(r.falhas.empty()) << r.falhas.front();
+    ASSERT_EQ(r.numeros.size(), 20u);
+
+    const db::Result porPallet = su->execute(
+        "SELECT coalesce(le.id_pallet::text, 'nenhum'), count(*) FROM zelor_pcp.lote_entrada le"
+        " GROUP BY le.id_pallet ORDER BY le.id_pallet", {});
+    int caixas = 0;
+    for (int i = 0; i < porPallet.rowCount(); ++i) {
+        EXPECT_NE(porPallet.value(i, 0).toString(), "nenhum") << "a box without its pallet";
+        EXPECT_LE(porPallet.value(i, 1).toInteger().value_or(0), 3) << "pallet " << porPallet.value(i, 0).toString() << " overfilled";
+        caixas += static_cast<int>(porPallet.value(i, 1).toInteger().value_or(0));
+    }
+    EXPECT_EQ(caixas, 20);
+    EXPECT_EQ(porPallet.rowCount(), 7) << "20 boxes fill six pallets of three and start a seventh";
+    EXPECT_EQ(su->execute("SELECT count(*) FROM zelor_pcp.pallet WHERE id_item_tabela_pcp = 10001 AND situacao = 'I'"
+                          " AND zelor_pcp.pkg_pallet_tem_espaco(id_pallet)", {}).value(0, 0).toInteger().value_or(-1),
+              1)
+        << "one pallet with room at a time";
+}

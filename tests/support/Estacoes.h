@@ -92,7 +92,7 @@ struct ResultadoEstacoes {
 
 // Runs `quantas` station-load processes at once, each weighing `caixas` boxes.
 inline ResultadoEstacoes rodaEstacoes(const QString& pastaFerramentas, const std::string& conninfo, int quantas, int caixas,
-                                      const QString& impressora)
+                                      const QString& impressora, const QStringList& outros = {})
 {
     std::vector<std::unique_ptr<QProcess>> processos;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -101,8 +101,8 @@ inline ResultadoEstacoes rodaEstacoes(const QString& pastaFerramentas, const std
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(ambiente);
         p->start(ferramenta(pastaFerramentas, "station-load"),
-                 {"--estacao", QString("ESTACAO%1").arg(i, 2, 10, QChar('0')), "--caixas", QString::number(caixas), "--impressora",
-                  impressora});
+                 QStringList{"--estacao", QString("ESTACAO%1").arg(i, 2, 10, QChar('0')), "--caixas", QString::number(caixas), "--impressora",
+                  impressora} + outros);
         processos.push_back(std::move(p));
     }
     ResultadoEstacoes r;

@@ -50,7 +50,9 @@ int main(int argc, char** argv)
          " 64   argumento inválido"},
         {{"estacao", "Nome da estação (cadastrada em zelor_pcp.parametro_balanca).", "nome", "ESTACAO01"},
          {"caixas", "Número de caixas a pesar, de 1 a 1000000.", "n", "1"},
-         {"impressora", "Destino das etiquetas (obrigatório).", "destino"}});
+         {"impressora", "Destino das etiquetas (obrigatório).", "destino"},
+         {"pallet", "Pallet em que as caixas são confirmadas (0: nenhum); o servidor põe cada caixa nele enquanto há saldo,\n"
+                    "senão no pallet seguinte do item.", "id", "0"}});
     QStringList argumentos;
     for (int i = 0; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
     if (const auto saida = linha.analisa(argumentos)) return *saida;
@@ -61,6 +63,8 @@ int main(int argc, char** argv)
     const std::string estacao = linha.value("estacao").toStdString();
     const int caixas = static_cast<int>(*numeroCaixas);
     const std::string impressora = linha.value("impressora").toStdString();
+    const auto pallet = linha.inteiro("pallet", 0, 999999999);
+    if (!pallet) return zelor::cli::kSaidaArgumentos;
 
     QCoreApplication app(argc, argv);
     zelor::registro::inicia("station-load");
@@ -105,7 +109,9 @@ int main(int argc, char** argv)
 
     int falhas = 0;
     for (int i = 1; i <= caixas; ++i) {
-        auto run = labels::TGeraEtiquetaTesteira::CriarEtq(test::caixaDemonstracao("", estacao, impressora));
+        labels::TEtiqueta caixa = test::caixaDemonstracao("", estacao, impressora);
+        if (*pallet > 0) caixa.idPallet = db::Variant(static_cast<double>(*pallet));
+        auto run = labels::TGeraEtiquetaTesteira::CriarEtq(std::move(caixa));
         while (!run->processoTerminado()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QThread::msleep(1);

@@ -1,0 +1,306 @@
+// Pallet assembly on the production screen: the item's open pallet with its programmed, produced
+// and remaining quantity, the pallet closed and labelled once when its balance is used up (after
+// the box that used it up, or before the next box when another station filled it), the operator
+// ending and reopening pallets, and the server's per-item serialisation of pallet creation.
+#include "production/TelaProducao.h"
+
+#include "core/FormatSettings.h"
+#include "labels/GeradorEtiquetas.h"
+#include "support/CaixaDemonstracao.h"
+#include "support/ImpressoraRede.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using namespace zelor;
+using test::TelaProducaoTest;
+using test::waitUntil;
+
+class PalletsTest : public TelaProducaoTest {
+protected:
+    void TearDown() override
+    {
+        labels::TerminaExecucoes();
+        TelaProducaoTest::TearDown();
+    }
+
+    // Item 10001 (picanha, order 1001) palletised with a pallet layout of its own; the screen on
+    // line 1 with the product, its labels going to the test's printer.
+    Tela& abreComPallet(const std::string& programado = "2", const std::string& unidade = "C", int distinto = 0)
+    {
+        sql("INSERT INTO zelor_ven.layout_exp (id_layout_exp, codigo_empresa, descricao, tipo, ativo, novo_layout, id_idioma,"
+            " sql, layout_etiqueta) VALUES (90, 1, 'Pallet', 'P', 1, 1, 1,"
+            " 'SELECT p.id_pallet AS \"ID_PALLET\", count(le.id_lote_entrada) AS \"CAIXAS\" FROM zelor_pcp.pallet p"
+            " LEFT JOIN zelor_pcp.lote_entrada le ON le.id_pallet = p.id_pallet WHERE p.id_pallet = :ID_PALLET"
+            " GROUP BY p.id_pallet', '^XA^FO30,30^A0N,40,40^FDPallet: <<ID_PALLET>> caixas <<CAIXAS>>^FS^XZ');"
+            "UPDATE zelor_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1, id_layout_etiqueta_pallet = 90,"
+            " quantidade_produzida_pallet = " + programado + ", unidade_produzida_pallet = '" + unidade +
+            "', pallet_distinto = " + std::to_string(distinto) + " WHERE id_item_tabela_pcp = 10001");
+        auto& t = abre();
+        login->ComboBox1->setEditText(impressora.endereco().prepend("tcp://"));
+        produz("1001");
+        return t;
+    }
+
+    void caixa(double liquido = 18.350)
+    {
+        tela->AdrockSpinEdit1->setValue(5);
+        tela->lblPesoBruto->setText(QString::fromStdString(FormatFloat("###0.000", liquido + tela->estado.p_tara)));
+        tela->lblPesoLiq->setText(QString::fromStdString(FormatFloat("###0.000", liquido)));
+        tela->BitBtn3->setEnabled(true);
+        ui::guarded([&] { tela->BitBtn31Click(); });
+    }
+    // Waits for every run started so far (boxes and pallet labels).
+    void esperaExecucoes()
+    {
+        const auto run = tela->estado.v_gera_etiqueta;
+        ASSERT_TRUE(!run || waitUntil([&] { return run->processoTerminado(); }, 30000));
+        // A pallet label run started by the box's own refresh prints after it.
+        waitUntil([] { return false; }, 300);
+    }
+
+    std::string situacao(const std::string& pallet) { return valor("SELECT situacao FROM zelor_pcp.pallet WHERE id_pallet = " + pallet); }
+    std::string palletAberto()
+    {
+        return valor("SELECT string_agg(id_pallet::text, ',' ORDER BY id_pallet) FROM zelor_pcp.pallet WHERE situacao = 'I'");
+    }
+    std::string palletDaUltimaCaixa()
+    {
+        return valor("SELECT id_pallet FROM zelor_pcp.lote_entrada ORDER BY id_lote_entrada DESC LIMIT 1");
+    }
+    // How many labels of that pallet reached the printer.
+    int etiquetasPallet(const std::string& pallet)
+    {
+        return static_cast<int>(impressora.recebido.count(QByteArray("Pallet: ") + QByteArray::fromStdString(pallet) + " "));
+    }
+    static std::string id(double v) { return FormatFloat("0", v); }
+    std::vector<std::string> mensagens()
+    {
+        std::vector<std::string> out;
+        for (const auto& p : prompts.prompts())
+            if (p.kind == Kind::Standard) out.push_back(p.text);
+        return out;
+    }
+
+    test::ImpressoraRede impressora;
+};
+
+// The box that uses up the balance closes its pallet and prints the pallet's label once; the
+// panel then shows a new pallet with nothing produced and the whole quantity to go, and the next
+// box goes on it. The pallet is labelled once although the next confirmation looks at it again.
+TEST_F(PalletsTest, TheBoxThatUsesUpTheBalanceClosesAndLabelsThePalletOnce)
+{
+    auto& t = abreComPallet("2");
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    ASSERT_FALSE(t.PnlPallet->isHidden());
+    const std::string primeiro = palletAberto();
+    ASSERT_FALSE(primeiro.empty());
+    EXPECT_EQ(id(t.estado.nId_Pallet), primeiro);
+    EXPECT_EQ(t.lb_Pallet->text().toStdString(), primeiro);
+    EXPECT_EQ(t.lblPalletProgramado->text(), "2");
+    EXPECT_EQ(t.lb_UndProgramado->text(), "Cx");
+    EXPECT_EQ(t.lblPalletSaldo->text(), "2");
+
+    caixa();
+    esperaExecucoes();
+    EXPECT_EQ(palletDaUltimaCaixa(), primeiro);
+    EXPECT_EQ(t.lblPalletProduzido->text(), "1");
+    EXPECT_EQ(t.lblPalletSaldo->text(), "1");
+    EXPECT_EQ(situacao(primeiro), "I");
+
+    caixa();
+    esperaExecucoes();
+    EXPECT_EQ(situacao(primeiro), "C");
+    ASSERT_TRUE(waitUntil([&] { return etiquetasPallet(primeiro) >= 1; }, 10000)) << impressora.recebido.toStdString();
+    EXPECT_NE(impressora.recebido.indexOf(QByteArray::fromStdString("Pallet: " + primeiro + " caixas 2")), -1);
+    const std::string segundo = palletAberto();
+    ASSERT_FALSE(segundo.empty());
+    EXPECT_NE(segundo, primeiro);
+    EXPECT_EQ(id(t.estado.nId_Pallet), segundo);
+    EXPECT_EQ(t.lb_Pallet->text().toStdString(), segundo);
+    EXPECT_EQ(t.lblPalletProduzido->text(), "0");
+    EXPECT_EQ(t.lblPalletSaldo->text(), "2");
+
+    caixa();
+    esperaExecucoes();
+    EXPECT_EQ(palletDaUltimaCaixa(), segundo);
+    EXPECT_EQ(etiquetasPallet(primeiro), 1) << "a full pallet is labelled exactly once";
+    EXPECT_EQ(etiquetasPallet(segundo), 0);
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// A pallet filled while the screen looked elsewhere (here its programmed quantity lowered to what
+// it holds) is closed and labelled by the next confirmation before that box's run starts, and
+// the box goes on the next pallet.
+TEST_F(PalletsTest, APalletFullAtTheNextConfirmationIsClosedAndLabelledBeforeTheBox)
+{
+    auto& t = abreComPallet("2");
+    const std::string primeiro = palletAberto();
+    caixa();
+    esperaExecucoes();
+    ASSERT_EQ(situacao(primeiro), "I");
+    sql("UPDATE zelor_pcp.item_tabela_pcp SET quantidade_produzida_pallet = 1 WHERE id_item_tabela_pcp = 10001");
+
+    caixa();
+    // Closed within the confirmation, before the box's run records anything.
+    EXPECT_EQ(situacao(primeiro), "C");
+    const std::string segundo = id(t.estado.nId_Pallet);
+    EXPECT_NE(segundo, primeiro);
+    esperaExecucoes();
+    EXPECT_EQ(palletDaUltimaCaixa(), segundo);
+    ASSERT_TRUE(waitUntil([&] { return etiquetasPallet(primeiro) >= 1; }, 10000));
+    EXPECT_EQ(etiquetasPallet(primeiro), 1);
+}
+
+// Quantities in boxes are whole numbers; in kilograms three decimals with thousands separators.
+TEST_F(PalletsTest, APalletInKilogramsShowsThreeDecimalsWithThousandsSeparators)
+{
+    auto& t = abreComPallet("1234.5", "K");
+    const FormatSettings& f = formatoModulo();
+    EXPECT_EQ(t.lb_UndSaldo->text(), "Kg");
+    EXPECT_EQ(t.lblPalletProgramado->text().toStdString(),
+              std::string("1") + f.thousandSeparator + "234" + f.decimalSeparator + "500");
+    caixa(18.350);
+    esperaExecucoes();
+    EXPECT_EQ(t.lblPalletProduzido->text().toStdString(), std::string("18") + f.decimalSeparator + "350");
+    EXPECT_EQ(t.lblPalletSaldo->text().toStdString(),
+              std::string("1") + f.thousandSeparator + "216" + f.decimalSeparator + "150");
+}
+
+// F4 on an empty pallet is refused; with a box on it the operator's Yes closes it, prints its
+// label and opens the next one.
+TEST_F(PalletsTest, TheOperatorEndsAPalletOnlyOnceItHoldsABox)
+{
+    auto& t = abreComPallet("10");
+    const std::string primeiro = palletAberto();
+    prompts.clear();
+    ui::guarded([&] { t.b_palletClick(); });
+    ASSERT_EQ(mensagens().size(), 1u);
+    EXPECT_EQ(mensagens()[0], "Atenção! Não é possível encerrar um pallet que ainda não começou a ser produzido!");
+    EXPECT_EQ(situacao(primeiro), "I");
+
+    caixa();
+    esperaExecucoes();
+    prompts.answerQuestion(true);
+    ui::guarded([&] { t.b_palletClick(); });
+    EXPECT_EQ(situacao(primeiro), "C");
+    const std::string segundo = palletAberto();
+    EXPECT_EQ(id(t.estado.nId_Pallet), segundo);
+    ASSERT_TRUE(waitUntil([&] { return etiquetasPallet(primeiro) == 1; }, 10000));
+    // The new pallet is empty: the closed one is offered for reopening.
+    EXPECT_FALSE(t.b_reabrirpallet->isHidden());
+    EXPECT_EQ(t.b_reabrirpallet->text().toStdString(), "<F6> Reabrir " + primeiro);
+}
+
+// Reopening discards the empty current pallet and takes the previous one back; the discarded
+// pallet is never offered again as the previous one.
+TEST_F(PalletsTest, ReopeningDiscardsTheEmptyPalletWhichIsNeverOfferedAgain)
+{
+    auto& t = abreComPallet("10");
+    const std::string primeiro = palletAberto();
+    caixa();
+    esperaExecucoes();
+    prompts.answerQuestion(true);
+    ui::guarded([&] { t.b_palletClick(); });
+    const std::string segundo = palletAberto();
+
+    prompts.answerQuestion(true);
+    ui::guarded([&] { t.b_reabrirpalletClick(); });
+    EXPECT_EQ(situacao(segundo), "E");
+    EXPECT_EQ(situacao(primeiro), "I");
+    EXPECT_EQ(id(t.estado.nId_Pallet), primeiro);
+    EXPECT_EQ(t.lb_Pallet->text().toStdString(), primeiro);
+    EXPECT_EQ(t.lblPalletProduzido->text(), "1");
+
+    prompts.answerQuestion(true);
+    ui::guarded([&] { t.b_palletClick(); });
+    const std::string terceiro = palletAberto();
+    EXPECT_NE(terceiro, segundo);
+    EXPECT_EQ(t.b_reabrirpallet->text().toStdString(), "<F6> Reabrir " + primeiro);
+    EXPECT_EQ(t.estado.nId_PalletAnterior, std::stod(primeiro));
+}
+
+// A box that reached the current pallet after the panel last showed it empty (from another run
+// or terminal) keeps the pallet: the reopen is refused with a message, nothing changes, and the
+// panel shows the box.
+TEST_F(PalletsTest, ReopenIsRefusedWhenABoxReachedTheCurrentPalletMeanwhile)
+{
+    auto& t = abreComPallet("10");
+    const std::string primeiro = palletAberto();
+    caixa();
+    esperaExecucoes();
+    prompts.answerQuestion(true);
+    ui::guarded([&] { t.b_palletClick(); });
+    const std::string segundo = palletAberto();
+    ASSERT_FALSE(t.b_reabrirpallet->isHidden());
+
+    // Another run records a box on the new pallet; the screen hears nothing of it.
+    labels::TEtiqueta outra = test::caixaDemonstracao("", "ESTACAO01", impressora.destino());
+    outra.idPallet = db::Variant(std::stod(segundo));
+    const auto run = labels::TGeraEtiquetaTesteira::CriarEtq(std::move(outra));
+    ASSERT_TRUE(waitUntil([&] { return run->processoTerminado(); }, 30000));
+    ASSERT_EQ(palletDaUltimaCaixa(), segundo);
+
+    prompts.clear();
+    prompts.answerQuestion(true);
+    ui::guarded([&] { t.b_reabrirpalletClick(); });
+    EXPECT_EQ(situacao(segundo), "I") << "a pallet holding a box was discarded";
+    EXPECT_EQ(situacao(primeiro), "C");
+    ASSERT_EQ(mensagens().size(), 1u);
+    EXPECT_EQ(mensagens()[0], "O Pallet " + segundo + " já recebeu caixas e não pode ser descartado!");
+    EXPECT_EQ(id(t.estado.nId_Pallet), segundo);
+    EXPECT_EQ(t.lblPalletProduzido->text(), "1");
+    EXPECT_TRUE(t.b_reabrirpallet->isHidden());
+}
+
+// Each terminal has its own pallet when the item keeps distinct pallets; otherwise all share one.
+TEST_F(PalletsTest, DistinctPalletsPerTerminalOnlyWhenTheItemKeepsThem)
+{
+    for (const int distinto : {1, 0}) {
+        SCOPED_TRACE(distinto);
+        sql("DELETE FROM zelor_pcp.pallet; UPDATE zelor_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1,"
+            " quantidade_produzida_pallet = 10, unidade_produzida_pallet = 'C', pallet_distinto = " + std::to_string(distinto) +
+            " WHERE id_item_tabela_pcp = 10001");
+        const auto pede = [&](const char* terminal) {
+            return valor(std::string("SELECT zelor_pcp.pkg_pallet_cria_pallet(1, 1, 10001, '") + terminal + "', 0)");
+        };
+        const std::string primeira = pede("ESTACAO01");
+        const std::string segunda = pede("ESTACAO02");
+        EXPECT_EQ(pede("ESTACAO01"), primeira);
+        if (distinto == 1) EXPECT_NE(segunda, primeira);
+        else EXPECT_EQ(segunda, primeira);
+    }
+}
+
+// Two stations asking for the item's pallet at the same moment get the same one: the second
+// waits for the first to finish opening it.
+TEST_F(PalletsTest, PalletCreationIsSerialisedPerItemInTheServer)
+{
+    sql("UPDATE zelor_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1, quantidade_produzida_pallet = 10,"
+        " unidade_produzida_pallet = 'C', pallet_distinto = 0 WHERE id_item_tabela_pcp = 10001");
+    auto primeira = database.operatorSession("OPERADOR1", "senha1");
+    auto segunda = database.operatorSession("OPERADOR2", "senha2");
+    const std::string cria = "SELECT zelor_pcp.pkg_pallet_cria_pallet(1, 1, 10001, $1, 0)";
+    primeira->run("BEGIN");
+    const std::string daPrimeira = primeira->execute(cria, {"ESTACAO01"}).value(0, 0).toString();
+    std::atomic<bool> pronta{false};
+    std::string daSegunda;
+    std::thread outra([&] {
+        daSegunda = segunda->execute(cria, {"ESTACAO02"}).value(0, 0).toString();
+        pronta = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(pronta.load()) << "the second station did not wait for the first";
+    primeira->run("COMMIT");
+    outra.join();
+    EXPECT_EQ(daSegunda, daPrimeira);
+    EXPECT_EQ(valor("SELECT count(*) FROM zelor_pcp.pallet"), "1");
+}
+
+}  // namespace
