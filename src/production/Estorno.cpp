@@ -126,6 +126,7 @@ void TF_ImpressaoEtiquetas::atualizaAposEstorno()
 {
     BuscaResumoProducao(QString::fromStdString(U_ZELOR::UsuarioBanco()), ordemSelecionada());
     if (!pnlProcesso->isHidden()) atualizaColunaProdutos();
+    atualizaPallet();
 }
 
 void TF_ImpressaoEtiquetas::B_EstornoClick()

@@ -556,7 +556,8 @@ TEST_F(EstornoTest, WithTheApprovalWorkflowTheReversalIsSentForApproval)
 // A box on a finished pallet with other boxes is reversed only after the operator confirms.
 TEST_F(EstornoTest, ABoxOnAFinishedPalletAsksFirst)
 {
-    sql("UPDATE zelor_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1, id_layout_etiqueta_pallet = 1 WHERE id_tabela_pcp = 1001");
+    criaLayoutPallet();
+    sql("UPDATE zelor_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1, id_layout_etiqueta_pallet = 90 WHERE id_tabela_pcp = 1001");
     abreTela();
     sql("INSERT INTO zelor_pcp.pallet (id_pallet, situacao) VALUES (701, 'F'), (702, 'I')");
     for (const char* n : {"000000777061", "000000777062", "000000777063", "000000777064"}) caixa(n);
@@ -586,7 +587,8 @@ TEST_F(EstornoTest, ABoxOnAFinishedPalletAsksFirst)
 // After Yes the finished pallet's label is printed again.
 TEST_F(EstornoTest, AReversalOnAFinishedPalletPrintsThePalletLabelAgain)
 {
-    sql("UPDATE zelor_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1, id_layout_etiqueta_pallet = 1 WHERE id_tabela_pcp = 1001");
+    criaLayoutPallet();
+    sql("UPDATE zelor_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1, id_layout_etiqueta_pallet = 90 WHERE id_tabela_pcp = 1001");
     abreTela();
     sql("INSERT INTO zelor_pcp.pallet (id_pallet, situacao) VALUES (701, 'F')");
     caixa("000000777065");
@@ -595,8 +597,9 @@ TEST_F(EstornoTest, AReversalOnAFinishedPalletPrintsThePalletLabelAgain)
     prompts.answerQuestion(true);
     estorno("000000777065");
     EXPECT_EQ(campoCaixa("000000777065", "estorno"), "1");
-    // The reversal prints nothing else: a label at the printer is the pallet's.
-    EXPECT_TRUE(waitUntil([&] { return !etiquetas().empty(); }, 10000)) << "no pallet label reached the printer";
+    // The reversal prints nothing else: the label at the printer is the pallet's.
+    ASSERT_TRUE(waitUntil([&] { return !etiquetas().empty(); }, 10000)) << "no pallet label reached the printer";
+    EXPECT_NE(etiquetas().front().find("Pallet: 701 "), std::string::npos) << etiquetas().front();
 }
 
 // The last box of the summary, within the time limit, with the parameters' reason.

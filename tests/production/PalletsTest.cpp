@@ -34,12 +34,8 @@ protected:
     // line 1 with the product, its labels going to the test's printer.
     Tela& abreComPallet(const std::string& programado = "2", const std::string& unidade = "C", int distinto = 0)
     {
-        sql("INSERT INTO zelor_ven.layout_exp (id_layout_exp, codigo_empresa, descricao, tipo, ativo, novo_layout, id_idioma,"
-            " sql, layout_etiqueta) VALUES (90, 1, 'Pallet', 'P', 1, 1, 1,"
-            " 'SELECT p.id_pallet AS \"ID_PALLET\", count(le.id_lote_entrada) AS \"CAIXAS\" FROM zelor_pcp.pallet p"
-            " LEFT JOIN zelor_pcp.lote_entrada le ON le.id_pallet = p.id_pallet WHERE p.id_pallet = :ID_PALLET"
-            " GROUP BY p.id_pallet', '^XA^FO30,30^A0N,40,40^FDPallet: <<ID_PALLET>> caixas <<CAIXAS>>^FS^XZ');"
-            "UPDATE zelor_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1, id_layout_etiqueta_pallet = 90,"
+        criaLayoutPallet();
+        sql("UPDATE zelor_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1, id_layout_etiqueta_pallet = 90,"
             " quantidade_produzida_pallet = " + programado + ", unidade_produzida_pallet = '" + unidade +
             "', pallet_distinto = " + std::to_string(distinto) + " WHERE id_item_tabela_pcp = 10001");
         auto& t = abre();

@@ -84,6 +84,16 @@ protected:
     // Runs SQL as the superuser (fixtures the operator may not write).
     void sql(const std::string& comandos) { database.superuser()->run(comandos); }
 
+    // A pallet layout (id 90) printing the pallet's number and its box count.
+    void criaLayoutPallet()
+    {
+        sql("INSERT INTO zelor_ven.layout_exp (id_layout_exp, codigo_empresa, descricao, tipo, ativo, novo_layout, id_idioma,"
+            " sql, layout_etiqueta) VALUES (90, 1, 'Pallet', 'P', 1, 1, 1,"
+            " 'SELECT p.id_pallet AS \"ID_PALLET\", count(le.id_lote_entrada) AS \"CAIXAS\" FROM zelor_pcp.pallet p"
+            " LEFT JOIN zelor_pcp.lote_entrada le ON le.id_pallet = p.id_pallet WHERE p.id_pallet = :ID_PALLET"
+            " GROUP BY p.id_pallet', '^XA^FO30,30^A0N,40,40^FDPallet: <<ID_PALLET>> caixas <<CAIXAS>>^FS^XZ')");
+    }
+
     std::string valor(const std::string& consulta)
     {
         db::Query q(database.superuser());
