@@ -40,14 +40,6 @@ void TF_ImpressaoEtiquetas::b_reabrirpalletClick() {}
 void TF_ImpressaoEtiquetas::btnEtqPalletClick() {}
 bool TF_ImpressaoEtiquetas::atualizaPallet() { return true; }
 
-// ---- Pre-labels, scanners and the internal-label conference.
-void TF_ImpressaoEtiquetas::btnLerPreEtiquetaClick() {}
-void TF_ImpressaoEtiquetas::BuscaProdutoPorEAN(const QString&) {}
-// The burst timer at least stops, so that it never fires again and again.
-void TF_ImpressaoEtiquetas::TimerLeitorUSBTimer() { TimerLeitorUSB->stop(); }
-void TF_ImpressaoEtiquetas::AbrePortaLeitorTela() {}
-bool TF_ImpressaoEtiquetas::ConfereEtiquetasInternas(bool) { return false; }
-
 // ---- Production stops, quantity labels, the production balance and graphic packages.
 void TF_ImpressaoEtiquetas::iniciaControleParadas() {}
 void TF_ImpressaoEtiquetas::paradaAtualizaLinha() {}

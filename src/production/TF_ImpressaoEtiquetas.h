@@ -36,6 +36,8 @@ class TNumEdit;
 
 namespace zelor::production {
 
+class TF_LeituraPreEtiqueta;
+
 // Sort of the products column; the names are the tags of the ordering blocks of its query.
 enum class TOrdemProdutosProcesso { DESCRICAO = 0, CODIGO_PRODUTO = 1, MAIS_PRODUZIDO = 2 };
 
@@ -429,12 +431,18 @@ public:
     void b_palletClick();
     void b_reabrirpalletClick();
     void btnEtqPalletClick();
-    // Pre-labels, scanners and the internal-label conference.
+    // Pre-labels, scanners and the internal-label conference (LeitorCodigo.cpp,
+    // PreEtiquetas.cpp, ConferenciaEtiquetas.cpp).
     void btnLerPreEtiquetaClick();
     void BuscaProdutoPorEAN(const QString& codigo);
     void TimerLeitorUSBTimer();
+    // Opens the serial scanner of the workstation (nothing for a keyboard-type scanner).
     void AbrePortaLeitorTela();
+    void DataPacketLeitorPacket(const QByteArray& pacote);
+    void RoteiaLeituraScanner();
     bool ConfereEtiquetasInternas(bool forcar);
+    // The pre-label reading on screen, which takes the serial scanner's packets while it shows.
+    TF_LeituraPreEtiqueta* leituraPreEtiqueta = nullptr;
     // Stops, quantity labels, production balance and graphic packages.
     void iniciaControleParadas();
     void paradaAtualizaLinha();
