@@ -3,6 +3,7 @@
 // freed again when the box's label could not be printed.
 #include "production/LeitorTela.h"
 
+#include "devices/PortasDispositivos.h"
 #include "production/TF_ImpressaoEtiquetaConferencia.h"
 
 #include <QComboBox>
@@ -196,6 +197,37 @@ TEST_F(ConferenciaEtiquetasTest, TheLabelsGoWithTheRecordedBoxAndAreFreedWhenIts
     EXPECT_EQ(valor("SELECT count(*) FROM zelor_pcp.lote_entrada"), "1") << "the second box was cancelled";
     for (int n : {4, 5}) EXPECT_EQ(caixaDaEtiqueta(n), "livre") << n;
     EXPECT_EQ(caixaDaEtiqueta(1), caixa);
+}
+
+}  // namespace
+
+namespace {
+
+// With a serial scanner the conference takes the port for its scans (a QR code's label code after
+// "="), and the screen has its scanner back afterwards.
+TEST_F(ConferenciaEtiquetasTest, ASerialScannerReadsIntoTheConferenceAndReturnsToTheScreen)
+{
+    test::SimuladorLeitor leitor(pasta.path());
+    leitorSerial(leitor.endereco);
+    auto& t = abreEmbalagem();
+    ui::guarded([&] { t.B_ProducaoClick(); });
+    ASSERT_TRUE(t.ComPortLeitor && t.ComPortLeitor->conectado());
+    bool somenteLeitura = false;
+    produzComConferencia("1014", [&](Conferencia& d) {
+        somenteLeitura = d.edtCodBarManual->isReadOnly();
+        // One scan after the other, as an operator scans (each code clears what the port holds).
+        leitor.le(interna(5));
+        waitUntil([&] { return tela->qEtq.size() == 1; });
+        leitor.le("HTTPS://RASTREIO.EXEMPLO/E?C=" + interna(6) + "&L=1");
+        waitUntil([&] { return tela->qEtq.size() == 2; });
+        d.SpeedButton2->click();
+    });
+    EXPECT_TRUE(somenteLeitura) << "the serial scanner fills the field";
+    ASSERT_EQ(t.estado.etiquetaInterna.size(), 2u);
+    EXPECT_EQ(t.estado.etiquetaInterna[1].CODIGO_BARRA, interna(6));
+    EXPECT_EQ(t.AdrockSpinEdit1->value(), 2);
+    EXPECT_TRUE(t.ComPortLeitor && t.ComPortLeitor->conectado()) << "the screen's scanner works again";
+    EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
 }  // namespace

@@ -167,3 +167,32 @@ TEST_F(PreEtiquetaTest, TheReadingOpensAgainAfterEachLabelWhereTheLineSaysSo)
 }
 
 }  // namespace
+
+namespace {
+
+// A line that names pre-labels by an alphanumeric id (positions 12-18 of the reading) finds the
+// pre-label by it; a line that lets a pre-label choose its order switches the screen to that
+// order and locks the choice, where another line refuses it.
+TEST_F(PreEtiquetaTest, LineSettingsFindThePreLabelByItsIdAndLetItChooseItsOrder)
+{
+    sql("UPDATE zelor_pcp.linha_producao SET pre_etiqueta_idalfanumerico = 1, pre_etiqueta_id_tabela_pcp = 1"
+        " WHERE id_linha_producao = 1");
+    sql("INSERT INTO zelor_pcp.pre_etiqueta (id_pre_etiqueta, id_linha_producao, id_tabela_pcp, sequencial_produto, pecas)"
+        " VALUES (5201, 2, 1003, 1, 12)");
+    auto& t = abreComLeitor();
+    ASSERT_TRUE(lePreEtiqueta("000000000" "00PC00003 " "000" "09").empty()) << prompts.texts(Kind::Standard).front();
+    EXPECT_EQ(t.estado.vPreEtiquetasID, 5003);
+    EXPECT_EQ(t.Edit2->text(), "1001");
+    EXPECT_EQ(t.AdrockSpinEdit1->value(), 9) << "the pieces of the reading";
+    EXPECT_EQ(t.ordemSelecionada(), 1001);
+
+    t.estado.pesagemAtiva = true;
+    ASSERT_TRUE(lePreEtiqueta(preEtiqueta(1001, 5201)).empty()) << prompts.texts(Kind::Standard).front();
+    EXPECT_EQ(t.estado.vPreEtiquetasID, 5201);
+    EXPECT_EQ(t.ordemSelecionada(), 1003) << "the pre-label's order";
+    EXPECT_EQ(t.estado.id_item_tabela_pcp_new, "20001");
+    EXPECT_FALSE(t.cmbPrioridadeOP->isEnabled());
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
