@@ -1074,6 +1074,72 @@ If the boxes were shipped, use the reprint.</translation>
     <message>
         <source>Produto</source>
         <translation>Product</translation>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>A leitura da Pré-Etiqueta não foi realizada.</source>
+        <translation>The pre-label has not been read.</translation>
+    </message>
+    <message>
+        <source>A leitura da etiqueta de quantidade de peças não foi realizada.</source>
+        <translation>The piece-count label has not been read.</translation>
+    </message>
+    <message>
+        <source>A quantidade de peças não pode ser zero.</source>
+        <translation>The number of pieces cannot be zero.</translation>
+    </message>
+    <message>
+        <source>Atenção! Pesagem não esta ativa! </source>
+        <translation>Attention! Weighing is not active! </translation>
+    </message>
+    <message>
+        <source>Cancela&amp;r</source>
+        <translation>Cance&amp;l</translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido, deverá possuir 22 posições!</source>
+        <translation>Invalid barcode, it must have 22 positions!</translation>
+    </message>
+    <message>
+        <source>ERROR_0004: Código não gerado no encaixotamento (Caixa não existe)</source>
+        <translation>ERROR_0004: Code not generated at boxing (Box does not exist)</translation>
+    </message>
+    <message>
+        <source>ERROR_0005: Código com etiqueta de caixa gerada (Caixa já utilizada)</source>
+        <translation>ERROR_0005: Code with a box label already generated (Box already used)</translation>
+    </message>
+    <message>
+        <source>Etiqueta Interna não encontrada!</source>
+        <translation>Internal label not found!</translation>
+    </message>
+    <message>
+        <source>Etiqueta Lida não pertence a ordem de Produção Selecionada !</source>
+        <translation>The label read does not belong to the selected production order !</translation>
+    </message>
+    <message>
+        <source>Etiqueta interna já foi lida já na montagem da caixa ( %1)!</source>
+        <translation>The internal label was already read when box ( %1) was assembled!</translation>
+    </message>
+    <message>
+        <source>Etiqueta já Lida!</source>
+        <translation>Label already read!</translation>
+    </message>
+    <message>
+        <source>Leitura de Pré-Etiqueta</source>
+        <translation>Pre-Label Reading</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Essa etiqueta ainda não foi apontada no Controle de Coleta de Amostra!</source>
+        <translation>Operation not allowed! This label has not yet been recorded in the Sample Collection Control!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Pré Etiqueta pertente a OP </source>
+        <translation>Operation not allowed! The pre-label belongs to production order </translation>
+    </message>
+    <message>
+        <source>Produto não localizado. Verifique o código GTIN-13 informado.</source>
+        <translation>Product not found. Check the GTIN-13 code entered.</translation>
     </message>
     <message>
         <source>Pré-Etiqueta</source>
@@ -1436,6 +1502,32 @@ Wait for it to finish</translation>
     <message>
         <source>O Pallet %1 já recebeu caixas e não pode ser descartado!</source>
         <translation>Pallet %1 already holds boxes and cannot be discarded!</translation>
+        <source>Quantidade Peças</source>
+        <translation>Number of Pieces</translation>
+    </message>
+    <message>
+        <source>&amp;ESC - Cancela</source>
+        <translation>&amp;ESC - Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;F5 - OK</source>
+        <translation>&amp;F5 - OK</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Etiqueta </source>
+        <translation>Label </translation>
+    </message>
+    <message>
+        <source>Etiquetas Lidas</source>
+        <translation>Labels Read</translation>
+    </message>
+    <message>
+        <source>Lidas</source>
+        <translation>Read</translation>
     </message>
     <message>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>

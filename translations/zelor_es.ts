@@ -1436,6 +1436,100 @@ Aguarde la finalización</translation>
     <message>
         <source>O Pallet %1 já recebeu caixas e não pode ser descartado!</source>
         <translation>¡El Pallet %1 ya recibió cajas y no puede descartarse!</translation>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>A leitura da Pré-Etiqueta não foi realizada.</source>
+        <translation>No se realizó la lectura de la preetiqueta.</translation>
+    </message>
+    <message>
+        <source>A leitura da etiqueta de quantidade de peças não foi realizada.</source>
+        <translation>No se realizó la lectura de la etiqueta de cantidad de piezas.</translation>
+    </message>
+    <message>
+        <source>A quantidade de peças não pode ser zero.</source>
+        <translation>La cantidad de piezas no puede ser cero.</translation>
+    </message>
+    <message>
+        <source>Atenção! Pesagem não esta ativa! </source>
+        <translation>¡Atención! ¡El pesaje no está activo! </translation>
+    </message>
+    <message>
+        <source>Cancela&amp;r</source>
+        <translation>Cancela&amp;r</translation>
+    </message>
+    <message>
+        <source>Código de Barras Inválido, deverá possuir 22 posições!</source>
+        <translation>¡Código de barras inválido, debe tener 22 posiciones!</translation>
+    </message>
+    <message>
+        <source>ERROR_0004: Código não gerado no encaixotamento (Caixa não existe)</source>
+        <translation>ERROR_0004: Código no generado en el encajonado (La caja no existe)</translation>
+    </message>
+    <message>
+        <source>ERROR_0005: Código com etiqueta de caixa gerada (Caixa já utilizada)</source>
+        <translation>ERROR_0005: Código con etiqueta de caja generada (Caja ya utilizada)</translation>
+    </message>
+    <message>
+        <source>Etiqueta Interna não encontrada!</source>
+        <translation>¡Etiqueta interna no encontrada!</translation>
+    </message>
+    <message>
+        <source>Etiqueta Lida não pertence a ordem de Produção Selecionada !</source>
+        <translation>¡La etiqueta leída no pertenece a la orden de producción seleccionada !</translation>
+    </message>
+    <message>
+        <source>Etiqueta interna já foi lida já na montagem da caixa ( %1)!</source>
+        <translation>¡La etiqueta interna ya fue leída en el armado de la caja ( %1)!</translation>
+    </message>
+    <message>
+        <source>Etiqueta já Lida!</source>
+        <translation>¡Etiqueta ya leída!</translation>
+    </message>
+    <message>
+        <source>Leitura de Pré-Etiqueta</source>
+        <translation>Lectura de Preetiqueta</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Essa etiqueta ainda não foi apontada no Controle de Coleta de Amostra!</source>
+        <translation>¡Operación no permitida! ¡Esta etiqueta aún no fue registrada en el Control de Recolección de Muestras!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Pré Etiqueta pertente a OP </source>
+        <translation>¡Operación no permitida! La preetiqueta pertenece a la OP </translation>
+    </message>
+    <message>
+        <source>Produto não localizado. Verifique o código GTIN-13 informado.</source>
+        <translation>Producto no encontrado. Verifique el código GTIN-13 informado.</translation>
+    </message>
+    <message>
+        <source>Quantidade Peças</source>
+        <translation>Cantidad de Piezas</translation>
+    </message>
+    <message>
+        <source>&amp;ESC - Cancela</source>
+        <translation>&amp;ESC - Cancela</translation>
+    </message>
+    <message>
+        <source>&amp;F5 - OK</source>
+        <translation>&amp;F5 - OK</translation>
+    </message>
+    <message>
+        <source>Código de Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Etiqueta </source>
+        <translation>Etiqueta </translation>
+    </message>
+    <message>
+        <source>Etiquetas Lidas</source>
+        <translation>Etiquetas Leídas</translation>
+    </message>
+    <message>
+        <source>Lidas</source>
+        <translation>Leídas</translation>
     </message>
     <message>
         <source>Erro na Rotina de Pesagem Genérica. Erro:</source>

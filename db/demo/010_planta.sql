@@ -441,4 +441,12 @@ VALUES (2, 1), (2, 4);
 INSERT INTO zelor_pcp.etiqueta_interna (id_etiqueta_interna, codigo_barra, codigo_produto)
 SELECT 900 + n, lpad('20015', 10, '0') || lpad('1014', 8, '0') || lpad(n::text, 4, '0'), 1014 FROM generate_series(1, 6) n;
 
+-- Pre-labels printed at the boxing stage of line 1 for the picanha of order 1001, twelve pieces
+-- each. A scanner reads one as the product (9 digits), the pre-label number (10), three unused
+-- characters and the pieces (2): 000001001 0000005001 000 12. The last one went to the
+-- laboratory as a sample.
+INSERT INTO zelor_pcp.pre_etiqueta (id_pre_etiqueta, id_alfa, id_linha_producao, id_tabela_pcp, sequencial_produto, pecas,
+       amostra)
+SELECT 5000 + n, 'PC' || lpad(n::text, 5, '0'), 1, 1001, 1, 12, CASE WHEN n = 6 THEN 1 ELSE 0 END FROM generate_series(1, 6) n;
+
 COMMIT;

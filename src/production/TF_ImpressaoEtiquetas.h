@@ -40,6 +40,7 @@ class TF_ControleParadaProducao;
 class TF_ImpressaoEtiquetaQuantidade;
 class TF_ImpressaoEtiquetaSaldoProducao;
 class TF_ImpressaoEtiquetasAlteraLote;
+class TF_LeituraPreEtiqueta;
 
 // Sort of the products column; the names are the tags of the ordering blocks of its query.
 enum class TOrdemProdutosProcesso { DESCRICAO = 0, CODIGO_PRODUTO = 1, MAIS_PRODUZIDO = 2 };
@@ -506,8 +507,7 @@ public:
     void fechaEstorno(bool atualizaData);
     void atualizaAposEstorno();
 
-    // ================= Actions filled by other parts of the station (AcoesPendentes.cpp) =======
-    // Until those land each does nothing and lets its caller go on as if there were nothing to do.
+    // ================= Lots, pallets, pre-labels and the label conference ====================
     // Label emission: the steps of a confirmation that lots, pallets and pre-labels carry out.
     // The shelf decision of the next box (Prateleiras.cpp).
     void VerificaPrateleira();
@@ -522,12 +522,18 @@ public:
     std::shared_ptr<std::vector<labels::TLoteAbate>> ListaLotesAbateCaixa();
     // The lot button (Lotes.cpp).
     void B_LoteClick();
-    // Pre-labels, scanners and the internal-label conference.
+    // Pre-labels, scanners and the internal-label conference (LeitorCodigo.cpp,
+    // PreEtiquetas.cpp, ConferenciaEtiquetas.cpp).
     void btnLerPreEtiquetaClick();
     void BuscaProdutoPorEAN(const QString& codigo);
     void TimerLeitorUSBTimer();
+    // Opens the serial scanner of the workstation (nothing for a keyboard-type scanner).
     void AbrePortaLeitorTela();
+    void DataPacketLeitorPacket(const QByteArray& pacote);
+    void RoteiaLeituraScanner();
     bool ConfereEtiquetasInternas(bool forcar);
+    // The pre-label reading on screen, which takes the serial scanner's packets while it shows.
+    TF_LeituraPreEtiqueta* leituraPreEtiqueta = nullptr;
 
     // ---- Run observer (a label job's effects on the screen).
     void inicio(int total) override;

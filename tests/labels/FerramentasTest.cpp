@@ -62,6 +62,7 @@ TEST(FerramentasTest, EveryWrongArgumentOfEveryToolIsNamedWithTheUsageExitCode)
         {"scale-sim", {"--tcp", "0", "--intervalo", "0"}, "--intervalo espera um número inteiro de 1 a 60000"},
         {"scale-sim", {"--tcp", "70000"}, "--tcp espera um número inteiro de 0 a 65535"},
         {"scale-sim", {"--tcp", "0", "--socat", "/tmp/x"}, "informe um (e só um) de --porta, --socat ou --tcp"},
+        {"scale-sim", {"--modelo", "leitor", "--tcp", "0", "--fim", "\\x0"}, "--inicio e --fim aceitam texto com os escapes"},
         {"station-load", {"--caixas", "0", "--impressora", "x"}, "--caixas espera um número inteiro de 1 a 1000000, não \"0\""},
         {"station-load", {"--caixas", "dez", "--impressora", "x"}, "--caixas espera um número inteiro"},
         {"station-load", {"--caixas", "1"}, "informe --impressora"},
@@ -83,7 +84,7 @@ TEST(FerramentasTest, EveryToolAnswersHelpAndVersion)
     };
     const Caso casos[] = {
         {"printer-sink", {"--porta", "--endereco", "127.0.0.1", "Códigos de saída"}},
-        {"scale-sim", {"generica, lider, toledo, libratek, digitron, colchetes, prt1", "estavel:PESO[:VEZES]", "lixo[:VEZES]", "Códigos de saída"}},
+        {"scale-sim", {"generica, lider, toledo, libratek, digitron, colchetes, prt1, leitor", "estavel:PESO[:VEZES]", "lixo[:VEZES]", "Códigos de saída"}},
         {"station-load", {"--estacao", "--caixas", "--impressora", "ZELOR_CONNINFO", "Códigos de saída", "  3   "}},
     };
     for (const Caso& c : casos) {

@@ -205,6 +205,9 @@ TEST_F(EmissaoTest, TheScreensRefusalsStartNoRun)
         TearDown();
         recomeca();
         if (!c.preparo.empty()) sql(c.preparo);
+        // A product that requires internal labels opens their conference: left without any.
+        if (c.preparo.find("exige_etiqueta_interna = 1") != std::string::npos)
+            test::onNextModal([](QWidget* w) { test::pressKey(w, Qt::Key_Escape); });
         auto& t = abreComProduto();
         pesa(18.350);
         if (c.estado) c.estado(t);

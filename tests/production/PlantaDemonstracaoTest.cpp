@@ -38,7 +38,14 @@ TEST_F(PlantaDemonstracaoTest, TheDaysOrderServesTheThreeProcessesOfTheLineWithS
     EXPECT_EQ(t.lblPcTotais->text(), "4") << "four hindquarters weighed in";
     EXPECT_EQ(t.lblPcRestante->text(), "4");
 
+    // The product's label conference opens at once; the operator leaves it for now.
+    bool conferencia = false;
+    test::onNextModal([&](QWidget* w) {
+        conferencia = w->objectName() == "TF_ImpressaoEtiquetaConferencia";
+        test::pressKey(w, Qt::Key_Escape);
+    });
     produz("1014");
+    EXPECT_TRUE(conferencia);
     EXPECT_EQ(t.detalhe("EXIGE_ETIQUETA_INTERNA").toInteger(), 1);
     EXPECT_EQ(t.AdrockSpinEdit1->value(), 1) << "boxes with internal labels count their labels";
     EXPECT_TRUE(t.AdrockSpinEdit1->isReadOnly());

@@ -48,3 +48,15 @@ public:
 };
 
 }  // namespace zelor::test
+
+namespace zelor::test {
+
+// The same tool as a serial barcode scanner on a pseudo-terminal pair in a folder: each scan goes
+// out followed by a carriage return. `endereco` is the station's end.
+class SimuladorLeitor : public SimuladorBalanca {
+public:
+    explicit SimuladorLeitor(const QString& pasta) : SimuladorBalanca({"--modelo", "leitor", "--socat", pasta, "--interativo"}) {}
+    void le(const QString& codigo) { comando("le " + codigo.toUtf8()); }
+};
+
+}  // namespace zelor::test

@@ -8,6 +8,10 @@
 //             [--roteiro "zero:3,oscila:12.345:5,estavel:12.345:10,lixo:2"] [--intervalo MS]
 //             [--repete] [--comando CODIGO] [--interativo]
 //
+// --modelo leitor plays a barcode scanner instead: it sends nothing by itself, and each
+// interactive command "le TEXTO" sends TEXTO between the --inicio and --fim strings (C escapes
+// \r \n \t \xNN; --fim is a carriage return unless told).
+//
 // --socat starts a pseudo-terminal pair: PASTA/balanca is the scale's end, PASTA/estacao the
 // station's. --tcp 0 takes a free port. The line "pronto <endereço>" on standard output says
 // where the station connects. A script step is kind:weight:count (zero and lixo take only a
@@ -112,6 +116,37 @@ QByteArray lixo(const QString& modelo, int n)
     return q;
 }
 
+// A string option with C escapes: \r, \n, \t, \\ and \xNN.
+std::optional<QByteArray> leEscapes(const QString& texto)
+{
+    const QByteArray t = texto.toUtf8();
+    QByteArray out;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] != '\\') {
+            out += t[i];
+            continue;
+        }
+        if (++i >= t.size()) return std::nullopt;
+        switch (t[i]) {
+        case 'r': out += '\r'; break;
+        case 'n': out += '\n'; break;
+        case 't': out += '\t'; break;
+        case '\\': out += '\\'; break;
+        case 'x': {
+            const QByteArray hex = t.mid(i + 1, 2);
+            bool ok = false;
+            const int c = hex.toInt(&ok, 16);
+            if (!ok || hex.size() != 2) return std::nullopt;
+            out += static_cast<char>(c);
+            i += 2;
+            break;
+        }
+        default: return std::nullopt;
+        }
+    }
+    return out;
+}
+
 class Simulador : public QObject {
 public:
     Simulador(QString modelo, std::vector<Passo> roteiro, bool repete, char comando)
@@ -133,7 +168,7 @@ public:
 
     void passo()
     {
-        if (modelo_ == "prt1") return;  // answers only when asked
+        if (modelo_ == "prt1" || modelo_ == "leitor") return;  // answers only when asked, or scans on command
         if (roteiro_.empty()) {
             envia(atual());
             return;
@@ -169,6 +204,14 @@ public:
     {
         const QStringList p = linha.trimmed().split(' ', Qt::SkipEmptyParts);
         const QString c = p.value(0);
+        if (modelo_ == "leitor") {
+            // "le TEXTO": one scan, everything after "le " as it was typed.
+            const QString texto = linha.trimmed().mid(2).trimmed();
+            if (c == "le" && !texto.isEmpty()) envia(inicioLeitor + texto.toUtf8() + fimLeitor);
+            else if (c == "sair") QCoreApplication::quit();
+            else if (!c.isEmpty()) std::fprintf(stderr, "scale-sim: comando do leitor desconhecido: %s (le TEXTO, sair)\n", qPrintable(c));
+            return;
+        }
         if (c == "peso") {
             const auto peso = zelor::cli::leDecimal(p.value(1));
             if (peso && *peso >= 0 && *peso <= 99999) peso_ = *peso;
@@ -183,6 +226,8 @@ public:
 
     std::unique_ptr<QSerialPort> serial_;
     std::vector<QTcpSocket*> clientes_;
+    QByteArray inicioLeitor;
+    QByteArray fimLeitor = "\r";
 
 private:
     QString modelo_;
@@ -200,7 +245,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    const QStringList modelos{"generica", "lider", "toledo", "libratek", "digitron", "colchetes", "prt1"};
+    const QStringList modelos{"generica", "lider", "toledo", "libratek", "digitron", "colchetes", "prt1", "leitor"};
     zelor::cli::LinhaComando linha(
         {"scale-sim", "--modelo MODELO (--porta DISPOSITIVO | --socat PASTA | --tcp PORTA) [--roteiro TEXTO] [opções]",
          "Uma balança para testes e demonstração: fala os quadros do modelo por um terminal serial (ou um par de\n"
@@ -208,6 +253,8 @@ int main(int argc, char** argv)
          "comandos digitados. Escreve \"pronto ENDEREÇO\" quando a estação pode conectar.\n"
          "\n"
          "Modelos: " + modelos.join(", ") + " (prt1 só responde quando recebe o caractere de --comando).\n"
+         "O modelo leitor é um leitor de código de barras: com --interativo, \"le TEXTO\" envia TEXTO entre\n"
+         "--inicio e --fim (escapes \\r \\n \\t \\xNN; --fim é um retorno de carro se não informado).\n"
          "\n"
          "Roteiro: passos separados por vírgula, cada um TIPO:PESO:VEZES, repetido a cada --intervalo:\n"
          "  zero[:VEZES]            peso zero, estável\n"
@@ -230,7 +277,9 @@ int main(int argc, char** argv)
          {"intervalo", "Milissegundos entre quadros, de 1 a 60000.", "ms", "100"},
          {"repete", "Repete o roteiro."},
          {"comando", "Código do caractere de pedido do modelo prt1, de 0 a 255.", "codigo", "80"},
-         {"interativo", "Lê comandos da entrada padrão."}});
+         {"interativo", "Lê comandos da entrada padrão."},
+         {"inicio", "Texto enviado antes de cada leitura do modelo leitor.", "texto"},
+         {"fim", "Texto enviado depois de cada leitura do modelo leitor.", "texto", "\\r"}});
     QStringList argumentos;
     for (int i = 0; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
     if (const auto saida = linha.analisa(argumentos)) return *saida;
@@ -248,6 +297,11 @@ int main(int argc, char** argv)
 
     QCoreApplication app(argc, argv);
     Simulador sim(*modelo, std::move(*roteiro), linha.isSet("repete"), static_cast<char>(*comando));
+    const auto inicio = leEscapes(linha.value("inicio"));
+    const auto fim = leEscapes(linha.value("fim"));
+    if (!inicio || !fim) return linha.erro("--inicio e --fim aceitam texto com os escapes \\r \\n \\t \\\\ e \\xNN");
+    sim.inicioLeitor = *inicio;
+    sim.fimLeitor = *fim;
 
     std::unique_ptr<QProcess> par;
     QString dispositivo = linha.value("porta");

@@ -1,0 +1,89 @@
+// Scanned text on the production screen: a serial scanner on a pseudo terminal (GTIN-13 or the
+// product code), and a keyboard-type scanner's bursts in the product field.
+#include "production/LeitorTela.h"
+
+#include "devices/PortasDispositivos.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using namespace zelor;
+using test::LeitorTelaTest;
+using test::waitUntil;
+
+using LeitorCodigoTest = LeitorTelaTest;
+
+TEST_F(LeitorCodigoTest, ASerialScannersGtinSelectsItsProductAndOrderAndAnUnknownOneIsTold)
+{
+    test::SimuladorLeitor leitor(pasta.path());
+    sql("UPDATE zelor_pcp.linha_producao SET identifica_produto_produzir = 'B', localiza_op_said_prod_codbarra = 0");
+    leitorSerial(leitor.endereco);
+    auto& t = abre();
+    ui::guarded([&] { t.B_ProducaoClick(); });
+    ASSERT_TRUE(t.ComPortLeitor && t.ComPortLeitor->conectado()) << "the screen opens the serial scanner";
+    EXPECT_TRUE(t.Edit2->isReadOnly()) << "a serial scanner fills the product field itself";
+
+    leitor.le(gtin(2));  // 1002, contrafilé
+    ASSERT_TRUE(waitUntil([&] { return t.Edit2->text() == "1002"; })) << t.Edit2->text().toStdString();
+    EXPECT_EQ(t.ordemSelecionada(), 1001);
+    EXPECT_EQ(t.Label5->text(), "Contrafilé");
+    EXPECT_EQ(t.estado.codigoEAN13LidoOld, gtin(2));
+    EXPECT_TRUE(t.estado.codigoEAN13Lido.isEmpty());
+    EXPECT_FALSE(t.TimerLeitorUSB->isActive());
+    EXPECT_TRUE(prompts.prompts().empty());
+    EXPECT_TRUE(erros.empty()) << erros.front();
+
+    leitor.le("7890000000000");
+    ASSERT_TRUE(waitUntil([&] { return !prompts.prompts().empty(); }));
+    EXPECT_EQ(prompts.texts(Kind::Label), std::vector<std::string>{"Produto não localizado. Verifique o código GTIN-13 informado."});
+    EXPECT_EQ(prompts.prompts()[0].fontSize, 15);
+    EXPECT_TRUE(t.Edit2->text().isEmpty());
+    EXPECT_TRUE(t.Label5->text().isEmpty());
+    EXPECT_TRUE(t.estado.codigoEAN13LidoOld.isEmpty());
+}
+
+// Outside GTIN-13 identification the scan is the product code, set up as if typed.
+TEST_F(LeitorCodigoTest, ASerialScanOfAProductCodeSetsTheProductUp)
+{
+    test::SimuladorLeitor leitor(pasta.path());
+    leitorSerial(leitor.endereco);
+    auto& t = abre();
+    ui::guarded([&] { t.B_ProducaoClick(); });
+    t.AdrockSpinEdit1->setValue(7);
+    leitor.le("1003");
+    ASSERT_TRUE(waitUntil([&] { return t.Label5->text() == "Filé mignon"; })) << t.Label5->text().toStdString();
+    EXPECT_EQ(t.Edit2->text(), "1003");
+    EXPECT_EQ(t.ordemSelecionada(), 1001);
+    EXPECT_FALSE(t.b_Liga->isChecked()) << "a scan switches automatic weighing off";
+    EXPECT_TRUE(t.estado.DadosEntrada.isEmpty());
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// A burst that ends without Enter (a person typing) is dropped whole after 200 ms; the next
+// scan is read on its own.
+TEST_F(LeitorCodigoTest, AKeyboardBurstWithoutEnterIsDroppedAndTheNextScanIsFound)
+{
+    sql("UPDATE zelor_pcp.linha_producao SET identifica_produto_produzir = 'B', localiza_op_said_prod_codbarra = 0");
+    auto& t = abre();
+    ui::guarded([&] { t.B_ProducaoClick(); });
+    t.Edit2Enter();
+    test::rajadaTeclado(t.Edit2, "78943", false);
+    EXPECT_TRUE(t.TimerLeitorUSB->isActive());
+    ASSERT_TRUE(waitUntil([&] { return !t.TimerLeitorUSB->isActive(); }, 2000));
+    EXPECT_TRUE(t.Edit2->text().isEmpty());
+    EXPECT_TRUE(t.estado.codigoEAN13Lido.isEmpty()) << "the dropped digits would prefix the next scan";
+
+    test::rajadaTeclado(t.Edit2, gtin(1));
+    EXPECT_EQ(t.Edit2->text(), "1001");
+    EXPECT_EQ(t.ordemSelecionada(), 1001);
+    EXPECT_EQ(t.Label5->text(), "Picanha");
+    EXPECT_FALSE(t.TimerLeitorUSB->isActive());
+    EXPECT_TRUE(prompts.prompts().empty());
+}
+
+}  // namespace
