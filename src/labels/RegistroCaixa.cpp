@@ -1,11 +1,13 @@
 #include "labels/RegistroCaixa.h"
 
+#include "core/Traducao.h"
 #include "db/ConnectionRegistry.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "db/U_ZELOR.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace zelor::labels {
 
@@ -99,12 +101,23 @@ double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco)
     q.open();
     if (!etq.idPallet.isNull()) etq.idPallet = q.field("id_pallet");
 
+    // An internal label goes into one box only: another station that read the same label and
+    // recorded its box first keeps it, and this box fails (and is cancelled by its run).
     for (double interna : etq.etiquetasInternas) {
         db::Query u(banco);
-        u.setSql("UPDATE ZELOR_PCP.ETIQUETA_INTERNA SET ID_LOTE_ENTRADA = :id_lote_entrada WHERE ID_ETIQUETA_INTERNA = :ID_ETIQUETA_INTERNA");
+        u.setSql("UPDATE ZELOR_PCP.ETIQUETA_INTERNA SET ID_LOTE_ENTRADA = :id_lote_entrada WHERE ID_ETIQUETA_INTERNA = :ID_ETIQUETA_INTERNA"
+                 " AND ID_LOTE_ENTRADA IS NULL RETURNING ID_ETIQUETA_INTERNA");
         u.setFloat("id_lote_entrada", id);
         u.setFloat("ID_ETIQUETA_INTERNA", interna);
-        u.execute();
+        u.open();
+        if (!u.isEmpty()) continue;
+        db::Query outra(banco);
+        outra.setSql("SELECT le.numero_caixa FROM zelor_pcp.etiqueta_interna ei JOIN zelor_pcp.lote_entrada le"
+                     " ON le.id_lote_entrada = ei.id_lote_entrada WHERE ei.id_etiqueta_interna = :id_etiqueta_interna");
+        outra.setFloat("id_etiqueta_interna", interna);
+        outra.open();
+        throw std::runtime_error(tr("Etiqueta interna já foi lida já na montagem da caixa ( %1)!",
+                                    {outra.isEmpty() ? std::string("?") : outra.field("NUMERO_CAIXA").toString()}));
     }
     if (etq.geraProducaoAutomatica) {
         const double auto_id = U_ZELOR::ProximoSequencial("zelor_pcp.sq_producao_automatica");

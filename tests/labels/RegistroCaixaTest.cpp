@@ -88,6 +88,26 @@ TEST_F(RegistroCaixaTest, TheBoxIsRecordedWithItsValues)
     EXPECT_THROW(GravaLoteEntrada(repetida, "Data_Base"), db::DbError) << "a box number is never used twice";
 }
 
+// Two stations that read the same internal label: the box recorded first keeps it, the other
+// fails naming that box.
+TEST_F(RegistroCaixaTest, AnInternalLabelGoesIntoOneBoxOnly)
+{
+    database.superuser()->run("INSERT INTO zelor_pcp.etiqueta_interna (id_etiqueta_interna, codigo_barra) VALUES (8, '0123456789012345678908')");
+    TEtiqueta primeira = caixa("000000001011");
+    primeira.etiquetasInternas = {8};
+    const double id = GravaLoteEntrada(primeira, "Data_Base");
+    TEtiqueta segunda = caixa("000000001012");
+    segunda.etiquetasInternas = {8};
+    try {
+        GravaLoteEntrada(segunda, "Data_Base");
+        FAIL() << "the second box took a label already in a box";
+    } catch (const std::runtime_error& erro) {
+        EXPECT_NE(std::string(erro.what()).find("000000001011"), std::string::npos) << erro.what();
+    }
+    EXPECT_EQ(conta("SELECT id_lote_entrada FROM zelor_pcp.etiqueta_interna WHERE id_etiqueta_interna = 8"),
+              static_cast<long long>(id));
+}
+
 TEST_F(RegistroCaixaTest, SlaughterLotsAddUpPerBoxAndLot)
 {
     database.superuser()->run("INSERT INTO zelor_pec.lote_abate (id_lote_abate, numero_lote, sequencia) VALUES (1, 'L1', 1), (2, 'L2', 2)");
