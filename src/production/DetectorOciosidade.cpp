@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 
 namespace zelor::production {
@@ -54,17 +55,21 @@ void DetectorOciosidade::verifica()
 {
     if (disparando_ || !aoFicarOcioso_ || relogio_() - ultimaAtividade_ < intervalo_) return;
     // The action may open a modal window: the poll does not come back into it meanwhile.
+    // The screen that owns the detector may close while that window is open (a logoff): the
+    // action runs from a copy, and the detector is touched afterwards only while it still exists.
     disparando_ = true;
     struct Fim {
-        DetectorOciosidade& d;
+        QPointer<DetectorOciosidade> d;
         ~Fim()
         {
-            d.disparando_ = false;
-            d.atividade();
+            if (!d) return;
+            d->disparando_ = false;
+            d->atividade();
         }
-    } fim{*this};
+    } fim{this};
     atividade();
-    aoFicarOcioso_();
+    const auto acao = aoFicarOcioso_;
+    acao();
 }
 
 bool DetectorOciosidade::eventFilter(QObject* watched, QEvent* event)

@@ -241,4 +241,21 @@ TEST(CronometroParadaTest, HoursMinutesAndSeconds)
         EXPECT_EQ(Parada::cronometro(std::chrono::seconds(segundos)), texto) << segundos;
 }
 
+// The idle action may end what owns the detector (a logoff from the stop form): the detector is
+// gone when the action returns, and nothing touches it afterwards.
+TEST(DetectorOciosidadeTest, AnActionThatEndsTheDetectorLeavesNothingBehind)
+{
+    auto agora = std::chrono::steady_clock::now();
+    auto* detector = new production::DetectorOciosidade;
+    detector->setRelogio([&] { return agora; });
+    int vezes = 0;
+    detector->instala([&] {
+        ++vezes;
+        delete detector;
+    });
+    agora += 31s;
+    detector->verifica();
+    EXPECT_EQ(vezes, 1);
+}
+
 }  // namespace
