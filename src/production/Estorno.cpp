@@ -122,6 +122,18 @@ void TF_ImpressaoEtiquetas::fechaEstorno(bool atualizaData)
     if (atualizaData) AtualizaControleDataImpressao();
 }
 
+// Readings paused, the screen's scanner closed and the screen in reversal mode while the
+// reversal dialog is open.
+void TF_ImpressaoEtiquetas::entraModoEstorno()
+{
+    auto& e = estado;
+    pausaPesagem();
+    fechaLeitorTela();
+    e.producao = e.segunda_via = e.ultima_etiqueta = e.reclassifica = false;
+    e.Estorno = true;
+    Habilita_Desabilita_Botoes(false);
+}
+
 void TF_ImpressaoEtiquetas::atualizaAposEstorno()
 {
     BuscaResumoProducao(QString::fromStdString(U_ZELOR::UsuarioBanco()), ordemSelecionada());
@@ -141,11 +153,7 @@ void TF_ImpressaoEtiquetas::B_EstornoClick()
         avisoAtencao(textoFormaLeituraVazia());
         throw EAbort();
     }
-    pausaPesagem();
-    fechaLeitorTela();
-    e.producao = e.segunda_via = e.ultima_etiqueta = e.reclassifica = false;
-    e.Estorno = true;
-    Habilita_Desabilita_Botoes(false);
+    entraModoEstorno();
 
     std::unique_ptr<TF_ImpressaoEtiquetasDetalhe> dialogo;
     FechoEstorno fecho{*this, dialogo};
@@ -228,11 +236,7 @@ void TF_ImpressaoEtiquetas::b_EstornaUltimaEtiquetaClick()
         avisoAtencao(zelor::tr("ATENÇÃO: É necessário configurar nos parâmetros da produção o motivo do estorno!"));
         throw EAbort();
     }
-    pausaPesagem();
-    fechaLeitorTela();
-    e.producao = e.segunda_via = e.ultima_etiqueta = e.reclassifica = false;
-    e.Estorno = true;
-    Habilita_Desabilita_Botoes(false);
+    entraModoEstorno();
 
     std::unique_ptr<TF_ImpressaoEtiquetasDetalhe> dialogo;
     FechoEstorno fecho{*this, dialogo};

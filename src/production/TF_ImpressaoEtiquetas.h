@@ -504,6 +504,7 @@ public:
     bool recusaEstornada(const QString& numeroCaixa);
     // The database steps of one reversal, in one transaction.
     void estornaCaixa(const db::Variant& idLoteEntrada, const db::Variant& idMotivo, bool producaoAutomatica);
+    void entraModoEstorno();
     void fechaEstorno(bool atualizaData);
     void atualizaAposEstorno();
 

@@ -51,13 +51,6 @@ protected:
         g->setCurrentCell(r, 1);
         ui::guarded([&] { tela->moveGradeLoteAbate(tecla); });
     }
-    std::vector<std::string> mensagens()
-    {
-        std::vector<std::string> out;
-        for (const auto& p : prompts.prompts())
-            if (p.kind == Kind::Standard) out.push_back(p.text);
-        return out;
-    }
 
     test::ImpressoraRede impressora;
 };
@@ -77,8 +70,8 @@ TEST_F(LotesAbateTest, ABoxOfTwoSlaughterLotsRecordsEachLotWithItsPieces)
     linha("1", "4");
     EXPECT_EQ(t.AdrockSpinEdit1->value(), 4);
     linha("3", "2");
-    ASSERT_EQ(mensagens().size(), 1u);
-    EXPECT_EQ(mensagens()[0], "Lote de Abate 3 não informado na Matéria-Prima da OP!");
+    ASSERT_EQ(prompts.texts(Kind::Standard).size(), 1u);
+    EXPECT_EQ(prompts.texts(Kind::Standard)[0], "Lote de Abate 3 não informado na Matéria-Prima da OP!");
     EXPECT_EQ(t.AdrockSpinEdit1->value(), 4) << "a refused row's pieces are not counted";
     linha("2", "3", Qt::Key_Return);
     ui::guarded([&] { t.b_confirmaLoteClick(); });
@@ -113,8 +106,8 @@ TEST_F(LotesAbateTest, ConfirmingWithoutRowsIsRefused)
     t.DBCtrlGrid3->setRowCount(0);
     prompts.clear();
     ui::guarded([&] { t.b_confirmaLoteClick(); });
-    ASSERT_EQ(mensagens().size(), 1u);
-    EXPECT_EQ(mensagens()[0], "É necessário Informar Lote Abate e a Quantidade de Peças!");
+    ASSERT_EQ(prompts.texts(Kind::Standard).size(), 1u);
+    EXPECT_EQ(prompts.texts(Kind::Standard)[0], "É necessário Informar Lote Abate e a Quantidade de Peças!");
     EXPECT_TRUE(t.b_confirmaLote->isEnabled());
 }
 

@@ -76,13 +76,6 @@ protected:
         return static_cast<int>(impressora.recebido.count(QByteArray("Pallet: ") + QByteArray::fromStdString(pallet) + " "));
     }
     static std::string id(double v) { return FormatFloat("0", v); }
-    std::vector<std::string> mensagens()
-    {
-        std::vector<std::string> out;
-        for (const auto& p : prompts.prompts())
-            if (p.kind == Kind::Standard) out.push_back(p.text);
-        return out;
-    }
 
     test::ImpressoraRede impressora;
 };
@@ -177,8 +170,8 @@ TEST_F(PalletsTest, TheOperatorEndsAPalletOnlyOnceItHoldsABox)
     const std::string primeiro = palletAberto();
     prompts.clear();
     ui::guarded([&] { t.b_palletClick(); });
-    ASSERT_EQ(mensagens().size(), 1u);
-    EXPECT_EQ(mensagens()[0], "Atenção! Não é possível encerrar um pallet que ainda não começou a ser produzido!");
+    ASSERT_EQ(prompts.texts(Kind::Standard).size(), 1u);
+    EXPECT_EQ(prompts.texts(Kind::Standard)[0], "Atenção! Não é possível encerrar um pallet que ainda não começou a ser produzido!");
     EXPECT_EQ(situacao(primeiro), "I");
 
     caixa();
@@ -248,8 +241,8 @@ TEST_F(PalletsTest, ReopenIsRefusedWhenABoxReachedTheCurrentPalletMeanwhile)
     ui::guarded([&] { t.b_reabrirpalletClick(); });
     EXPECT_EQ(situacao(segundo), "I") << "a pallet holding a box was discarded";
     EXPECT_EQ(situacao(primeiro), "C");
-    ASSERT_EQ(mensagens().size(), 1u);
-    EXPECT_EQ(mensagens()[0], "O Pallet " + segundo + " já recebeu caixas e não pode ser descartado!");
+    ASSERT_EQ(prompts.texts(Kind::Standard).size(), 1u);
+    EXPECT_EQ(prompts.texts(Kind::Standard)[0], "O Pallet " + segundo + " já recebeu caixas e não pode ser descartado!");
     EXPECT_EQ(id(t.estado.nId_Pallet), segundo);
     EXPECT_EQ(t.lblPalletProduzido->text(), "1");
     EXPECT_TRUE(t.b_reabrirpallet->isHidden());

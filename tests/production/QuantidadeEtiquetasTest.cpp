@@ -71,13 +71,6 @@ protected:
     }
     qsizetype etiquetasNaImpressora() const { return impressora.recebido.count("^XZ"); }
     bool impressoraTem(const std::string& numero) const { return impressora.recebido.contains(("Caixa: " + numero).c_str()); }
-    std::vector<std::string> mensagens()
-    {
-        std::vector<std::string> out;
-        for (const auto& p : prompts.prompts())
-            if (p.kind == Kind::Standard) out.push_back(p.text);
-        return out;
-    }
 
     test::ImpressoraRede impressora;
 };
@@ -113,7 +106,7 @@ TEST_F(QuantidadeEtiquetasTest, ARunOfFiftyLabelsRecordsFiftyBoxesWithTheirOwnNu
     ASSERT_TRUE(waitUntil([&] { return etiquetasNaImpressora() >= 50; }, 10000));
     EXPECT_EQ(etiquetasNaImpressora(), 50);
     for (const auto& n : numeros) EXPECT_TRUE(impressoraTem(n)) << n;
-    EXPECT_TRUE(mensagens().empty()) << mensagens().front();
+    EXPECT_TRUE(prompts.texts(Kind::Standard).empty()) << prompts.texts(Kind::Standard).front();
 }
 
 // The cancellation stops the run after the label in hand: the boxes printed stay, no other box
@@ -198,8 +191,8 @@ TEST_F(QuantidadeEtiquetasTest, TheMaximumAndTheRefusals)
             d.nedQtdEtq->setValue(c.quantidade);
             d.Imprimir();
             EXPECT_FALSE(d.emExecucao()) << c.quantidade;
-            ASSERT_EQ(mensagens().size(), 1u) << c.quantidade;
-            EXPECT_EQ(mensagens()[0], c.mensagem);
+            ASSERT_EQ(prompts.texts(Kind::Standard).size(), 1u) << c.quantidade;
+            EXPECT_EQ(prompts.texts(Kind::Standard)[0], c.mensagem);
         }
         prompts.clear();
         d.nedQtdEtq->setValue(3);
@@ -208,15 +201,15 @@ TEST_F(QuantidadeEtiquetasTest, TheMaximumAndTheRefusals)
         const auto run = tela->estado.v_gera_etiqueta;
         d.Imprimir();
         EXPECT_EQ(tela->estado.v_gera_etiqueta, run) << "no second run";
-        ASSERT_EQ(mensagens().size(), 1u);
-        EXPECT_EQ(mensagens()[0], "Processo em andamento !!!\n\nAguarde o encerramento");
+        ASSERT_EQ(prompts.texts(Kind::Standard).size(), 1u);
+        EXPECT_EQ(prompts.texts(Kind::Standard)[0], "Processo em andamento !!!\n\nAguarde o encerramento");
         ASSERT_TRUE(waitUntil([&] { return !d.emExecucao(); }, 60000));
         // Straight after the end the next quantity goes through.
         prompts.clear();
         d.nedQtdEtq->setValue(2);
         d.Imprimir();
         EXPECT_TRUE(d.emExecucao());
-        EXPECT_TRUE(mensagens().empty()) << mensagens().front();
+        EXPECT_TRUE(prompts.texts(Kind::Standard).empty()) << prompts.texts(Kind::Standard).front();
         ASSERT_TRUE(waitUntil([&] { return !d.emExecucao(); }, 60000));
     });
     EXPECT_EQ(numerosGravados().size(), 5u);
