@@ -89,16 +89,8 @@ TEST_F(AlteraLoteTest, LotsOfAnotherOriginOrOperationOrUserAreRefused)
 // The search lists the lots of the user's own name: "_" in a name is a letter, not a pattern.
 TEST_F(AlteraLoteTest, TheLotSearchComparesTheUserAsAWholeName)
 {
-    sql("DO $$ BEGIN"
-        "  IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'OPER_DOR1') THEN"
-        "    ALTER ROLE \"OPER_DOR1\" LOGIN PASSWORD 'senha9';"
-        "  ELSE CREATE ROLE \"OPER_DOR1\" LOGIN PASSWORD 'senha9'; END IF;"
-        "  GRANT zelor_user TO \"OPER_DOR1\";"
-        " END $$;"
-        "INSERT INTO zelor_rh.funcionario (username, nome, imprimir_etiqueta_desossa) VALUES ('OPER_DOR1', 'Teste', 1);"
-        "INSERT INTO zelor.empresas_permitidas (usuario, codigo_empresa) VALUES ('OPER_DOR1', 1);"
-        "INSERT INTO zelor_pcp.usuario_linha_producao (usuario, id_linha_producao) VALUES ('OPER_DOR1', 1);"
-        "INSERT INTO zelor_pcp.parametro_lote_usuario (id_parametro_lote, usuario) VALUES (3, 'OPER_DOR1'), (2, 'OPERXDOR1')");
+    criaOperadorComSublinhado();
+    sql("INSERT INTO zelor_pcp.parametro_lote_usuario (id_parametro_lote, usuario) VALUES (3, 'OPER_DOR1'), (2, 'OPERXDOR1')");
     auto& t = abre("Desossa 1", "OPER_DOR1", "senha9");
     production::TF_ImpressaoEtiquetasAlteraLote d(t, &t);
     const std::string pesquisa = d.sqlPesquisaLote();

@@ -54,15 +54,7 @@ TEST_F(LotesTest, AProgrammedOrderGivesTheItemsLotOrNone)
 
 TEST_F(LotesTest, AUserNamedWithAnUnderscoreSeesOnlyTheLotsGrantedToThatName)
 {
-    sql("DO $$ BEGIN"
-        "  IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'OPER_DOR1') THEN"
-        "    ALTER ROLE \"OPER_DOR1\" LOGIN PASSWORD 'senha9';"
-        "  ELSE CREATE ROLE \"OPER_DOR1\" LOGIN PASSWORD 'senha9'; END IF;"
-        "  GRANT zelor_user TO \"OPER_DOR1\";"
-        " END $$;"
-        "INSERT INTO zelor_rh.funcionario (username, nome, imprimir_etiqueta_desossa) VALUES ('OPER_DOR1', 'Teste', 1);"
-        "INSERT INTO zelor.empresas_permitidas (usuario, codigo_empresa) VALUES ('OPER_DOR1', 1);"
-        "INSERT INTO zelor_pcp.usuario_linha_producao (usuario, id_linha_producao) VALUES ('OPER_DOR1', 1)");
+    criaOperadorComSublinhado();
     auto& t = abre("Desossa 1", "OPER_DOR1", "senha9");
     t.B_ProducaoClick();
     EXPECT_TRUE(t.Label22->text().isEmpty()) << "OPERADOR1's lots are not OPER_DOR1's";

@@ -84,6 +84,21 @@ protected:
     // Runs SQL as the superuser (fixtures the operator may not write).
     void sql(const std::string& comandos) { database.superuser()->run(comandos); }
 
+    // An operator of line 1 whose name holds "_" (OPER_DOR1, password senha9): a name that a LIKE
+    // would take for a pattern.
+    void criaOperadorComSublinhado()
+    {
+        sql("DO $$ BEGIN"
+            "  IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'OPER_DOR1') THEN"
+            "    ALTER ROLE \"OPER_DOR1\" LOGIN PASSWORD 'senha9';"
+            "  ELSE CREATE ROLE \"OPER_DOR1\" LOGIN PASSWORD 'senha9'; END IF;"
+            "  GRANT zelor_user TO \"OPER_DOR1\";"
+            " END $$;"
+            "INSERT INTO zelor_rh.funcionario (username, nome, imprimir_etiqueta_desossa) VALUES ('OPER_DOR1', 'Teste', 1);"
+            "INSERT INTO zelor.empresas_permitidas (usuario, codigo_empresa) VALUES ('OPER_DOR1', 1);"
+            "INSERT INTO zelor_pcp.usuario_linha_producao (usuario, id_linha_producao) VALUES ('OPER_DOR1', 1)");
+    }
+
     // A pallet layout (id 90) printing the pallet's number and its box count.
     void criaLayoutPallet()
     {
