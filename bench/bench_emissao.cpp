@@ -24,7 +24,7 @@
 #include "db/Query.h"
 #include "labels/GeradorEtiquetas.h"
 #include "login/TF_ImpressaoEtiquetasLogin.h"
-#include "production/TF_ImpressaoEtiquetas.h"
+#include "production/tela/TF_ImpressaoEtiquetas.h"
 #include "support/Estacoes.h"
 #include "support/ImpressoraRede.h"
 #include "ui/Guarded.h"

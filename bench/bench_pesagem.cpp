@@ -12,7 +12,7 @@
 #include "db/ConnectionRegistry.h"
 #include "devices/PortasDispositivos.h"
 #include "login/TF_ImpressaoEtiquetasLogin.h"
-#include "production/TF_ImpressaoEtiquetas.h"
+#include "production/tela/TF_ImpressaoEtiquetas.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
 #include "db/U_ZELOR.h"
-#include "production/TF_ImpressaoEtiquetas.h"
+#include "production/tela/TF_ImpressaoEtiquetas.h"
 #include "ui/Guarded.h"
 #include "ui/VariantText.h"
 

@@ -3,7 +3,7 @@
 #include "production/TelaProducao.h"
 
 #include "login/TF_VerificaSenha.h"
-#include "production/TF_ImpressaoEtiquetasAlteraLote.h"
+#include "production/lotes/TF_ImpressaoEtiquetasAlteraLote.h"
 
 #include <QLabel>
 #include <QLineEdit>

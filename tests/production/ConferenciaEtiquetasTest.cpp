@@ -4,7 +4,7 @@
 #include "production/LeitorTela.h"
 
 #include "devices/PortasDispositivos.h"
-#include "production/TF_ImpressaoEtiquetaConferencia.h"
+#include "production/produto/TF_ImpressaoEtiquetaConferencia.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "labels/GeradorEtiquetas.h"
 #include "ui/Lampada.h"
 #include "login/TF_VerificaSenha.h"
-#include "production/TF_ImpressaoEtiquetasDetalhe.h"
+#include "production/correcoes/TF_ImpressaoEtiquetasDetalhe.h"
 #include "support/ImpressoraRede.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The arithmetic of a box's label: rounding, the job's weights, the print-date window, the
 // variable standard-weight range and the box number.
 #include "core/FormatSettings.h"
-#include "production/EmissaoCalculos.h"
+#include "production/emissao/EmissaoCalculos.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "production/TelaProducao.h"
 
 #include "db/U_ZELOR.h"
-#include "production/TF_ImpressaoEtiquetaInternaGRF.h"
-#include "production/TF_ImpressaoEtiquetaInternaGRF_Enviar.h"
-#include "production/TF_PortaImpressao.h"
+#include "production/pacotes/TF_ImpressaoEtiquetaInternaGRF.h"
+#include "production/pacotes/TF_ImpressaoEtiquetaInternaGRF_Enviar.h"
+#include "production/pacotes/TF_PortaImpressao.h"
 #include "support/ImpressoraRede.h"
 
 #include <QComboBox>

@@ -4,8 +4,8 @@
 // active order; and the countdown that activity and a line change start over.
 #include "production/TelaProducao.h"
 
-#include "production/DetectorOciosidade.h"
-#include "production/TF_ControleParadaProducao.h"
+#include "production/paradas/DetectorOciosidade.h"
+#include "production/paradas/TF_ControleParadaProducao.h"
 
 #include <QLabel>
 #include <QPushButton>

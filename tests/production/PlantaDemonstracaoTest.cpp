@@ -2,7 +2,7 @@
 // order on the line with stages, a portioned cut, a traced cut and a cut with internal labels.
 #include "production/TelaProducao.h"
 
-#include "production/EtiquetasLidas.h"
+#include "production/produto/EtiquetasLidas.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

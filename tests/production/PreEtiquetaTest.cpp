@@ -2,7 +2,7 @@
 // pre-label drives and its automatic-production record, and the readings that are refused.
 #include "production/LeitorTela.h"
 
-#include "production/TF_LeituraPreEtiqueta.h"
+#include "production/produto/TF_LeituraPreEtiqueta.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 
 #include "core/FormatSettings.h"
 #include "labels/GeradorEtiquetas.h"
-#include "production/TF_ImpressaoEtiquetaQuantidade.h"
+#include "production/emissao/TF_ImpressaoEtiquetaQuantidade.h"
 #include "support/ImpressoraRede.h"
 #include "ui/TNumEdit.h"
 

@@ -3,7 +3,7 @@
 // boxes.
 #include "production/TelaProducao.h"
 
-#include "production/TF_ImpressaoEtiquetaSaldoProducao.h"
+#include "production/saldo/TF_ImpressaoEtiquetaSaldoProducao.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -6,7 +6,7 @@
 #include "db/ConnectionRegistry.h"
 #include "db/Query.h"
 #include "login/TF_ImpressaoEtiquetasLogin.h"
-#include "production/TF_ImpressaoEtiquetas.h"
+#include "production/tela/TF_ImpressaoEtiquetas.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingOperatorPrompts.h"
 #include "support/TestDatabase.h"

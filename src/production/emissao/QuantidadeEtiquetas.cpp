@@ -1,0 +1,27 @@
+// The multiple-labels mode's quantity dialog, as the screen opens and stops it.
+#include "production/emissao/TF_ImpressaoEtiquetaQuantidade.h"
+#include "production/tela/TF_ImpressaoEtiquetas.h"
+
+namespace zelor::production {
+
+TF_ImpressaoEtiquetaQuantidade& TF_ImpressaoEtiquetas::dialogoQuantidade()
+{
+    if (!F_ImpressaoEtiquetaQuantidade) F_ImpressaoEtiquetaQuantidade = new TF_ImpressaoEtiquetaQuantidade(*this);
+    return *F_ImpressaoEtiquetaQuantidade;
+}
+
+void TF_ImpressaoEtiquetas::ExibeQuantidadeEtiquetas()
+{
+    dialogoQuantidade().exec();
+}
+
+// The order's product ended in the middle of a quantity run: the run stops after its label in
+// hand and the dialog closes once the run ended.
+void TF_ImpressaoEtiquetas::paraExecucaoQuantidade()
+{
+    if (!F_ImpressaoEtiquetaQuantidade || !F_ImpressaoEtiquetaQuantidade->isVisible()) return;
+    F_ImpressaoEtiquetaQuantidade->Cancela();
+    F_ImpressaoEtiquetaQuantidade->Sair();
+}
+
+}  // namespace zelor::production

@@ -1,0 +1,152 @@
+#include "production/pacotes/TF_ImpressaoEtiquetaInternaGRF_Enviar.h"
+
+#include "core/OperatorPrompts.h"
+#include "core/Traducao.h"
+#include "db/U_ZELOR.h"
+#include "labels/SaidaImpressora.h"
+#include "ui/Guarded.h"
+#include "ui/VariantText.h"
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zelor::production {
+
+namespace {
+
+// The files of the packages under key 1, all checked.
+const char* const kSqlGrfItem = R"(SELECT 1 SELECIONADO, G.ID_ARQUIVOS_GRF, G.NOME_ARQUIVO, lpad(' ', 254) STATUS,
+       P.DESCRICAO DESCRICAO_PACOTE
+  FROM ZELOR_PCP.ARQUIVOS_GRF G
+  JOIN ZELOR_PCP.PACOTE_GRF P ON P.ID_PACOTE_GRF = G.ID_PACOTE_GRF
+ WHERE P.ID_PACOTE_GRF IN (SELECT C.NUMERO FROM ZELOR.CLAUSULA_IN C WHERE C.CHAVE = 1)
+ ORDER BY P.ID_PACOTE_GRF, G.ID_ARQUIVOS_GRF)";
+
+// The file's content.
+const char* const kSqlArqGRF = R"(SELECT ARQUIVO
+  FROM ZELOR_PCP.ARQUIVOS_GRF
+ WHERE ID_ARQUIVOS_GRF = CAST(:ID_ARQUIVOS_GRF AS numeric))";
+
+// A file sent: who sent it, from which station, to which port.
+const char* const kSqlRegistraEnvio = R"(INSERT INTO ZELOR_PCP.ARQUIVOS_GRF_IMPRESSAO
+       (ID_ARQUIVOS_GRF_IMPRESSAO, ID_ARQUIVOS_GRF, DESCRICAO_PACOTE, NOME_ARQUIVO, DATA_IMPRESSAO,
+        USUARIO_IMPRESSAO, ESTACAO_TRABALHO, PORTA_IMPRESSAO)
+VALUES (nextval('zelor_pcp.sq_arquivos_grf_impressao'), CAST(:ID_ARQUIVOS_GRF AS numeric), :DESCRICAO_PACOTE,
+        :NOME_ARQUIVO, localtimestamp(0), :USUARIO_IMPRESSAO, :ESTACAO_TRABALHO, :PORTA_IMPRESSAO))";
+
+QString texto(const char* fonte, std::initializer_list<std::string> valores = {})
+{
+    return QString::fromStdString(zelor::tr(fonte, valores));
+}
+
+}  // namespace
+
+TF_ImpressaoEtiquetaInternaGRF_Enviar::TF_ImpressaoEtiquetaInternaGRF_Enviar(QWidget* parent) : ui::TF_Single_Form5(parent)
+{
+    setObjectName("F_ImpressaoEtiquetaInternaGRF_Enviar");
+    setWindowTitle(texto("Selecionar Arquivos"));
+    B_Enviar = addToolButton(texto("&Enviar"), texto("Envia .GRF para a Impressora"));
+    B_Enviar->setObjectName("B_Enviar");
+    connect(B_Enviar, &QToolButton::clicked, this, [this] { ui::guarded([&] { B_EnviarClick(); }); });
+    grade = new QTableWidget(0, 5, this);
+    grade->setObjectName("grade");
+    grade->setHorizontalHeaderLabels({QString(), texto("Arquivo GRF"), texto("ID"), texto("Pacote"), texto("Status")});
+    grade->horizontalHeader()->setStretchLastSection(true);
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    corpo->addWidget(grade, 2);
+    corpo->addWidget(Memo1, 1);
+    Q_GrfItem.setSql(kSqlGrfItem);
+    resize(700, 450);
+}
+
+bool TF_ImpressaoEtiquetaInternaGRF_Enviar::abreArquivos()
+{
+    Q_GrfItem.open();
+    grade->setRowCount(Q_GrfItem.rowCount());
+    for (int r = 0; r < Q_GrfItem.rowCount(); ++r) {
+        const auto& linha = Q_GrfItem.result();
+        auto* marca = new QTableWidgetItem;
+        marca->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        marca->setCheckState(linha.value(r, "SELECIONADO").toInteger() == 1 ? Qt::Checked : Qt::Unchecked);
+        grade->setItem(r, SELECIONADO, marca);
+        grade->setItem(r, NOME_ARQUIVO, new QTableWidgetItem(ui::toQString(linha.value(r, "NOME_ARQUIVO"))));
+        grade->setItem(r, ID_ARQUIVOS_GRF, new QTableWidgetItem(ui::toQString(linha.value(r, "ID_ARQUIVOS_GRF"))));
+        grade->setItem(r, DESCRICAO_PACOTE, new QTableWidgetItem(ui::toQString(linha.value(r, "DESCRICAO_PACOTE"))));
+        grade->setItem(r, STATUS, new QTableWidgetItem(ui::toQString(linha.value(r, "STATUS")).trimmed()));
+    }
+    return !Q_GrfItem.isEmpty();
+}
+
+void TF_ImpressaoEtiquetaInternaGRF_Enviar::envia(double idArquivo, const QString& nomeArquivo, const QString& descricaoPacote)
+{
+    db::Query arquivo;
+    arquivo.setSql(kSqlArqGRF);
+    arquivo.setFloat("ID_ARQUIVOS_GRF", idArquivo);
+    arquivo.open();
+    const std::string conteudo = arquivo.isEmpty() ? std::string() : arquivo.field("ARQUIVO").toString();
+    // PRN is the printer's own text channel here, as TSPRN is.
+    labels::EnviaBytesPorta(conteudo, sPorta == "PRN" ? std::string("TSPRN") : ui::toStd(sPorta));
+    db::Query registro;
+    registro.setSql(kSqlRegistraEnvio);
+    registro.setFloat("ID_ARQUIVOS_GRF", idArquivo);
+    registro.setText("DESCRICAO_PACOTE", ui::toStd(descricaoPacote));
+    registro.setText("NOME_ARQUIVO", ui::toStd(nomeArquivo));
+    registro.setText("USUARIO_IMPRESSAO", QString::fromStdString(U_ZELOR::UsuarioBanco()).trimmed().toStdString());
+    registro.setText("ESTACAO_TRABALHO", U_ZELOR::BuscaNomeTerminal());
+    registro.setText("PORTA_IMPRESSAO", ui::toStd(sPorta));
+    registro.execute();
+}
+
+void TF_ImpressaoEtiquetaInternaGRF_Enviar::B_EnviarClick()
+{
+    Memo1->clear();
+    bool algum = false;
+    for (int r = 0; r < grade->rowCount(); ++r) algum = algum || grade->item(r, SELECIONADO)->checkState() == Qt::Checked;
+    if (!algum) {
+        operatorPrompts().messageBox(OperatorPrompts::BoxKind::Warning, zelor::tr("É Necessário selecionar ao menos um arquivo!"),
+                                     OperatorPrompts::BoxButtons::Ok);
+        return;
+    }
+    int falhas = 0;
+    for (int r = 0; r < grade->rowCount(); ++r) {
+        if (grade->item(r, SELECIONADO)->checkState() != Qt::Checked) continue;
+        const QString nome = grade->item(r, NOME_ARQUIVO)->text();
+        const auto falhou = [&](const QString& linha) {
+            Memo1->appendPlainText(linha);
+            grade->item(r, STATUS)->setText(texto("Falhou"));
+            ++falhas;
+        };
+        if (sPorta.compare("GENERIC", Qt::CaseInsensitive) == 0) {
+            const std::string erro = zelor::tr("Porta inválida! (%1)", {ui::toStd(sPorta)});
+            operatorPrompts().messageBox(OperatorPrompts::BoxKind::Error, erro, OperatorPrompts::BoxButtons::Ok);
+            falhou(texto("FALHA: %1. Arquivo %2", {erro, ui::toStd(nome)}));
+            continue;
+        }
+        try {
+            envia(grade->item(r, ID_ARQUIVOS_GRF)->text().toDouble(), nome, grade->item(r, DESCRICAO_PACOTE)->text());
+            Memo1->appendPlainText(texto("SUCESSO: Arquivo %1 OK!", {ui::toStd(nome)}));
+            grade->item(r, SELECIONADO)->setCheckState(Qt::Unchecked);
+            grade->item(r, STATUS)->setText(texto("Enviado com sucesso!"));
+        } catch (const labels::FalhaEntrega&) {
+            falhou(texto("FALHA: Acesso Negado. Arquivo %1", {ui::toStd(nome)}));
+        } catch (const std::exception& erro) {
+            falhou(texto("FALHA: %1. Arquivo %2", {erro.what(), ui::toStd(nome)}));
+        }
+    }
+    grade->setCurrentCell(0, 0);
+    if (falhas > 0)
+        operatorPrompts().messageBox(OperatorPrompts::BoxKind::Warning,
+                                     zelor::tr("Procedimento de Envio concluído com falhas, verifique e tente novamente!"),
+                                     OperatorPrompts::BoxButtons::Ok);
+    else
+        operatorPrompts().messageBox(OperatorPrompts::BoxKind::Information, zelor::tr("Procedimento de Envio concluído!"),
+                                     OperatorPrompts::BoxButtons::Ok);
+}
+
+}  // namespace zelor::production

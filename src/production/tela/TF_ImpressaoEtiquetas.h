@@ -1,0 +1,599 @@
+#pragma once
+
+#include "core/OperatorPrompts.h"
+#include "db/Query.h"
+#include "labels/GeradorEtiquetas.h"
+#include "login/TF_ImpressaoEtiquetasLogin.h"
+#include "production/tela/EstadoImpressaoEtiquetas.h"
+#include "ui/TF_Single_Form5.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QByteArray;
+class QTcpSocket;
+class QTimer;
+class QToolButton;
+
+namespace zelor::ui {
+class Lampada;
+class PreviaEtiqueta;
+class TNumEdit;
+}  // namespace zelor::ui
+
+namespace zelor::production {
+
+class TF_ControleParadaProducao;
+class TF_ImpressaoEtiquetaQuantidade;
+class TF_ImpressaoEtiquetaSaldoProducao;
+class TF_ImpressaoEtiquetasAlteraLote;
+class TF_LeituraPreEtiqueta;
+
+// Sort of the products column; the names are the tags of the ordering blocks of its query.
+enum class TOrdemProdutosProcesso { DESCRICAO = 0, CODIGO_PRODUTO = 1, MAIS_PRODUZIDO = 2 };
+
+// The production day: the server's date, or the day before when the transaction time ("HH:MM")
+// sorts before a non-empty day start ("HH:MM"). Without time of day.
+db::DateTime diaProducao(const db::DateTime& dataServidor, const QString& horaTransacao, const QString& horaInicioDia);
+
+// The production screen "Saída da Produção": the station's main screen. One class, because its
+// handlers share one state and call each other; the handlers live in files by concern beside this
+// header (frame and keys, dates, orders, line and process, products column and summary, product
+// entry, product details, lots, and the actions that other parts of the station fill in).
+//
+// The login form owns the screen and stays open behind it: the screen reads the chosen line, the
+// processes, the reversal rights, the origin and the scale file from it while it runs. The screen
+// is the login's process panel, and the run observer of the label jobs it starts.
+class TF_ImpressaoEtiquetas : public ui::TF_Single_Form5,
+                              public login::PainelProcessoTela,
+                              public labels::ObservadorExecucao {
+    Q_OBJECT
+public:
+    explicit TF_ImpressaoEtiquetas(login::TF_ImpressaoEtiquetasLogin& login);
+    ~TF_ImpressaoEtiquetas() override;
+
+    // ---- Shared state (one table) and the login it reads from.
+    EstadoImpressaoEtiquetas estado;
+    login::TF_ImpressaoEtiquetasLogin& F_ImpressaoEtiquetasLogin;
+
+    // ---- Queries of the screen.
+    db::Query Q_Parametros;
+    db::Query Q_Tara;
+    db::Query Q_RecipienteIndustrial;
+    db::Query Q_ListaBalanca;
+    db::Query Q_ParametroNumeroEtiqueta;
+    db::Query qryBalanca;
+    db::Query Q_OrdemProducao;
+    db::Query Q_OrdemProducaoDefault;
+    db::Query Q_Prioridade_OP;
+    db::Query Q_SaldoProducao;
+    db::Query Q_Resumo;
+    db::Query Q_BuscaOP;
+    db::Query Q_DetalhesProduto;
+    db::Query Q_Rastreabilidade;
+    db::Query Q_BuscaLote;
+    db::Query Q_BuscaLoteOP;
+    db::Query Q_ParametroLote;
+    db::Query Q_BuscaPallet;
+    db::Query Q_BuscaPalletAnterior;
+    db::Query Q_LayoutPallet;
+    // The internal labels while the conference works on them.
+    std::vector<TEtiquetaInterna> qEtq;
+
+    // ---- Top tool bar.
+    QToolButton* B_SaldoProducao = nullptr;
+    QToolButton* btnEtqPallet = nullptr;
+    QToolButton* btnCarregarGRF = nullptr;
+    QToolButton* btnLerPreEtiqueta = nullptr;
+
+    // ---- Left column: products to produce of the order and process.
+    QFrame* pnlProdutosProcessos = nullptr;
+    QComboBox* cmbItens = nullptr;        // "Todos", "Minha Estação"
+    QComboBox* cmbClassificar = nullptr;  // "Descrição", "Código Produto", "Mais Produzido"
+    QTableWidget* ctrlProdutos = nullptr;
+    int ctrlProdutosLinhas = 7;           // rows shown (FormResize)
+
+    // ---- Right column: production summary, slaughter-lot summary, pallet.
+    QFrame* PnlResumo = nullptr;
+    QTableWidget* gradeResumo = nullptr;
+    QFrame* pnlResumoLote = nullptr;
+    QTableWidget* gradeResumoLote = nullptr;
+    QFrame* PnlPallet = nullptr;
+    QPushButton* b_pallet = nullptr;
+    QPushButton* b_reabrirpallet = nullptr;
+    QLabel* lblPalletProgramado = nullptr;
+    QLabel* lblPalletProduzido = nullptr;
+    QLabel* lblPalletSaldo = nullptr;
+    QLabel* lb_UndProgramado = nullptr;
+    QLabel* lb_UndProduzido = nullptr;
+    QLabel* lb_UndSaldo = nullptr;
+    QLabel* lb_Pallet = nullptr;
+    ui::PreviaEtiqueta* previaEtiqueta = nullptr;  // the last label printed (a click enlarges it)
+
+    // ---- Centre, upper panel.
+    QFrame* Panel3 = nullptr;
+    QComboBox* DBLookupComboBox2 = nullptr;   // line
+    QFrame* pnlProcesso = nullptr;
+    QComboBox* cmbProcessoDetalhe = nullptr;  // process
+    QComboBox* cmbPrioridadeOP = nullptr;     // order
+    QLabel* lblBalanca = nullptr;
+    QComboBox* cmbBalanca = nullptr;          // scale
+    ui::Lampada* StatusBalanca = nullptr;
+    QFrame* pnlEtiqueta = nullptr;
+    QLineEdit* edtEtiqueta = nullptr;         // order label (F7)
+    QLabel* Label22 = nullptr;                // lot number
+    QLabel* Label16 = nullptr;                // lot description
+    QLabel* Label17 = nullptr;                // slaughter lot
+    QLabel* Label14 = nullptr;                // user
+    QLabel* Label15 = nullptr;                // origin
+    QGroupBox* gbRastreabilidadePc = nullptr;
+    QLabel* lblPcProduzidas = nullptr;
+    QLabel* lblPcRestante = nullptr;
+    QLabel* lblPcTotais = nullptr;
+
+    // ---- Centre, product group.
+    QGroupBox* GroupBox1 = nullptr;
+    QSpinBox* AdrockSpinEdit1 = nullptr;      // pieces (F3)
+    QLineEdit* Edit2 = nullptr;               // product
+    QToolButton* SpeedButton1 = nullptr;      // product search
+    QDateEdit* AdrockDateTimeEdit1 = nullptr; // print date
+    QCheckBox* Checkbox_Data = nullptr;
+    QLabel* lblDataImpressao = nullptr;       // "&Data Impressão"
+    QCheckBox* cbDataFixa = nullptr;
+    QLabel* lblFixar = nullptr;               // "&Fixar"
+    QGroupBox* GroupBox2 = nullptr;           // "Taras"
+    QLabel* lblEmbalagem = nullptr;
+    QLabel* lblPlastico = nullptr;
+    QFrame* pnlTaraRecipienteIndustrial = nullptr;
+    QComboBox* cmbRecipienteIndustrial = nullptr;
+    QLabel* lblTaraRecipiente = nullptr;
+    ui::TNumEdit* edtVaras = nullptr;
+    QLabel* lblTaraVara = nullptr;
+    QLabel* lblIndividual = nullptr;
+    QLabel* lblColetiva = nullptr;
+    QLabel* lblCarretilha = nullptr;
+    QLabel* lblGancheira = nullptr;
+    QLabel* Label5 = nullptr;                 // product description banner
+
+    // ---- Centre, slaughter-lot panel (hidden at design).
+    QFrame* pnlLoteAbate = nullptr;
+    QTableWidget* DBCtrlGrid3 = nullptr;
+    QPushButton* b_confirmaLote = nullptr;
+
+    // ---- Centre, weights panel.
+    QFrame* PnlPesos = nullptr;
+    QLabel* lblPesoBruto = nullptr;
+    QLabel* lblTara = nullptr;
+    QLabel* lblPesoLiq = nullptr;
+    QCheckBox* CheckBox5 = nullptr;             // "Peso Padrão"
+    QCheckBox* cbPesoPadraoVariavel = nullptr;  // "&Peso Padrão Variável"
+    ui::TNumEdit* ndtPesoPadrao = nullptr;
+    QCheckBox* CheckBox2 = nullptr;             // "&Pesagem Automática"
+    QCheckBox* CheckBox1 = nullptr;             // "&Múltiplas Etiquetas"
+    QPushButton* BitBtn3 = nullptr;             // confirm
+    ui::Lampada* LedConfirma = nullptr;
+    QToolButton* b_Liga = nullptr;              // automatic-weighing switch
+    QFrame* pnlEtiquetaExpedida = nullptr;      // green banner
+    QLabel* lblConfirmaPesagem = nullptr;
+
+    // ---- Bottom tool bar.
+    QFrame* ToolBar2 = nullptr;
+    QToolButton* B_Producao = nullptr;
+    QToolButton* btnProduto = nullptr;
+    QToolButton* B_UltimaEtiqueta = nullptr;
+    QToolButton* B_SegundaVia = nullptr;
+    QToolButton* B_Estorno = nullptr;
+    QToolButton* b_EstornaUltimaEtiqueta = nullptr;
+    QToolButton* B_Tara = nullptr;
+    QToolButton* B_Lote = nullptr;
+    QFrame* pnlParar = nullptr;
+    QToolButton* b_parar = nullptr;
+
+    // ---- Timers and device components.
+    QTimer* Timer1 = nullptr;             // connection lamp, 500 ms
+    QTimer* Timer2 = nullptr;             // scale file polling, 500 ms
+    QTimer* TimerLeitorUSB = nullptr;     // keyboard-scanner burst end, 200 ms
+    QTimer* TimerEtiquetaLida = nullptr;  // 4000 ms, never started: a pause length
+    // The scale port in use: an entry of the workstation's scale list (estado.FListaDeBalanca).
+    devices::DispositivoSerial* ComPortBalanca = nullptr;
+    QTcpSocket* ssClientBalanca = nullptr;
+    std::unique_ptr<devices::DispositivoSerial> ComPortLeitor;
+
+    // ================= Frame (TelaQuadro.cpp) =================
+    void FormCreate();
+    void FormShow();
+    void Q_ParametrosAfterOpen();
+    // Reopens Q_Parametros for the line's company (the session's company without a line).
+    void reabreParametros();
+    // Pieces of the show-time initialisation that a line change repeats.
+    void abreBalancas();            // the workstation's scales and the first one's settings
+    void configuraDispositivos();   // serial devices of the workstation
+    void aplicaOrigem();            // origin of the boxes, its caption and the correction buttons
+    void configuraPesoPadraoUsuario();
+    void verificaCodigoFabrica();   // stops without a factory code where box numbers need one
+    // "&Pesagem Automática" by the company's default for the line's kind of production.
+    void aplicaPesagemAutomaticaPadrao();
+    void aplicaDireitosEstorno();
+    void Habilita_Desabilita_Botoes(bool situacao);
+    void ConfiguraPesoPadrao(bool deEntradaProduto);
+    void AtualizaBotaoPreEtiqueta();
+    void AjustaSeparadoresDecimais();
+    void Timer1Timer();
+    void FormResize();
+    void FormClose();
+    void FormDestroy();
+    // The login's process panel (its AtualizaPainelProcesso adjusts this screen).
+    void ajustaPainelProcesso(bool possuiEtapas, int idProcesso, bool localizaOpCodBarra) override;
+    // The run observer that a label job started here carries; it outlives the screen safely.
+    std::shared_ptr<labels::ObservadorExecucao> observadorExecucao();
+
+    // The login's current line column (Null without a line), company, origin letter and process.
+    db::Variant linha(std::string_view coluna) const;
+    int empresaLinha() const;
+    QString origemLinha() const;  // the login's v_origem
+    int processoAtual() const;    // the login's current process, 0 without one
+    bool semArquivoBalanca() const;
+    // The label message dialog: a panel text in a font size, the upper line emptied when asked,
+    // OK only unless Yes and No are asked for.
+    OperatorPrompts::LabelButton mensagemRotulo(const std::string& texto, std::optional<int> tamanho,
+                                                bool limpaTopo, bool simNao = false);
+    // Field look: editable (window colour, black text) or read-only (button face, grey text).
+    static void aparenciaCampo(QWidget* campo, bool editavel);
+
+    // ================= Print date (TelaDatas.cpp) =================
+    void AdrockDateTimeEdit1Change();
+    void AdrockDateTimeEdit1Exit();
+    void lblDataImpressaoClick();
+    void lblFixarClick();
+    void AtualizaControleDataImpressao();
+    void DefineDataProducao();
+    db::DateTime dataImpressao() const;
+    void setDataImpressao(const db::DateTime& data);
+
+    // ================= Keys (TelaTeclas.cpp) =================
+    // The screen's key map; true when the key was handled and consumed.
+    bool FormKeyDown(QKeyEvent* event);
+
+    // ================= Orders (Ordens.cpp) =================
+    void LocalizaOrdemProducao(const QString& codigo_produto);
+    void LocalizaProximaOrdem();
+    void reabreOrdemProducao(const QString& codigo_produto);
+    void Q_OrdemProducaoAfterOpen();
+    void Q_OrdemProducaoAfterScroll();
+    // Moves the order list and its selector to an order (0: none); false when not listed.
+    bool selecionaOrdem(double idTabelaPcp);
+    double ordemSelecionada() const;  // the selector's key, 0 without one
+    void cmbPrioridadeOPClick();
+    void cmbPrioridadeOPCloseUp();
+    void edtEtiquetaExit();
+    void B_ProducaoClick();
+    void VerificaQuantidadeProduzida();
+    void b_pararClick();
+
+    // ================= Line and process (LinhaProcesso.cpp) =================
+    void DBLookupComboBox2Enter();
+    void DBLookupComboBox2CloseUp();
+    void cmbProcessoDetalheEnter();
+    void cmbProcessoDetalheCloseUp();
+    void preencheSeletoresLinhaProcesso();
+    void reiniciaListaOrdens();
+    void reiniciaSelecao(bool desligaConfirmacao);
+
+    // ================= Products column and summary (ProdutosResumo.cpp) =================
+    void atualizarGridProdutosProcessos(const QString& nomeComputador, TOrdemProdutosProcesso ordem,
+                                        int filtroMinhaEstacao, int idProcesso, double idTabelaPcp);
+    void atualizaColunaProdutos();  // with the screen's choices
+    void ctrlProdutosClick(int linha);
+    void BuscaResumoProducao(const QString& usuario, double idTabelaPcp);
+    bool estacaoTemProdutos();
+
+    // ================= Product entry (EntradaProduto.cpp) =================
+    void Edit2Enter();
+    void Edit2Change();
+    void Edit2KeyDown(QKeyEvent* event);
+    // The character handling of the product field; false when the character is dropped.
+    bool Edit2KeyPress(QChar caractere);
+    void Edit2Exit();
+    // The setup behind Edit2Exit; a refusal ends it.
+    void configuraEntradaProduto();
+    void preparaProduto(const std::optional<TEtiquetaPorcionado>& porcionado);  // checks, refusals
+    void carregaDetalhesProduto();   // the order item's product details
+    void aplicaDetalhesProduto();    // banner, pieces, lot, weight range, dates
+    void produtoSemDetalhes();       // the product is not the order's: replace the order?
+    void controlePecasProduto();     // tare, piece control and dates of every product
+    // Refuses the product: its message, the field again; ends the setup.
+    [[noreturn]] void recusaProduto(const std::string& texto, int tamanho, bool zeraOrdem);
+    void limpaLegendasLote();
+    void SpeedButton1Click();
+    void btnProdutoClick();
+    std::string sqlPesquisaProduto() const;
+
+    // ================= Product details (DetalhesProduto.cpp) =================
+    bool ProdutoPorCodigoBarras();
+    void AtualizaRastreabilidadePecas(const QString& codigoProduto, double idItemTabelaPcp);
+    void abreDetalhesProduto(double ordemProducao, const db::Variant& idItem, const QString& codigoProduto);
+    bool detalhesAbertos() const { return Q_DetalhesProduto.isOpen(); }
+    bool temDetalhes() const { return Q_DetalhesProduto.isOpen() && !Q_DetalhesProduto.isEmpty(); }
+    db::Variant detalhe(std::string_view coluna) const;
+    void mostraDescricaoProduto(const QString& descricao, bool ajustaFonte);
+
+    // ================= Lots (Lotes.cpp) =================
+    void BuscaLote();
+    void CarregaParametroLote();
+    // The lot button: the operator's own lot for one run or definitively (Lotes.cpp).
+    bool podeAlterarLote();
+    void aplicaLoteOperador(const TF_ImpressaoEtiquetasAlteraLote& dialogo);
+
+    // ================= Slaughter lots (LotesAbate.cpp) and shelves (Prateleiras.cpp) =========
+    void ConfiguraPainelLoteAbate();
+    bool DestinoExigeLoteAbate(const db::Variant& idOrdemVenda);
+    void PreparaLotesAbateOP(double idTabelaPcp);
+    void PreencheLotesAbate();
+    void b_confirmaLoteClick();
+    // The grid's keys: F3, Left and Right change column; Enter moves on and stores a full row;
+    // Up and Down store the row and move, Down on the last row appending one.
+    void moveGradeLoteAbate(int tecla);
+    void focaLoteAbate();
+    void novaLinhaLoteAbate();
+    int somaPecasLotesAbate();  // the rows' pieces, shown as the box's pieces
+    bool ValidaLoteOP(int linhaGrade);
+    bool gravaLinhaLoteAbate();
+    void Q_ResumoAfterScroll();
+
+    // ================= Pallets (Pallets.cpp) =================
+    void habilitarPallet(bool habilita);
+    // The item's open pallet, opened by the server unless another station opened it meanwhile.
+    double CriaPallet(const QString& codigoProduto, double codigoAlmoxarifado, double idItemTabelaPcp);
+    // Closes the pallet (stored at the item's address when it is addressed automatically).
+    void ConcluirPallet(double idPallet);
+    // The pallet's label, printed by a run of its own (also the reprint of a reversal).
+    void ImprimeEtiquetaPallet(double idPallet);
+    // Closes the pallet and prints its label unless another station or step closed it already;
+    // then shows the next pallet.
+    void encerraPallet(double idPallet);
+    // True when this call closed the pallet.
+    bool fechaPallet(double idPallet);
+    void b_palletClick();
+    void b_reabrirpalletClick();
+    void btnEtqPalletClick();
+    // Q_BuscaPallet's after-open step; true when it closed the full pallet.
+    bool Q_BuscaPalletAfterOpen();
+    void abreBuscaPallet();
+    double buscaPalletAnterior(double idPallet);  // 0 when there is none
+    void mostraPalletAnterior(double idAnterior);
+    db::Variant itemPallet(std::string_view coluna) const;  // the order item row's column
+    QString formataQuantidadePallet(double quantidade) const;
+
+    // ================= Label emission (Emissao.cpp, EmissaoEtiqueta.cpp, EmissaoGRF.cpp) ========
+    // The confirm button: the screen's checks, then the box's label job, started without waiting.
+    void BitBtn31Click();
+    // The same confirmation when a scale that weighs on request answers with its data packet.
+    void BitBtn31ClickPacoteBalanca();
+    // Builds the job of qtdEtq labels and starts its run; numeroCaixa empty takes a new number.
+    // Gives the box number used (empty when the product field is blank and nothing ran).
+    QString ImprimeEtiqueta(int qtdEtq, const QString& numeroCaixa, bool somenteImpressao);
+    // Whether boxes of that product are printed at all.
+    bool ImprimirEtiqueta(const QString& codigo_produto);
+    // The layouts of the current order's items, and the graphic packages button.
+    void reabreGRF();
+    void Q_GRFBeforeOpen();
+    void Q_GRFAfterOpen();
+    void Q_CarregaGRFAfterOpen();
+    db::Query Q_GRF;
+    db::Query Q_CarregaGRF;
+    // The box numbers printed by a quantity run, each in single quotes, joined by " , ".
+    QString clausula_in;
+    // The observer of the next run started in place of the screen's own (the quantity dialog's
+    // observer, which shows the run's progress too); taken by the run that starts.
+    std::shared_ptr<labels::ObservadorExecucao> observadorProximaExecucao;
+
+    // ================= Production stops (Paradas.cpp) =================
+    // The production-stop form (created once, then kept) with its idle detection.
+    TF_ControleParadaProducao* F_ControleParadaProducao = nullptr;
+    TF_ControleParadaProducao& controleParada();
+    void iniciaControleParadas();
+    void paradaAtualizaLinha();
+    void paradaSetIdTabelaPCP(double idTabelaPcp);
+    void paradaInicia(double idTabelaPcp);
+    // A box confirmed: the production-stop control's idle time starts over.
+    void AtividadeEstacao();
+
+    // ================= Graphic packages (PacotesGRF.cpp) =================
+    void btnCarregarGRFClick();
+
+    // ================= Production balance (SaldoProducao.cpp) =================
+    // The balance window (created once, then kept), not modal.
+    TF_ImpressaoEtiquetaSaldoProducao* F_ImpressaoEtiquetaSaldoProducao = nullptr;
+    void B_SaldoProducaoClick();
+
+    // ================= Quantity labels (QuantidadeEtiquetas.cpp) =================
+    // The quantity-label dialog (created once, then reused), modal; it prints through
+    // ImprimeEtiqueta.
+    TF_ImpressaoEtiquetaQuantidade* F_ImpressaoEtiquetaQuantidade = nullptr;
+    TF_ImpressaoEtiquetaQuantidade& dialogoQuantidade();
+    void ExibeQuantidadeEtiquetas();
+    // Stops a quantity run after its label in hand and closes the dialog once the run ended.
+    void paraExecucaoQuantidade();
+
+    // ================= Tare and containers (Tara.cpp, Recipiente.cpp) =================
+    void Atualiza_Tara();
+    void ConfiguraRecipienteIndustrial();
+    void SugereRecipienteIndustrial();
+    void CalculaTaraRecipiente();
+    void edtVarasKeyDown(int tecla);
+    void B_TaraClick();
+
+    // ================= Standard weight and pieces (PesoPadrao.cpp, Pecas.cpp) =================
+    void CheckBox5Click();
+    void AtualizaPesoPadrao();
+    void ndtPesoPadraoEnter();
+    void ndtPesoPadraoExit();
+    void AdrockSpinEdit1Enter();
+    void AdrockSpinEdit1Change();
+    void AdrockSpinEdit1Exit();
+    void AdrockSpinEdit1KeyDown(int tecla);
+
+    // ================= Scales and automatic weighing (Balancas.cpp, PesagemAutomatica.cpp) =========
+    void CriaListaBalancas();
+    void ConectaBalanca();
+    void ExibeComboBalanca();
+    void cmbBalancaClick();
+    void ComDataPacketBalancaPacket(const QByteArray& pacote);
+    void ssClientBalancaRead();
+    void Timer2Timer();
+    // A serial scale that went away: its port is closed (the lamp goes off) and the operator told.
+    void balancaDesconectada(const QString& mensagem);
+    // The reading's outcome on the screen: weights, the net to record, the confirm button and lamp,
+    // and the automatic confirmation.
+    void aplicaLeitura(const devices::ResultadoLeitura& r);
+    // The screen's side of a reading, and what a reader changed in it.
+    devices::EstadoPesagem estadoPesagem() const;
+    void guardaEstadoPesagem(const devices::EstadoPesagem& e);
+    // One message of the scale in use through its reader, applied to the screen.
+    void despachaLeitura(std::string_view mensagem);
+    // The tare as the screen shows it.
+    double taraMostrada() const;
+    // The model of the scale item in use, trimmed and upper-cased.
+    std::string modeloBalanca() const;
+    // The confirm button and its lamp, together.
+    void confirmacao(bool ligada);
+    // The gross and net weights on the panel, in a weight mask.
+    void mostraPesos(double bruto, double liquido, const char* mascara = "###0.000");
+    // The automatic-weighing switch, set and its handler run.
+    void ligaPesagem(bool ligada);
+    void Liga();
+    void Desliga();
+    void ConfirmaPesagemAutomatica();
+
+    // ================= Corrections (Correcoes.cpp, SegundaVia.cpp, Estorno.cpp) =================
+    void B_UltimaEtiquetaClick();
+    void B_SegundaViaClick();
+    void B_EstornoClick();
+    void b_EstornaUltimaEtiquetaClick();
+    // A recorded box by its number, with its layouts, flags and origin.
+    db::Query Q_Produto;
+    // The last label printed at this workstation.
+    db::Query Q_UltimaEtiqueta;
+    bool PermiteImpressao2Via(const QString& usuario);
+    bool PermiteReimpressaoEtiquetas(const QString& usuario);
+    void abreCaixa(const QString& numeroCaixa);  // reopens Q_Produto
+    // Scale readings paused while a correction runs (either scale connection active), and resumed.
+    void pausaPesagem();
+    void retomaPesagem();
+    void fechaLeitorTela();
+    // The screen as production leaves it after a correction.
+    void restauraAposCorrecao();
+    // Starts the print of the box in Q_Produto (numero_caixa) without recording a box; the
+    // second copy adds its box, reason and station.
+    void reimprimeCaixa(const db::Variant& idLoteEntrada, const db::Variant& idMotivoSegundaVia, bool registraSegundaVia);
+    // Refuses (with its message) a box of another area, or a reversed one; true when it may go on.
+    bool verificaArea(const QString& numeroCaixa);
+    bool recusaEstornada(const QString& numeroCaixa);
+    // The database steps of one reversal, in one transaction.
+    void estornaCaixa(const db::Variant& idLoteEntrada, const db::Variant& idMotivo, bool producaoAutomatica);
+    void entraModoEstorno();
+    void fechaEstorno(bool atualizaData);
+    void atualizaAposEstorno();
+
+    // ================= Lots, pallets, pre-labels and the label conference ====================
+    // Label emission: the steps of a confirmation that lots, pallets and pre-labels carry out.
+    // The shelf decision of the next box (Prateleiras.cpp).
+    void VerificaPrateleira();
+    // A complete pallet of the order item is closed and its label printed before the next box
+    // (Pallets.cpp).
+    void ConcluiPalletCompleto();
+    // The slaughter-lot lines of the box, the lines without pieces dropped; false when there is
+    // no line (LotesAbate.cpp).
+    bool PreparaLinhasLoteAbate();
+    // The box's slaughter lots for its job, shown in the lot summary before the box exists; the
+    // list starts empty for the next box (LotesAbate.cpp).
+    std::shared_ptr<std::vector<labels::TLoteAbate>> ListaLotesAbateCaixa();
+    // The lot button (Lotes.cpp).
+    void B_LoteClick();
+    // Pre-labels, scanners and the internal-label conference (LeitorCodigo.cpp,
+    // PreEtiquetas.cpp, ConferenciaEtiquetas.cpp).
+    void btnLerPreEtiquetaClick();
+    void BuscaProdutoPorEAN(const QString& codigo);
+    void TimerLeitorUSBTimer();
+    // Opens the serial scanner of the workstation (nothing for a keyboard-type scanner).
+    void AbrePortaLeitorTela();
+    void DataPacketLeitorPacket(const QByteArray& pacote);
+    void RoteiaLeituraScanner();
+    bool ConfereEtiquetasInternas(bool forcar);
+    // The pre-label reading on screen, which takes the serial scanner's packets while it shows.
+    TF_LeituraPreEtiqueta* leituraPreEtiqueta = nullptr;
+
+    // ---- Run observer (a label job's effects on the screen).
+    void inicio(int total) override;
+    void etiquetaConcluida(int numero, int total) override;
+    void atualizaRastreabilidade() override;
+    void atualizaResumo() override;
+    bool atualizaPallet() override;
+    void atualizaSaldoProducao() override;
+    void mostraConfirmacao(bool visivel) override;
+    void etiquetaZpl(const std::string& zpl, int dpi, bool impressa) override;
+    void fim() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool FormKeyPress(QWidget* focused) override;
+
+private:
+    // The confirmation's steps (Emissao.cpp).
+    void confirma(bool doPacoteBalanca);
+    bool verificaConfirmacao();
+    bool verificaDataImpressao();
+    void verificaPesoPadraoVariavel();
+    void emiteCaixa();
+    void emiteMultiplasEtiquetas();
+    void balancaAposEtiqueta();
+    // Reopens Q_ParametroLote for the lot shown; true when it is a raw-material return lot.
+    bool loteRetornoMateriaPrima();
+    void rearma();
+    [[noreturn]] void recusa(const std::string& texto, int tamanho);
+    void finalConfirmacao();
+    // Construction (TelaComponentes.cpp, TelaTextos.cpp).
+    void criaComponentes();
+    void criaBarraSuperior();
+    void criaColunaProdutos();
+    void criaPainelSuperior();
+    void criaGrupoProduto();
+    void criaPainelLoteAbate();
+    void criaPainelPesos();
+    void criaColunaResumo();
+    void criaBarraInferior();
+    void ligaEventos();
+    void ligaEventosPesagem();
+    void retranslate();
+    // Each concern's file sets the statements of the queries it owns.
+    void preparaConsultasQuadro();
+    void preparaConsultasOrdens();
+    void preparaConsultasProdutos();
+    void preparaConsultasDetalhes();
+    void preparaConsultasLotes();
+    void preparaConsultasPallets();
+
+    class Observador;
+    std::shared_ptr<Observador> observador_;
+    bool criado_ = false;
+    bool lendoArquivoBalanca_ = false;
+};
+
+}  // namespace zelor::production
