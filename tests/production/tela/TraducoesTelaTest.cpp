@@ -1,5 +1,6 @@
 // Every operator text of the production screen has its Spanish and English translation.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -35,10 +36,11 @@ QString desfazEscapes(const QString& literal)
 Textos textosDasFontes()
 {
     Textos textos;
-    const QDir pasta(QString(ZELOR_SOURCE_DIR) + "/src/production");
+    const QString pasta = QString(ZELOR_SOURCE_DIR) + "/src/production";
     const QRegularExpression chamada(R"re((zelor::tr|(?<![:\w])tr|QT_TR_NOOP|translate\("zelor::production::TF_ImpressaoEtiquetas",)\(?\s*"((?:[^"\\]|\\.)*)")re");
-    for (const QString& nome : pasta.entryList({"*.cpp"})) {
-        QFile f(pasta.filePath(nome));
+    for (QDirIterator arquivos(pasta, {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories); arquivos.hasNext();) {
+        const QString nome = arquivos.next();
+        QFile f(nome);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
         const QString fonte = QString::fromUtf8(f.readAll());
         for (auto it = chamada.globalMatch(fonte); it.hasNext();) {

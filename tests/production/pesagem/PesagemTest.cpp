@@ -1,6 +1,6 @@
 // The weighing panel without a scale: containers and rods, pieces, the standard weight and the
 // scale choice.
-#include "TelaProducao.h"
+#include "production/TelaProducao.h"
 
 #include "core/FormatSettings.h"
 #include "ui/Lampada.h"

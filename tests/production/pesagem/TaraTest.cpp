@@ -1,4 +1,4 @@
-#include "TelaProducao.h"
+#include "production/TelaProducao.h"
 
 #include "core/FormatSettings.h"
 

@@ -1,6 +1,6 @@
 // The weighing panel fed by a scale: the simulator behind a real pseudo terminal standing for the
 // workstation's serial scale, or serving frames over TCP for its network scale.
-#include "TelaProducao.h"
+#include "production/TelaProducao.h"
 
 #include "support/SimuladorBalanca.h"
 #include "ui/Lampada.h"
