@@ -1,7 +1,9 @@
+// The box-number dialog itself: its controls, keys and focus, the kind of entry (box, pre-label or
+// product), the reason panels of a reversal and of a second copy with their searches, and OK and
+// Cancel. Finding the box lives in DetalheLocalizacao.cpp, the serial scanner in
+// DetalheLeitorSerial.cpp.
 #include "production/correcoes/TF_ImpressaoEtiquetasDetalhe.h"
 
-#include "core/EAbort.h"
-#include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
 #include "db/U_ZELOR.h"
 #include "devices/PortasDispositivos.h"
@@ -13,9 +15,6 @@
 #include "ui/VariantText.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QFile>
 #include <QFocusEvent>
 #include <QFrame>
@@ -28,87 +27,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QSerialPort>
 #include <QStyle>
 #include <QToolButton>
 
 namespace zelor::production {
 
 namespace {
-
-// A box that is still in stock, by its number (PRE_ETIQUETA 0) or by the pre-label of its
-// automated production (PRE_ETIQUETA 1). A pre-label whose box link was removed still gives its
-// row, without a box, with the automated production's last error.
-const char* const kSqlEtiqueta = R"(SELECT /*PRG# 4903*/ L.NUMERO_CAIXA, L.DATA_PRODUCAO, PL.NUMERO_LOTE, L.QUANTIDADE, L.TARA_TOTAL,
-       TO_CHAR(P.CODIGO_PRODUTO, 'FM00000000') CODIGO_PRODUTO, P.CODIGO_PRODUTO COD_PRODUTO, P.DESCRICAO,
-       L.PESO + L.TARA_TOTAL PESO_BRUTO, L.PESO PESO_LIQUIDO,
-       CASE WHEN L.SEGUNDA_VIA = 1 THEN '2ª VIA' ELSE '' END SEGUNDA_VIA,
-       IT.ID_IDIOMA, L.USUARIO_CRIACAO, L.CANCELADO, L.ID_LOTE_ENTRADA, L.ID_TABELA_PCP,
-       COALESCE(PD.PESAGEM_GERADA_PROCESSO_AUTOM, 0) PESAGEM_GERADA_PROCESSO_AUTOM,
-       CAST(NULL AS text) MENSAGEM_ERRO, CAST(NULL AS numeric) ID_PRE_ETIQUETA, L.DATA_ETIQUETA,
-       EXTRACT(EPOCH FROM (LOCALTIMESTAMP - L.DATA_ETIQUETA)) LIMITE_SEGUNDOS_ETIQUETA
-  FROM ZELOR_PCP.LOTE_ENTRADA L
-  JOIN ZELOR_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO
-  JOIN ZELOR_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL
-  LEFT JOIN ZELOR_PCP.PARAMETRO_LOTE PL ON PL.ID_PARAMETRO_LOTE = L.ID_PARAMETRO_LOTE
-  LEFT JOIN ZELOR_PCP.ITEM_TABELA_PCP IT ON IT.ID_ITEM_TABELA_PCP = L.ID_ITEM_TABELA_PCP
-  LEFT JOIN ZELOR_PEC.PESAGEM_DESOSSA PD ON PD.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA
- WHERE CAST(:PRE_ETIQUETA AS integer) = 0
-   AND L.NUMERO_CAIXA = CAST(:numero_caixa AS text)
-   AND L.EXPEDIDO = 0
-   AND L.ID_ITEM_LOTE_DEVOLUCAO IS NULL AND L.ID_ITEM_RECEPCAO_PRODUTO IS NULL AND L.ID_ITEM_PEDIDO_LOTE IS NULL
-UNION ALL
-SELECT L.NUMERO_CAIXA, L.DATA_PRODUCAO, PL.NUMERO_LOTE, L.QUANTIDADE, L.TARA_TOTAL,
-       TO_CHAR(P.CODIGO_PRODUTO, 'FM00000000'), P.CODIGO_PRODUTO, P.DESCRICAO,
-       L.PESO + L.TARA_TOTAL, L.PESO,
-       CASE WHEN L.SEGUNDA_VIA = 1 THEN '2ª VIA' ELSE '' END,
-       IT.ID_IDIOMA, L.USUARIO_CRIACAO, L.CANCELADO, L.ID_LOTE_ENTRADA, L.ID_TABELA_PCP,
-       COALESCE(PD.PESAGEM_GERADA_PROCESSO_AUTOM, 0),
-       A.MENSAGEM_ERRO, A.ID_PRE_ETIQUETA, L.DATA_ETIQUETA,
-       EXTRACT(EPOCH FROM (LOCALTIMESTAMP - L.DATA_ETIQUETA))
-  FROM ZELOR_PCP.PRODUCAO_AUTOMATICA A
-  LEFT JOIN ZELOR_PCP.LOTE_ENTRADA L ON L.ID_LOTE_ENTRADA = A.ID_LOTE_ENTRADA
-  LEFT JOIN ZELOR_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO
-  LEFT JOIN ZELOR_PCP.PARAMETRO_LOTE PL ON PL.ID_PARAMETRO_LOTE = L.ID_PARAMETRO_LOTE
-  LEFT JOIN ZELOR_PCP.ITEM_TABELA_PCP IT ON IT.ID_ITEM_TABELA_PCP = L.ID_ITEM_TABELA_PCP
-  LEFT JOIN ZELOR_PEC.PESAGEM_DESOSSA PD ON PD.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA
- WHERE CAST(:PRE_ETIQUETA AS integer) = 1
-   AND CAST(A.ID_PRE_ETIQUETA AS text) = CAST(:numero_caixa AS text)
-   AND (L.ID_LOTE_ENTRADA IS NULL
-        OR (L.EXPEDIDO = 0 AND L.ID_ITEM_LOTE_DEVOLUCAO IS NULL AND L.ID_ITEM_RECEPCAO_PRODUTO IS NULL
-            AND L.ID_ITEM_PEDIDO_LOTE IS NULL)))";
-
-// The latest box in stock of a product.
-const char* const kSqlProduto = R"(SELECT /*PRG# 4903*/ L.NUMERO_CAIXA, L.DATA_PRODUCAO, PL.NUMERO_LOTE, L.QUANTIDADE, L.TARA_TOTAL,
-       TO_CHAR(P.CODIGO_PRODUTO, 'FM00000000') CODIGO_PRODUTO, P.CODIGO_PRODUTO COD_PRODUTO, P.DESCRICAO,
-       L.PESO + L.TARA_TOTAL PESO_BRUTO, L.PESO PESO_LIQUIDO,
-       CASE WHEN L.SEGUNDA_VIA = 1 THEN '2ª VIA' ELSE '' END SEGUNDA_VIA,
-       LE.ID_IDIOMA, L.USUARIO_CRIACAO, L.ID_LOTE_ENTRADA, L.ID_TABELA_PCP
-  FROM ZELOR_PCP.LOTE_ENTRADA L
-  JOIN ZELOR_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO
-  JOIN ZELOR_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL
-  LEFT JOIN ZELOR_PCP.PARAMETRO_LOTE PL ON PL.ID_PARAMETRO_LOTE = L.ID_PARAMETRO_LOTE
-  LEFT JOIN ZELOR_VEN.LAYOUT_EXP LE ON LE.ID_LAYOUT_EXP = M.ID_LAYOUT_EXP
-  JOIN ZELOR_PCP.PARAMETRO_NUMERO_ETIQUETA PNE ON PNE.CODIGO_EMPRESA = LE.CODIGO_EMPRESA
-  LEFT JOIN ZELOR_PCP.LINHA_PRODUCAO LP ON LP.ID_LINHA_PRODUCAO = L.ID_LINHA_PRODUCAO
- WHERE P.CODIGO_PRODUTO = CAST(:codigo_produto AS numeric)
-   AND L.PRODUCAO = 1
-   AND L.NUMERO_CAIXA = (SELECT MAX(L2.NUMERO_CAIXA)
-                           FROM ZELOR_PCP.LOTE_ENTRADA L2
-                          WHERE L2.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
-                            AND L2.PRODUCAO = 1 AND L2.EXPEDIDO = 0))";
-
-// Positions of the fields of the barcode layouts of one length; any field when none is named.
-const char* const kSqlParametroCodigoBarras = R"(SELECT /*PRG# 4903*/ I.*
-  FROM ZELOR_PCP.ITEM_PARAMETRO_CODIGO_BARRAS I
-  JOIN ZELOR_PCP.PARAMETRO_CODIGO_BARRAS P ON P.ID_PARAMETRO_CODIGO_BARRAS = I.ID_PARAMETRO_CODIGO_BARRAS
- WHERE P.CAMPO_CHAVE = CAST(:campo_chave AS numeric)
-   AND (CAST(:coluna_relacionada AS text) = '' OR I.COLUNA_RELACIONADA = CAST(:coluna_relacionada AS text)))";
-
-const char* const kSqlSituacaoOrdem =
-    "SELECT /*PRG# 4902*/ SITUACAO FROM ZELOR_PCP.TABELA_PCP WHERE ID_TABELA_PCP = CAST(:id_tabela_pcp AS numeric)";
-const char* const kSqlImprimeEmpresa =
-    "SELECT /*PRG# 4903*/ IMPRIME_EMPRESA FROM ZELOR_PCP.PARAMETRO_NUMERO_ETIQUETA WHERE CODIGO_EMPRESA = :codigo_empresa";
 
 const char* const kPesquisaMotivoEstorno =
     "SELECT /*PRG# 4903*/ M.ID_MOTIVO_ESTORNO \"Código\", M.DESCRICAO \"Descrição\" FROM ZELOR_PCP.MOTIVO_ESTORNO_PRODUCAO M ";
@@ -131,59 +55,6 @@ void campo(QLineEdit* e, bool editavel, bool branco)
     e->setPalette(p);
 }
 
-// The serial port's setup: name, speed, data bits, parity, stop bits and flow control, applied to
-// the port when confirmed. False when cancelled.
-bool configuraPortaSerial(QSerialPort& porta, QWidget* pai)
-{
-    QDialog dialogo(pai);
-    dialogo.setObjectName("ConfiguracaoPortaSerial");
-    dialogo.setWindowTitle(txt("Configurar"));
-    auto* form = new QFormLayout(&dialogo);
-    auto* nome = new QComboBox(&dialogo);
-    nome->setObjectName("porta");
-    nome->setEditable(true);
-    for (int i = 1; i <= 8; ++i) nome->addItem(QString("COM%1").arg(i));
-    nome->setEditText(porta.portName());
-    auto escolhas = [&](const char* objeto, std::initializer_list<std::pair<QString, int>> valores, int atual) {
-        auto* c = new QComboBox(&dialogo);
-        c->setObjectName(objeto);
-        for (const auto& [texto, valor] : valores) c->addItem(texto, valor);
-        c->setCurrentIndex(std::max(0, c->findData(atual)));
-        return c;
-    };
-    auto* velocidade = escolhas("velocidade", {{"2400", 2400}, {"4800", 4800}, {"9600", 9600}, {"14400", 14400},
-                                               {"19200", 19200}, {"38400", 38400}, {"57600", 57600}, {"115200", 115200}},
-                                porta.baudRate());
-    auto* dados = escolhas("dados", {{"5", 5}, {"6", 6}, {"7", 7}, {"8", 8}}, porta.dataBits());
-    auto* paridade = escolhas("paridade", {{txt("Nenhuma"), QSerialPort::NoParity}, {txt("Par"), QSerialPort::EvenParity},
-                                           {txt("Ímpar"), QSerialPort::OddParity}, {txt("Marca"), QSerialPort::MarkParity},
-                                           {txt("Espaço"), QSerialPort::SpaceParity}},
-                              porta.parity());
-    auto* parada = escolhas("parada", {{"1", QSerialPort::OneStop}, {"1.5", QSerialPort::OneAndHalfStop}, {"2", QSerialPort::TwoStop}},
-                            porta.stopBits());
-    auto* fluxo = escolhas("fluxo", {{txt("Nenhum"), QSerialPort::NoFlowControl}, {txt("Hardware"), QSerialPort::HardwareControl},
-                                     {txt("Software"), QSerialPort::SoftwareControl}},
-                           porta.flowControl());
-    form->addRow(txt("Porta"), nome);
-    form->addRow(txt("Velocidade"), velocidade);
-    form->addRow(txt("Bits de dados"), dados);
-    form->addRow(txt("Paridade"), paridade);
-    form->addRow(txt("Bits de parada"), parada);
-    form->addRow(txt("Controle de fluxo"), fluxo);
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
-    QObject::connect(botoes, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
-    QObject::connect(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
-    form->addRow(botoes);
-    if (dialogo.exec() != QDialog::Accepted) return false;
-    porta.setPortName(devices::nomeDispositivo(nome->currentText().trimmed()));
-    porta.setBaudRate(velocidade->currentData().toInt());
-    porta.setDataBits(static_cast<QSerialPort::DataBits>(dados->currentData().toInt()));
-    porta.setParity(static_cast<QSerialPort::Parity>(paridade->currentData().toInt()));
-    porta.setStopBits(static_cast<QSerialPort::StopBits>(parada->currentData().toInt()));
-    porta.setFlowControl(static_cast<QSerialPort::FlowControl>(fluxo->currentData().toInt()));
-    return true;
-}
-
 bool focoInterno(QEvent* event)
 {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -196,9 +67,7 @@ TF_ImpressaoEtiquetasDetalhe::TF_ImpressaoEtiquetasDetalhe(TF_ImpressaoEtiquetas
 {
     setObjectName("F_ImpressaoEtiquetasDetalhe");
     setWindowTitle(txt("Informe o Número da Etiqueta...."));
-    Q_Etiqueta.setSql(kSqlEtiqueta);
-    Q_Produto.setSql(kSqlProduto);
-    Q_ParametoCodigoBarras.setSql(kSqlParametroCodigoBarras);
+    preparaConsultas();
     criaComponentes();
     // Creation: the second copy's origin, the session's company, the normal reversal.
     const db::Variant empresa = U_ZELOR::EmpresaAtual();
@@ -531,190 +400,6 @@ void TF_ImpressaoEtiquetasDetalhe::mensagem(const std::string& texto)
     tela_.mensagemRotulo(texto, std::nullopt, true);
 }
 
-void TF_ImpressaoEtiquetasDetalhe::naoAchou()
-{
-    encontrada_.reset();
-    SpeedButton2->setEnabled(false);
-}
-
-void TF_ImpressaoEtiquetasDetalhe::abreEtiqueta(const QString& numero)
-{
-    Q_Etiqueta.close();
-    Q_Etiqueta.setInteger("PRE_ETIQUETA", CheckBox3->isChecked() ? 1 : 0);
-    Q_Etiqueta.setText("numero_caixa", ui::toStd(numero));
-    Q_Etiqueta.open();
-}
-
-void TF_ImpressaoEtiquetasDetalhe::mostraDetalhes(const db::Query& q, bool comUsuario)
-{
-    Label4->setText(ui::toQString(q.field("CODIGO_PRODUTO")) + " - " + ui::toQString(q.field("DESCRICAO")));
-    Label18->setText(ui::toQString(q.field("NUMERO_LOTE")));
-    Label6->setText(ui::toQString(q.field("DATA_PRODUCAO")));
-    Label8->setText(ui::toQString(q.field("QUANTIDADE")));
-    Label10->setText(ui::toQString(q.field("NUMERO_CAIXA")));
-    Label14->setText(ui::toQString(q.field("PESO_BRUTO")));
-    Label15->setText(ui::toQString(q.field("TARA_TOTAL")));
-    Label16->setText(ui::toQString(q.field("PESO_LIQUIDO")));
-    tela_.estado.idioma_padrao = q.field("ID_IDIOMA").toDouble().value_or(0);
-    if (comUsuario) Label20->setText(ui::toQString(q.field("USUARIO_CRIACAO")));
-}
-
-void TF_ImpressaoEtiquetasDetalhe::achou(const db::Query& q)
-{
-    encontrada_ = CaixaEncontrada{ui::toQString(q.field("NUMERO_CAIXA")).trimmed(), q.field("ID_LOTE_ENTRADA"),
-                                  q.field("COD_PRODUTO")};
-    SpeedButton2->setEnabled(true);
-}
-
-bool TF_ImpressaoEtiquetasDetalhe::verificaOrdemAberta()
-{
-    if (origemChamada != "ESTORNO_PRODUCAO") return true;
-    const db::Variant ordem = Q_Etiqueta.field("ID_TABELA_PCP");
-    db::Query q;
-    q.setSql(kSqlSituacaoOrdem);
-    q.bind("id_tabela_pcp", ordem);
-    q.open();
-    const std::string situacao = q.isEmpty() ? std::string() : q.field("SITUACAO").toString();
-    if (situacao == "A") return true;
-    mensagem(zelor::tr("A Ordem de Produção %1 já foi encerrada.", {ui::toStd(ui::toQString(ordem))}));
-    naoAchou();
-    return false;
-}
-
-void TF_ImpressaoEtiquetasDetalhe::Edit1Exit()
-{
-    if (cancelou || fechando_) return;
-    const bool preEtiqueta = CheckBox3->isChecked();
-    QString entrada = (preEtiqueta ? Edit4->text() : Edit1->text()).trimmed();
-    if (manual() && (CheckBox1->isChecked() || preEtiqueta)) {
-        limpaDetalhes();
-        if (entrada.isEmpty()) return;
-        if (parametroPeriferico.TipoLeitor == "L") {
-            DataPacketLeitorPacket(entrada);
-            // A reading that found its box leaves the box number in the entry.
-            const QString lida = (preEtiqueta ? Edit4->text() : Edit1->text()).trimmed();
-            if (!lida.isEmpty()) entrada = lida;
-        }
-        abreEtiqueta(entrada);
-        if (Q_Etiqueta.isEmpty()) {
-            mensagem(preEtiqueta ? zelor::tr("Pré-etiqueta não possui produção relacionada.!")
-                                 : zelor::tr("Número de Etiqueta inexistente ou já expedida!\nCaso a etiqueta for expedida, utilize a reimpressão."));
-            naoAchou();
-            return;
-        }
-        if (v_OrigemEstorno == "ULTIMA_ETIQUETA") {
-            const db::Query& parametros = tela_.Q_Parametros;
-            const db::Variant limite = parametros.isOpen() && !parametros.isEmpty()
-                                           ? parametros.field("LIMITE_TEMPO_ESTORNO_ETIQUETA")
-                                           : db::Variant();
-            const double segundos = Q_Etiqueta.field("LIMITE_SEGUNDOS_ETIQUETA").toDouble().value_or(0);
-            if (!(limite.toDouble().value_or(0) >= segundos)) {
-                operatorPrompts().messageBox(
-                    OperatorPrompts::BoxKind::Warning,
-                    zelor::tr("ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.\nA mesma ultrapassou o limite de %1 segundos parametrizados. Data Produção Etiqueta: %2!",
-                              {ui::toStd(ui::toQString(limite)), ui::toStd(ui::toQString(Q_Etiqueta.field("DATA_ETIQUETA")))}),
-                    OperatorPrompts::BoxButtons::Ok, zelor::tr("Atenção"));
-                naoAchou();
-                throw EAbort();
-            }
-        }
-        if (preEtiqueta) {
-            if (Q_Etiqueta.field("ID_LOTE_ENTRADA").isNull()) {
-                std::string texto = zelor::tr("Pré-etiqueta não possui produção relacionada!");
-                const db::Variant erro = Q_Etiqueta.field("MENSAGEM_ERRO");
-                if (!erro.isNull()) texto += zelor::tr("\nÚltima ocorrência: %1", {erro.toString()});
-                mensagem(texto);
-                naoAchou();
-                return;
-            }
-            const db::Variant id = Q_Etiqueta.field("ID_PRE_ETIQUETA");
-            Label33->setText(ui::toQString(id));
-            pnlIDPreEtiqueta->setVisible(!id.isNull());
-        }
-        mostraDetalhes(Q_Etiqueta, true);
-        achou(Q_Etiqueta);
-        verificaOrdemAberta();
-        return;
-    }
-    // The product's latest box.
-    if (Edit2->text().trimmed().isEmpty()) return;
-    Q_Produto.close();
-    Q_Produto.setText("codigo_produto", ui::toStd(Edit2->text().trimmed()));
-    Q_Produto.open();
-    if (Q_Produto.isEmpty()) {
-        mensagem(zelor::tr("Produto inválido ou com caixas já expedidas!\nCaso as caixas forem expedidas, utilize a reimpressão."));
-        naoAchou();
-        return;
-    }
-    mostraDetalhes(Q_Produto, false);
-    achou(Q_Produto);
-}
-
-void TF_ImpressaoEtiquetasDetalhe::DataPacketLeitorPacket(const QString& pacote)
-{
-    {
-        const QSignalBlocker b1(Edit1), b4(Edit4);
-        Edit1->clear();
-        Edit4->clear();
-    }
-    naoAchou();
-    limpaDetalhes();
-    Label33->clear();
-    DadosEntrada = pacote.trimmed();
-    LocalizaParametros(QString(), static_cast<int>(DadosEntrada.size()));
-    if (!Q_ParametoCodigoBarras.isEmpty()) {
-        try {
-            DecodificaLeitura();
-        } catch (...) {
-            DadosEntrada.clear();
-            throw;
-        }
-        if (parametroPeriferico.TipoLeitor == "S" && ComPortLeitor && ComPortLeitor->conectado())
-            ComPortLeitor->porta().clear();
-    }
-    DadosEntrada.clear();
-}
-
-void TF_ImpressaoEtiquetasDetalhe::LocalizaParametros(const QString& campo, int tamanho)
-{
-    Q_ParametoCodigoBarras.close();
-    Q_ParametoCodigoBarras.setInteger("campo_chave", tamanho);
-    Q_ParametoCodigoBarras.setText("coluna_relacionada", ui::toStd(campo));
-    Q_ParametoCodigoBarras.open();
-}
-
-void TF_ImpressaoEtiquetasDetalhe::DecodificaLeitura()
-{
-    const int tamanho = static_cast<int>(DadosEntrada.size());
-    LocalizaParametros("NUMERO_CAIXA", tamanho);
-    if (Q_ParametoCodigoBarras.isEmpty()) return;  // no box number in a barcode of this length
-    auto n = Q_ParametoCodigoBarras.field("QTD_DIGITOS").toInteger().value_or(0);
-    const auto p = Q_ParametoCodigoBarras.field("POSICAO").toInteger().value_or(1);
-    db::Query empresa;
-    empresa.setSql(kSqlImprimeEmpresa);
-    empresa.setInteger("codigo_empresa", empresaLinha);
-    empresa.open();
-    if (!empresa.isEmpty() && empresa.field("IMPRIME_EMPRESA").toInteger() == 1) {
-        LocalizaParametros("CODIGO_FABRICA", tamanho);
-        if (!Q_ParametoCodigoBarras.isEmpty()) n += Q_ParametoCodigoBarras.field("QTD_DIGITOS").toInteger().value_or(0);
-    }
-    const QString caixa = DadosEntrada.mid(static_cast<qsizetype>(p - 1), static_cast<qsizetype>(n));
-    if (p < 1 || n <= 0 || caixa.size() != n) return;
-    abreEtiqueta(caixa.trimmed());
-    if (Q_Etiqueta.isEmpty() || Q_Etiqueta.field("ID_LOTE_ENTRADA").isNull()) {
-        mensagem(zelor::tr("Número de Etiqueta inexistente !"));
-        naoAchou();
-        return;
-    }
-    (CheckBox3->isChecked() ? Edit4 : Edit1)->setText(caixa.trimmed());
-    mostraDetalhes(Q_Etiqueta, false);
-    if (somHabilitado_) ui::playSoundOrBeep(somOk_);
-    else ui::soundPlayer().beep();
-    achou(Q_Etiqueta);
-    // A box read by the scanner passes the same checks as a typed one.
-    verificaOrdemAberta();
-}
-
 void TF_ImpressaoEtiquetasDetalhe::SpeedButton2Click()
 {
     if (!encontrada_) return;
@@ -821,44 +506,6 @@ void TF_ImpressaoEtiquetasDetalhe::SpeedButton5Click()
     Edit2->setText(codigo);
     Edit2Exit();
     Edit1Exit();
-}
-
-void TF_ImpressaoEtiquetasDetalhe::abrePortaLeitor()
-{
-    if (!ComPortLeitor) {
-        ComPortLeitor = std::make_unique<devices::DispositivoSerial>("", "\r\n", false);
-        connect(ComPortLeitor.get(), &devices::DispositivoSerial::pacote, this, [this](const QByteArray& pacote) {
-            ui::guarded([&] { DataPacketLeitorPacket(QString::fromLatin1(pacote)); });
-        });
-    }
-    // The scanner's packets end with CR LF, whatever stop string the settings hold.
-    devices::TParametrizacaoPeriferico p = parametroPeriferico;
-    p.StringFimLeitor = "\r\n";
-    devices::AbrePortaLeitor(ComPortLeitor->porta(), ComPortLeitor->framer(), p);
-    ComLed3->setAcesa(ComPortLeitor->conectado());
-}
-
-void TF_ImpressaoEtiquetasDetalhe::fechaPortaLeitor()
-{
-    if (!ComPortLeitor) return;
-    if (ComPortLeitor->conectado()) {
-        devices::GravaConfiguracaoPorta(ComPortLeitor->porta(), devices::DiretorioTemporario(), "PORT.INI");
-        ComPortLeitor->fecha();
-    }
-    ComLed3->setAcesa(false);
-}
-
-void TF_ImpressaoEtiquetasDetalhe::B_ConfigScannerClick()
-{
-    if (!B_ConfigScanner->isEnabled() || B_ConfigScanner->isHidden() || parametroPeriferico.TipoLeitor != "S") return;
-    if (!ComPortLeitor) abrePortaLeitor();
-    fechaPortaLeitor();
-    QSerialPort& porta = ComPortLeitor->porta();
-    const bool configurada = configuraPortaSerial(porta, this);
-    if (configurada) devices::GravaConfiguracaoPorta(porta, devices::DiretorioTemporario(), "PORT.INI");
-    // The port opens again with what was just set (or as it was, after Cancel).
-    if (porta.open(QIODevice::ReadWrite)) porta.clear();
-    ComLed3->setAcesa(ComPortLeitor->conectado());
 }
 
 }  // namespace zelor::production

@@ -131,6 +131,7 @@ protected:
 
 private:
     void criaComponentes();
+    void preparaConsultas();
     void limpaDetalhes();
     void mostraDetalhes(const db::Query& q, bool comUsuario);
     void achou(const db::Query& q);
