@@ -147,9 +147,11 @@ TEST_F(OrdensTest, ALineThatDoesNotLetTheOperatorChooseListsOnlyTheFirstItem)
 
 TEST_F(OrdensTest, ProcessedProductLinesAlwaysSearchByPriority)
 {
-    // Order 1236 is programmed for today (the default search takes it first); order 1001 has the
-    // better priority.
-    ordem(1236, 1, 2, 9, "date_trunc('day', localtimestamp)");
+    // Order 1236 is programmed for the production day (the default search takes it first; before
+    // the day-start hour that is yesterday); order 1001 has the better priority.
+    ordem(1236, 1, 2, 9,
+          "(SELECT date_trunc('day', localtimestamp) - CASE WHEN to_char(localtimestamp, 'HH24:MI') < p.hora_inicio_dia"
+          " THEN interval '1 day' ELSE interval '0' END FROM zelor_pcp.parametros p WHERE p.codigo_empresa = 1)");
     struct Caso { const char* tipo; double ordem; };
     for (const Caso c : {Caso{"D", 1236}, Caso{"I", 1001}}) {
         sql(std::string("UPDATE zelor_pcp.linha_producao SET tipo_processo = '") + c.tipo + "' WHERE id_linha_producao = 1");
