@@ -8,7 +8,7 @@
 #                                 4 not created
 #   pgcluster.sh restart          stop (fast: sessions are ended) and start again
 #   pgcluster.sh reset            stop it and delete its folder (every database in it)
-#   pgcluster.sh load DB [demo]   (re)create database DB from db/schema (and db/demo)
+#   pgcluster.sh load DB [demo]   (re)create database DB by scripts/install-schema.sh (and db/demo)
 #   pgcluster.sh env              print the PG* variables that reach the cluster
 #   pgcluster.sh psql [args]      psql as the superuser on the local socket
 #
@@ -160,14 +160,10 @@ load() {
   [[ "$db" =~ ^[a-z_][a-z0-9_]*$ ]] || { echo "pgcluster: database name '$db' is not a plain identifier" >&2; exit 1; }
   start
   superuser_psql -d postgres -c "DROP DATABASE IF EXISTS $db WITH (FORCE)" -c "CREATE DATABASE $db"
-  local f
-  for f in "$repo"/db/schema/*.sql; do
-    superuser_psql -d "$db" -f "$f" >/dev/null
-  done
+  # The same install as a plant's server gets: the schema at its newest version, every upgrade
+  # step recorded.
+  ZELOR_PSQL="$BIN/psql" bash "$here/install-schema.sh" "host=$RUN port=$PORT dbname=$db user=postgres" $with_demo >/dev/null
   if [ "$with_demo" = demo ]; then
-    for f in "$repo"/db/demo/*.sql; do
-      superuser_psql -d "$db" -f "$f" >/dev/null
-    done
     say "loaded database $db with the schema and the demonstration plant"
   else
     say "loaded database $db with the schema"
