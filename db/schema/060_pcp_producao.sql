@@ -289,6 +289,10 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.producao_automatica (
   string_plc              text,
   mensagem_erro           text
 );
+-- A pre-label makes one box: the box record claims it, and a reversal or cancellation of the box
+-- (id_lote_entrada back to null) lets it go.
+CREATE UNIQUE INDEX IF NOT EXISTS producao_automatica_pre_etiqueta_caixa
+  ON zelor_pcp.producao_automatica (id_pre_etiqueta) WHERE id_lote_entrada IS NOT NULL;
 
 CREATE TABLE IF NOT EXISTS zelor_pcp.segunda_via (
   id_segunda_via         bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,

@@ -2,6 +2,7 @@
 
 #include "core/Traducao.h"
 #include "db/ConnectionRegistry.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "db/U_ZELOR.h"
@@ -119,6 +120,8 @@ double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco)
         throw std::runtime_error(tr("Etiqueta interna já foi lida já na montagem da caixa ( %1)!",
                                     {outra.isEmpty() ? std::string("?") : outra.field("NUMERO_CAIXA").toString()}));
     }
+    // The labels read went into this box; the run's next boxes carry none.
+    etq.etiquetasInternas.clear();
     if (etq.geraProducaoAutomatica) {
         const double auto_id = U_ZELOR::ProximoSequencial("zelor_pcp.sq_producao_automatica");
         // Reading % pieces (two digits) % net weight in grams.
@@ -126,11 +129,15 @@ double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco)
         std::snprintf(pecas, sizeof pecas, "%02d", static_cast<int>(etq.PreEtiquetaQtdePecas));
         const double gramas = std::round(etq.pesoLiquido * 1000 * 1000) / 1000;  // no binary noise
         const std::string stringPlc = etq.PreEtiquetasLeitura + "%" + pecas + "%" + db::Variant(gramas).toString() + "g";
+        // A pre-label makes one box: the record claims it, unless a box (of another station, or of
+        // a scan read twice) holds it already; the unique index settles two claims at once.
         db::Query a(banco);
         a.setSql({"INSERT INTO zelor_pcp.producao_automatica (id_producao_automatica, id_linha_producao, id_pre_etiqueta,",
                   "  id_lote_entrada, data_producao, data_criacao, usuario_criacao, string_plc, mensagem_erro, id_tabela_pcp,",
                   "  origem_automatica)",
-                  "VALUES (:id, :linha, :pre, :lote, CAST(:data AS timestamp), localtimestamp(0), session_user, :plc, :msg, :op, 0)"});
+                  "SELECT :id, :linha, :pre, :lote, CAST(:data AS timestamp), localtimestamp(0), session_user, :plc, :msg, :op, 0",
+                  " WHERE NOT EXISTS (SELECT 1 FROM zelor_pcp.producao_automatica",
+                  "                    WHERE id_pre_etiqueta = CAST(:pre AS numeric) AND id_lote_entrada IS NOT NULL)"});
         a.setFloat("id", auto_id);
         a.setFloat("linha", etq.idLinhaProducao);
         a.setFloat("pre", etq.PreEtiquetaID);
@@ -139,7 +146,15 @@ double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco)
         a.setText("plc", stringPlc);
         a.setText("msg", "Gerado Lote Entrada (Saída de Produção)");
         a.bind("op", etq.idTabelaPcp);
-        a.execute();
+        const auto preEtiquetaUsada = [] {
+            return std::runtime_error(tr("ERROR_0005: Código com etiqueta de caixa gerada (Caixa já utilizada)"));
+        };
+        try {
+            if (a.execute() == 0) throw preEtiquetaUsada();
+        } catch (const db::DbError& erro) {
+            if (erro.sqlState() == "23505") throw preEtiquetaUsada();
+            throw;
+        }
     }
     return id;
 }

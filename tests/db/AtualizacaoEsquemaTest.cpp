@@ -218,4 +218,34 @@ TEST_F(AtualizacaoEsquemaTest, ADatabaseOfTheBaseVersionUpgradedEqualsAFreshInst
     EXPECT_EQ(linhas(antigo, kCatalogo), catalogo) << diferencas(catalogo, linhas(antigo, kCatalogo));
 }
 
+// A base-version database where one pre-label is on two boxes (a double scan before pre-labels
+// were claimed by the box record): the upgrade names the pre-label and its boxes, leaves that step
+// for later and ends well, the station's data untouched; once the plant has cancelled the extra
+// box, the next run applies the step and the database equals a fresh install.
+TEST_F(AtualizacaoEsquemaTest, APreLabelOnTwoBoxesIsReportedAndItsStepWaitsForTheNextRun)
+{
+    TestDatabase antigo(/*empty=*/true);
+    restauraVersaoBase(antigo);
+    antigo.superuser()->run(
+        "INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso)"
+        " VALUES (900001, '000000900001', 1, 18.35), (900002, '000000900002', 1, 18.35);"
+        "INSERT INTO zelor_pcp.producao_automatica (id_producao_automatica, id_pre_etiqueta, id_lote_entrada)"
+        " VALUES (900001, 5001, 900001), (900002, 5001, 900002)");
+
+    const Saida primeira = instalaEsquema(antigo);
+    ASSERT_EQ(primeira.codigo, 0) << primeira.erros;
+    EXPECT_NE(primeira.erros.find("pre-label 5001: boxes 000000900001, 000000900002"), std::string::npos) << primeira.erros;
+    EXPECT_NE(primeira.erros.find("step 001_pre_etiqueta_uma_caixa.notx.sql was not applied"), std::string::npos) << primeira.erros;
+    EXPECT_NE(primeira.saida.find("1 left for a later run"), std::string::npos) << primeira.saida;
+    EXPECT_EQ(linhas(antigo, "SELECT count(*) FROM zelor.etapa_esquema WHERE etapa = '001_pre_etiqueta_uma_caixa.notx.sql'").at(0), "0");
+    EXPECT_EQ(linhas(antigo, "SELECT count(*) FROM zelor_pcp.producao_automatica WHERE id_pre_etiqueta = 5001").at(0), "2");
+
+    antigo.superuser()->run("DELETE FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = 900002");
+    const Saida segunda = instalaEsquema(antigo);
+    ASSERT_EQ(segunda.codigo, 0) << segunda.erros;
+    EXPECT_NE(segunda.saida.find("1 step(s) applied, 0 left for a later run"), std::string::npos) << segunda.saida;
+    const auto catalogo = linhas(antigo, kCatalogo);
+    EXPECT_EQ(catalogo, catalogoNovo_) << diferencas(catalogoNovo_, catalogo);
+}
+
 }  // namespace

@@ -108,6 +108,58 @@ TEST_F(RegistroCaixaTest, AnInternalLabelGoesIntoOneBoxOnly)
               static_cast<long long>(id));
 }
 
+// A run of several boxes that carries the internal labels read: they go into the run's first box,
+// and the boxes after it are recorded without them instead of failing on them.
+TEST_F(RegistroCaixaTest, TheInternalLabelsOfARunGoWithItsFirstBoxOnly)
+{
+    database.superuser()->run("INSERT INTO zelor_pcp.etiqueta_interna (id_etiqueta_interna, codigo_barra) VALUES"
+                              " (8, '0123456789012345678908'), (9, '0123456789012345678909')");
+    TEtiqueta run = caixa("000000001021");
+    run.etiquetasInternas = {8, 9};
+    const double primeira = GravaLoteEntrada(run, "Data_Base");
+    run.numeroCaixa = "000000001022";
+    double segunda = 0;
+    ASSERT_NO_THROW(segunda = GravaLoteEntrada(run, "Data_Base"));
+    EXPECT_NE(segunda, primeira);
+    EXPECT_EQ(conta("SELECT count(*) FROM zelor_pcp.etiqueta_interna WHERE id_lote_entrada = " + std::to_string(static_cast<long long>(primeira))), 2);
+    EXPECT_EQ(conta("SELECT count(*) FROM zelor_pcp.lote_entrada WHERE numero_caixa IN ('000000001021', '000000001022')"), 2);
+}
+
+// A pre-label makes one box: read twice (a double scan, or a second station before the first
+// recorded), the second box is refused with the pre-label message and nothing of it claims the
+// pre-label; once the first box is cancelled the pre-label is free for a new box.
+TEST_F(RegistroCaixaTest, APreLabelMakesOneBoxUntilThatBoxIsCancelled)
+{
+    const auto comPreEtiqueta = [&](const std::string& numero) {
+        TEtiqueta e = caixa(numero);
+        e.geraProducaoAutomatica = true;
+        e.PreEtiquetaID = 5001;
+        e.PreEtiquetaQtdePecas = 4;
+        e.PreEtiquetasLeitura = "5001";
+        return e;
+    };
+    TEtiqueta primeira = comPreEtiqueta("000000001031");
+    const double id = GravaLoteEntrada(primeira, "Data_Base");
+    TEtiqueta segunda = comPreEtiqueta("000000001032");
+    try {
+        GravaLoteEntrada(segunda, "Data_Base");
+        FAIL() << "a second box took the pre-label";
+    } catch (const std::runtime_error& erro) {
+        EXPECT_EQ(std::string(erro.what()), "ERROR_0005: Código com etiqueta de caixa gerada (Caixa já utilizada)");
+    }
+    EXPECT_EQ(conta("SELECT count(*) FROM zelor_pcp.producao_automatica WHERE id_pre_etiqueta = 5001 AND id_lote_entrada IS NOT NULL"), 1);
+    EXPECT_EQ(conta("SELECT id_lote_entrada FROM zelor_pcp.producao_automatica WHERE id_pre_etiqueta = 5001"), static_cast<long long>(id));
+
+    // Two claims that meet: the unique index refuses the one that comes second.
+    EXPECT_THROW(database.superuser()->run("INSERT INTO zelor_pcp.producao_automatica (id_producao_automatica, id_pre_etiqueta,"
+                                           " id_lote_entrada) VALUES (990001, 5001, " + std::to_string(static_cast<long long>(id)) + ")"),
+                 db::DbError);
+
+    database.superuser()->run("DELETE FROM zelor_pcp.lote_entrada WHERE numero_caixa IN ('000000001031', '000000001032')");
+    TEtiqueta depois = comPreEtiqueta("000000001033");
+    EXPECT_NO_THROW(GravaLoteEntrada(depois, "Data_Base"));
+}
+
 TEST_F(RegistroCaixaTest, SlaughterLotsAddUpPerBoxAndLot)
 {
     database.superuser()->run("INSERT INTO zelor_pec.lote_abate (id_lote_abate, numero_lote, sequencia) VALUES (1, 'L1', 1), (2, 'L2', 2)");
