@@ -20,4 +20,11 @@ inline double arredondaPeso(double kg)
     return static_cast<double>(gramas(kg)) / 1000;
 }
 
+// A box weight limit that is a share of the product's gross weight (0.7 of it, say), in whole
+// grams: 1.150 x 1.7 is 1.9549999999999998 in doubles, and the limit is 1.955.
+inline double limitePesoCaixa(double pesoBruto, double fator)
+{
+    return arredondaPeso(pesoBruto * fator);
+}
+
 }  // namespace zelor

@@ -1,4 +1,5 @@
 #include "core/FormatSettings.h"
+#include "core/Peso.h"
 #include "core/Texto.h"
 #include "core/Traducao.h"
 #include "db/DbError.h"
@@ -205,7 +206,8 @@ bool validaCadastro(const TEtiqueta& etq, std::string_view banco, const db::Date
                                 "ID_IDIOMA = " + db::Variant(etq.idIdioma.toDouble().value_or(0)).toString())
                 .isNull())
             return falha(tr("Idioma não cadastrado para o produto selecionado!"), 20);
-        if (etq.validaPesoMinimoMaximo && (etq.pesoLiquido > etq.pesoMaximo || etq.pesoLiquido < etq.pesoMinimo))
+        if (etq.validaPesoMinimoMaximo &&
+            (gramas(etq.pesoLiquido) > gramas(etq.pesoMaximo) || gramas(etq.pesoLiquido) < gramas(etq.pesoMinimo)))
             return falha(tr("Peso inválido!\nDeve estar entre %1 Kg e %2 Kg",
                             {FormatFloat("0.000", etq.pesoMinimo), FormatFloat("0.000", etq.pesoMaximo)}),
                          23);

@@ -1,3 +1,4 @@
+#include "core/Peso.h"
 #include "db/ConnectionRegistry.h"
 #include "db/Query.h"
 #include "labels/ArquivoImpressao.h"
@@ -225,6 +226,32 @@ TEST_F(GeradorTest, ValidationsInTheirOrder)
     mensagens.clear();
     EXPECT_TRUE(ValidaEtiqueta(caixa("X"), "Data_Base", mensagem));
     EXPECT_TRUE(mensagens.empty());
+}
+
+// Box weight limits made from the product's gross weight (70 % and 170 %, 90 % and 190 % on
+// hanging-carcass lines) are whole grams: a box right at the limit the message names passes, a
+// gram beyond it does not.
+TEST_F(GeradorTest, WeightLimitsFromTheGrossWeightAreComparedInWholeGrams)
+{
+    struct Case { double bruto; double fatorMinimo; double fatorMaximo; double liquido; bool passa; const char* texto; };
+    const Case cases[] = {
+        {1.150, 0.7, 1.7, 1.955, true, ""},  // 1.150 x 1.7 is 1.9549999999999998 in doubles
+        {1.150, 0.7, 1.7, 1.956, false, "Peso inválido!\nDeve estar entre 0,805 Kg e 1,955 Kg"},
+        {4.110, 0.7, 1.7, 2.877, true, ""},  // 4.110 x 0.7 is 2.8770000000000002
+        {4.110, 0.7, 1.7, 2.876, false, "Peso inválido!\nDeve estar entre 2,877 Kg e 6,987 Kg"},
+        {1.150, 0.9, 1.9, 2.185, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.liquido);
+        std::vector<std::string> mensagens;
+        TEtiqueta e = caixa("X");
+        e.validaPesoMinimoMaximo = true;
+        e.pesoMinimo = zelor::limitePesoCaixa(c.bruto, c.fatorMinimo);
+        e.pesoMaximo = zelor::limitePesoCaixa(c.bruto, c.fatorMaximo);
+        e.pesoLiquido = c.liquido;
+        EXPECT_EQ(ValidaEtiqueta(e, "Data_Base", [&](const std::string& t, int) { mensagens.push_back(t); }), c.passa);
+        EXPECT_EQ(mensagens.empty() ? std::string() : mensagens[0], c.texto);
+    }
 }
 
 // A scheduled order's item is concluded by the box that takes the item's recorded boxes past the

@@ -158,6 +158,7 @@ void TF_ImpressaoEtiquetas::emiteCaixa()
     e.validou = true;
     BitBtn3->setEnabled(false);
     VerificaPrateleira();
+    atualizaDiaProducao();
 
     // 1. A print-date parameter missing stops here, without the end step.
     if (!verificaDataImpressao()) {

@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -75,8 +76,13 @@ bool TF_ImpressaoEtiquetas::ImprimirEtiqueta(const QString& codigo_produto)
 
 bool TF_ImpressaoEtiquetas::loteRetornoMateriaPrima()
 {
+    // No lot on the screen, or a text that is no lot number, is no return lot: the box goes on to
+    // the label run, whose lot check tells the operator to give the lot.
+    const QString numeroLote = Label22->text().trimmed();
+    static const QRegularExpression numero(QStringLiteral("^[0-9]{1,18}$"));
+    if (!numero.match(numeroLote).hasMatch()) return false;
     Q_ParametroLote.setInteger("codigo_empresa", empresaLinha());
-    Q_ParametroLote.setText("numero_lote", ui::toStd(Label22->text().trimmed()));
+    Q_ParametroLote.setText("numero_lote", ui::toStd(numeroLote));
     Q_ParametroLote.setText("origem", ui::toStd(estado.Origem));
     Q_ParametroLote.open();
     return !Q_ParametroLote.isEmpty() && Q_ParametroLote.field("RETORNO_MATERIA_PRIMA").toInteger() == 1;

@@ -4,6 +4,7 @@
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 
 #include "core/EAbort.h"
+#include "core/Peso.h"
 #include "core/Traducao.h"
 #include "db/U_ZELOR.h"
 #include "ui/VariantText.h"
@@ -173,8 +174,8 @@ void TF_ImpressaoEtiquetas::aplicaDetalhesProduto()
         // b4. Weight range.
         const double limiteMaximo = numero(detalhe("LIMITE_MAXIMO_PESO"));
         const double limiteMinimo = numero(detalhe("LIMITE_MINIMO_PESO"));
-        e.peso_maximo = limiteMaximo > 0 ? limiteMaximo : pesoBruto * 1.7;
-        e.peso_minimo = limiteMinimo > 0 ? limiteMinimo : pesoBruto * 0.7;
+        e.peso_maximo = limiteMaximo > 0 ? limiteMaximo : limitePesoCaixa(pesoBruto, 1.7);
+        e.peso_minimo = limiteMinimo > 0 ? limiteMinimo : limitePesoCaixa(pesoBruto, 0.7);
         // b5.
         DefineDataProducao();
     } else if (detalhe("ORIGEM").toString() != "T") {
@@ -186,8 +187,8 @@ void TF_ImpressaoEtiquetas::aplicaDetalhesProduto()
         Label5->setText(ui::toQString(detalhe("DESCRICAO")));
         if (linha("INFORMAR_QTDE_PECAS").toInteger() != 0) AdrockSpinEdit1->setValue(exigeEtiqueta ? 1 : static_cast<int>(quantidadeEmbalagem));
         else pecas(1, false);
-        e.peso_maximo = pesoBruto * 1.9;
-        e.peso_minimo = pesoBruto * 0.9;
+        e.peso_maximo = limitePesoCaixa(pesoBruto, 1.9);
+        e.peso_minimo = limitePesoCaixa(pesoBruto, 0.9);
     }
     // d. Products that need internal labels open the conference at once.
     e.vProdutoExigeLeituraEtiqueta = ConfereEtiquetasInternas(true);

@@ -111,6 +111,13 @@ void TF_ImpressaoEtiquetas::Edit2Change()
         estado.Nova_Pesagem = false;
     }
     if (ComPortBalanca && ComPortBalanca->conectado()) ComPortBalanca->porta().clear(QSerialPort::AllDirections);
+}
+
+// Keys typed into the product field in GTIN-13 mode: the burst ends with Enter within 200 ms, or
+// is dropped. Text the screen writes into the field itself (the product of a code read) starts
+// no burst.
+void TF_ImpressaoEtiquetas::Edit2Edited()
+{
     if (ProdutoPorCodigoBarras()) TimerLeitorUSB->start();
 }
 
@@ -118,8 +125,9 @@ void TF_ImpressaoEtiquetas::Edit2KeyDown(QKeyEvent* event)
 {
     estado.teclaPressionada = event->key();
     if (ProdutoPorCodigoBarras() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        BuscaProdutoPorEAN(estado.codigoEAN13Lido);
+        // The burst is complete: its timer must not fire in a dialog of the product setup.
         TimerLeitorUSB->stop();
+        BuscaProdutoPorEAN(estado.codigoEAN13Lido);
     }
 }
 
@@ -268,10 +276,12 @@ void TF_ImpressaoEtiquetas::configuraEntradaProduto()
                                            static_cast<TOrdemProdutosProcesso>(std::max(0, cmbClassificar->currentIndex())),
                                            cmbItens->currentIndex() == 1 ? 1 : 0, processoAtual(), ordem.toDouble().value_or(0));
 
-        // 6-7. The setup runs only for a change.
+        // 6-7. The setup runs only for a change. Every portioned label is one: it carries its own
+        // weights, pieces and date, which only the setup puts on the screen.
         if (e.codigoEAN13Lido.isEmpty()) e.codigoEAN13Lido = e.codigoEAN13LidoOld;
         const bool mudou = e.codigo_produto_new != e.codigo_produto_old || e.id_item_tabela_pcp_new != e.id_item_tabela_pcp_old ||
-                           e.codigoEAN13Lido != e.codigoEAN13LidoOld || e.codigoProtudoEtiquetaInterna.size() == 22;
+                           e.codigoEAN13Lido != e.codigoEAN13LidoOld || e.codigoProtudoEtiquetaInterna.size() == 22 ||
+                           porcionado.has_value();
         if (Edit2->isEnabled() && mudou) {
             preparaProduto(porcionado);                     // 8
             carregaDetalhesProduto();                       // 9

@@ -61,6 +61,7 @@ struct EstadoImpressaoEtiquetas {
     // Dates.
     db::Variant data_producao;            // production day (date without time)
     db::DateTime p_data{};                // print date of the next box
+    db::DateTime dataImpressaoDaTela{};   // the print date the screen itself last put in the field
     bool data_etiqueta_informada_op = false;
     bool DataProducaoDataAbate = false;
 

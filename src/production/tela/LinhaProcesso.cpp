@@ -61,6 +61,7 @@ void TF_ImpressaoEtiquetas::reiniciaSelecao(bool desligaConfirmacao)
 {
     auto& e = estado;
     e.idioma = 0;
+    CheckBox1->setChecked(false);  // and with it the multiple-labels mode
     e.replicar = false;
     Label22->clear();
     Edit2->clear();

@@ -260,6 +260,9 @@ public:
     void lblFixarClick();
     void AtualizaControleDataImpressao();
     void DefineDataProducao();
+    // The production day and print date at the moment a box is confirmed (keeps a print date the
+    // operator typed or fixed).
+    void atualizaDiaProducao();
     db::DateTime dataImpressao() const;
     void setDataImpressao(const db::DateTime& data);
 
@@ -303,6 +306,7 @@ public:
     // ================= Product entry (EntradaProduto.cpp) =================
     void Edit2Enter();
     void Edit2Change();
+    void Edit2Edited();
     void Edit2KeyDown(QKeyEvent* event);
     // The character handling of the product field; false when the character is dropped.
     bool Edit2KeyPress(QChar caractere);

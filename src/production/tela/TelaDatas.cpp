@@ -59,6 +59,7 @@ db::DateTime TF_ImpressaoEtiquetas::dataImpressao() const
 void TF_ImpressaoEtiquetas::setDataImpressao(const db::DateTime& data)
 {
     AdrockDateTimeEdit1->setDate(paraQDate(data));
+    estado.dataImpressaoDaTela = dataImpressao();
 }
 
 void TF_ImpressaoEtiquetas::AdrockDateTimeEdit1Change()
@@ -174,6 +175,20 @@ void TF_ImpressaoEtiquetas::DefineDataProducao()
 
     // 6. The print date of the next box.
     e.p_data = dataImpressao();
+}
+
+// A box gets the dates of the production day it is confirmed in, whatever day its product was set
+// up in (the day-start hour may have passed since, a hanging-carcass setup sets no day at all).
+// A print date the operator typed or fixed is theirs and stays.
+void TF_ImpressaoEtiquetas::atualizaDiaProducao()
+{
+    const bool doOperador = cbDataFixa->isChecked() || dataImpressao() != estado.dataImpressaoDaTela;
+    const db::DateTime digitada = dataImpressao();
+    DefineDataProducao();
+    if (doOperador && dataImpressao() != digitada) {
+        AdrockDateTimeEdit1->setDate(paraQDate(digitada));
+        estado.p_data = digitada;
+    }
 }
 
 }  // namespace zelor::production

@@ -123,6 +123,7 @@ void TF_ImpressaoEtiquetas::ligaEventos()
 
     // Product field.
     connect(Edit2, &QLineEdit::textChanged, this, guardado(&TF_ImpressaoEtiquetas::Edit2Change));
+    connect(Edit2, &QLineEdit::textEdited, this, guardado(&TF_ImpressaoEtiquetas::Edit2Edited));
     aoEntrar(Edit2, guardado(&TF_ImpressaoEtiquetas::Edit2Enter));
     aoSair(Edit2, guardado(&TF_ImpressaoEtiquetas::Edit2Exit));
     new FiltroCampo(Edit2, [this](QEvent* e) {
@@ -203,6 +204,9 @@ void TF_ImpressaoEtiquetas::ligaEventosPesagem()
             return true;
         });
     };
+
+    // The multiple-labels mode is the box's state, whoever changes it.
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool marcado) { estado.replicar = marcado; });
 
     // Standard weight: any change of the box, programmatic ones too, and the variable box's click.
     connect(CheckBox5, &QCheckBox::toggled, this, guardado(&TF_ImpressaoEtiquetas::CheckBox5Click));

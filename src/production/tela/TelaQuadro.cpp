@@ -233,6 +233,7 @@ void TF_ImpressaoEtiquetas::FormShow()
     e.generica = 1;
     e.multiplas_etiquetas = e.utilizaControlePC = e.DataProducaoDataAbate = e.verifica_tara = false;
     e.pesagemAtiva = e.replicar = e.leituraEtiquetaPorcionado = false;
+    CheckBox1->setChecked(false);
     gbRastreabilidadePc->setVisible(false);
     Label22->clear();
     Edit2->clear();

@@ -524,4 +524,101 @@ TEST_F(EmissaoTest, TheGraphicPackagesButtonShowsOnceAProductIsEntered)
     EXPECT_TRUE(t.Q_CarregaGRF.isEmpty());
 }
 
+// The product was set up before the day-start hour (the production day was still yesterday);
+// the hour passes with the product left in the field, and the next box confirmed is of today:
+// its production, print and expiry dates are those of the day it was confirmed in, on the record
+// and on the label.
+TEST_F(EmissaoTest, ABoxConfirmedAfterTheDayStartHourHasTheNewDaysDates)
+{
+    sql("UPDATE zelor_pcp.parametros SET hora_inicio_dia = '23:59'");
+    auto& t = abreComProduto();
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    const std::string hoje = valor("SELECT to_char(current_date, 'DD/MM/YYYY')");
+    ASSERT_EQ(t.AdrockDateTimeEdit1->date().toString("dd/MM/yyyy").toStdString(),
+              valor("SELECT to_char(current_date - 1, 'DD/MM/YYYY')"))
+        << "set up before the day-start hour: yesterday's production";
+    sql("UPDATE zelor_pcp.parametros SET hora_inicio_dia = '00:00'");
+    pesa(18.350, 5);
+    QTest::mouseClick(t.BitBtn3, Qt::LeftButton);
+    ASSERT_TRUE(esperaExecucao());
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    EXPECT_EQ(valor("SELECT to_char(data_producao, 'DD/MM/YYYY') || ' ' || to_char(data_impressa, 'DD/MM/YYYY')"
+                    " || ' ' || (data_validade::date - data_producao::date) FROM zelor_pcp.lote_entrada"),
+              hoje + " " + hoje + " " + valor("SELECT dias_validade FROM zelor_ven.produto WHERE codigo_produto = 1001"));
+    ASSERT_TRUE(etiquetasChegaram(1));
+    EXPECT_NE(etiquetas().at(0).find(hoje), std::string::npos) << etiquetas().at(0);
+}
+
+// Portioned labels of the same product read one after another, each box confirmed: every box
+// carries its own label's net weight, pieces and date, on the record and at the printer.
+TEST_F(EmissaoTest, EachPortionedLabelReadGivesItsBoxItsOwnWeightPiecesAndDate)
+{
+    // Boxes of 8 to 12 portions, so that each label's count can be told apart.
+    sql("UPDATE zelor_ven.produto SET quantidade_minima_pecas = 1, quantidade_maxima_pecas = 20 WHERE codigo_produto = 1013;"
+        "UPDATE zelor_pcp.item_tabela_pcp SET qtd_minima_pecas = 1, qtd_maxima_pecas = 20 WHERE codigo_produto = 1013");
+    auto& t = abre("Desossa 2 - Etapas");
+    login->ComboBox1->setEditText(impressora.endereco().prepend("tcp://"));
+    login->cmbProcessos->setCurrentIndex(1);  // "Refile", where the portioned cut is produced
+    t.cmbProcessoDetalhe->setCurrentIndex(1);
+    emit t.cmbProcessoDetalhe->activated(1);
+    ui::guarded([&] { t.B_ProducaoClick(); });
+    struct Rotulo { const char* bruto; const char* liquido; const char* pecas; int diasAtras; const char* peso; int quantidade; };
+    const Rotulo rotulos[] = {{"001900", "001300", "012", 0, "1.300", 12},
+                              {"002150", "001550", "008", 1, "1.550", 8},
+                              {"002400", "001800", "010", 2, "1.800", 10}};
+    std::vector<std::string> datas;
+    for (const auto& r : rotulos) {
+        const std::string data = valor("SELECT to_char(current_date - " + std::to_string(r.diasAtras) + ", 'DDMMYYYY')");
+        datas.push_back(data.substr(0, 2) + "/" + data.substr(2, 2) + "/" + data.substr(4));
+        const QString codigo = QString("F00001013%1%2%3").arg(r.bruto, r.liquido, r.pecas) + QString::fromStdString(data);
+        t.Edit2->setFocus();
+        digita(t.Edit2, codigo);
+        enter(t.Edit2);
+        ASSERT_TRUE(erros.empty()) << erros.front();
+        ASSERT_EQ(t.lblPesoLiq->text().toDouble(), QString(r.peso).toDouble()) << codigo.toStdString();
+        ASSERT_TRUE(t.BitBtn3->isEnabled()) << codigo.toStdString();
+        QTest::mouseClick(t.BitBtn3, Qt::LeftButton);
+        ASSERT_TRUE(esperaExecucao());
+    }
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    const auto gravadas = caixas();
+    std::string mostradas;
+    for (const auto& p : prompts.prompts()) mostradas += "\n  " + p.text;
+    ASSERT_EQ(gravadas.size(), 3u) << "shown:" << mostradas;
+    ASSERT_TRUE(etiquetasChegaram(3));
+    const auto zpl = etiquetas();
+    ASSERT_EQ(zpl.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(peso(gravadas[i].peso), rotulos[i].peso);
+        EXPECT_EQ(gravadas[i].quantidade, rotulos[i].quantidade);
+        EXPECT_EQ(valor("SELECT to_char(data_impressa, 'DD/MM/YYYY') FROM zelor_pcp.lote_entrada WHERE numero_caixa = '" +
+                        gravadas[i].numero + "'"),
+                  datas[i]);
+        EXPECT_NE(zpl[i].find(std::string("Peso l\xc3\xadquido: ") + rotulos[i].peso), std::string::npos) << zpl[i];
+    }
+}
+
+// A box confirmed with no lot on the screen, or with a text that is no lot number, reaches the
+// run's own lot check: the operator reads "Informe o Lote!", no box is recorded, nothing reaches
+// the error dialog, and the scale is armed for the next box.
+TEST_F(EmissaoTest, ABoxWithoutALotNumberEndsInTheLotMessageWithTheScaleArmed)
+{
+    auto& t = abreComProduto();
+    for (const char* lote : {"", "AB"}) {
+        SCOPED_TRACE(lote);
+        prompts.clear();
+        t.Label22->setText(lote);
+        pesa(18.350);
+        QTest::mouseClick(t.BitBtn3, Qt::LeftButton);
+        ASSERT_TRUE(esperaExecucao());
+        EXPECT_TRUE(erros.empty()) << erros.front();
+        erros.clear();
+        const auto textos = prompts.texts(Kind::Standard);
+        EXPECT_NE(std::find(textos.begin(), textos.end(), "Informe o Lote!"), textos.end());
+        EXPECT_TRUE(caixas().empty());
+        EXPECT_TRUE(t.estado.pesagemAtiva) << "the scale is armed for the next box";
+    }
+}
+
 }  // namespace

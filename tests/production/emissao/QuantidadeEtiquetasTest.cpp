@@ -9,9 +9,11 @@
 #include "support/ImpressoraRede.h"
 #include "ui/TNumEdit.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 #include <set>
 
@@ -213,6 +215,60 @@ TEST_F(QuantidadeEtiquetasTest, TheMaximumAndTheRefusals)
         ASSERT_TRUE(waitUntil([&] { return !d.emExecucao(); }, 60000));
     });
     EXPECT_EQ(numerosGravados().size(), 5u);
+}
+
+}  // namespace
+
+namespace {
+
+// The operator's way into the mode: a product of fixed standard weight, "&Múltiplas Etiquetas"
+// clicked, the box on the scale and the confirm button clicked. The quantity dialog opens over
+// the screen; two labels typed and "&Imprimir" clicked record two boxes of that product, each
+// labelled at the printer, and the screen is back in single mode with the box unticked.
+TEST_F(QuantidadeEtiquetasTest, ClickingMultipleLabelsThenConfirmOpensTheQuantityDialogThatPrintsEachBox)
+{
+    sql("UPDATE zelor_ven.produto SET permite_peso_padrao = 1, tipo_peso_padrao = 'A' WHERE codigo_produto = 1001");
+    auto& t = abre();
+    login->ComboBox1->setEditText(impressora.endereco().prepend("tcp://"));
+    produz("1001");
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    ASSERT_TRUE(t.CheckBox1->isEnabled()) << "the mode is offered for a fixed standard weight";
+    QTest::mouseClick(t.CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(t.CheckBox1->isChecked());
+    // The box on the scale, as a reader shows it.
+    t.lblPesoBruto->setText("018.850");
+    t.lblTara->setText("000.500");
+    t.lblPesoLiq->setText("018.350");
+    t.BitBtn3->setEnabled(true);
+    prompts.clear();
+
+    bool abriu = false;
+    test::onNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Dialogo*>(w);
+        ASSERT_TRUE(d) << "the quantity dialog is the modal window";
+        abriu = true;
+        d->nedQtdEtq->setFocus();
+        d->nedQtdEtq->selectAll();
+        QTest::keyClicks(d->nedQtdEtq, "2");
+        QTest::mouseClick(d->SpeedButton2, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return d->emExecucao() || !d->isVisible(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return !d->emExecucao(); }, 60000)) << "the run did not end";
+        QTest::mouseClick(d->B_Sair, Qt::LeftButton);
+    }, 10000);
+    QTest::mouseClick(t.BitBtn3, Qt::LeftButton);
+    ASSERT_TRUE(abriu) << "confirming in the multiple-labels mode opens the quantity dialog";
+    ASSERT_TRUE(erros.empty()) << erros.front();
+
+    const auto numeros = numerosGravados();
+    ASSERT_EQ(numeros.size(), 2u);
+    EXPECT_EQ(valor("SELECT count(*) FROM zelor_pcp.lote_entrada le JOIN zelor_ven.produto p USING (sequencial_produto)"
+                    " WHERE p.codigo_produto = 1001"),
+              "2");
+    ASSERT_TRUE(waitUntil([&] { return etiquetasNaImpressora() >= 2; }, 10000));
+    EXPECT_EQ(etiquetasNaImpressora(), 2);
+    for (const auto& n : numeros) EXPECT_TRUE(impressoraTem(n)) << n;
+    EXPECT_FALSE(t.CheckBox1->isChecked());
+    EXPECT_FALSE(t.estado.replicar);
 }
 
 }  // namespace

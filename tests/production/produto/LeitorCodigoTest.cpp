@@ -86,4 +86,39 @@ TEST_F(LeitorCodigoTest, AKeyboardBurstWithoutEnterIsDroppedAndTheNextScanIsFoun
     EXPECT_TRUE(prompts.prompts().empty());
 }
 
+// In GTIN-13 mode a keyboard scan of a product whose setup opens a dialog (the internal-label
+// conference): the product the screen writes into the field starts no burst timer, and the scan's
+// own timer is stopped, so nothing clears the field while the dialog is open; the product is still
+// there when the operator leaves the dialog.
+TEST_F(LeitorCodigoTest, AKeyboardScanWhoseSetupOpensADialogKeepsItsProduct)
+{
+    sql("UPDATE zelor_pcp.linha_producao SET identifica_produto_produzir = 'B', localiza_op_said_prod_codbarra = 0");
+    auto& t = abre("Desossa 2 - Etapas");
+    login->cmbProcessos->setCurrentIndex(2);  // "Embalagem a vácuo", where product 1014 is boxed
+    t.cmbProcessoDetalhe->setCurrentIndex(2);
+    emit t.cmbProcessoDetalhe->activated(2);
+    ui::guarded([&] { t.B_ProducaoClick(); });
+    const QString codigo = QString::fromStdString(
+        valor("SELECT e.codigo_ean FROM zelor_ven.produto_ean e JOIN zelor_ven.produto p USING (sequencial_produto)"
+              " WHERE p.codigo_produto = 1014"));
+    ASSERT_EQ(codigo.size(), 13);
+    t.Edit2->setFocus();
+    t.Edit2Enter();
+    QString noDialogo;
+    bool abriu = false;
+    test::onNextModal([&](QWidget* w) {
+        abriu = w->objectName() == "TF_ImpressaoEtiquetaConferencia";
+        // Longer than the burst's 200 ms, with the dialog's loop running.
+        waitUntil([] { return false; }, 600);
+        noDialogo = t.Edit2->text();
+        test::pressKey(w, Qt::Key_Escape);
+    });
+    test::rajadaTeclado(t.Edit2, codigo);
+    ASSERT_TRUE(abriu) << "the setup of 1014 opens the conference";
+    EXPECT_EQ(noDialogo, "1014") << "the field was cleared behind the dialog";
+    EXPECT_EQ(t.Edit2->text(), "1014");
+    EXPECT_FALSE(t.TimerLeitorUSB->isActive());
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 }  // namespace
