@@ -444,10 +444,14 @@ TEST_F(CorrecoesTest, TheLastLabelIsPerWorkstationOriginAndOrder)
         EXPECT_NE(etiquetas()[0].find(c.esperada), std::string::npos);
         EXPECT_TRUE(tela->estado.ultima_etiqueta);
     }
-    EXPECT_EQ(valor("SELECT count(*) FROM zelor_pcp.segunda_via"), "0") << "a reprint records no copy";
+    // Each reprint is a copy of its box, recorded with the station and no reason.
+    EXPECT_EQ(valor("SELECT string_agg(le.numero_caixa || '/' || coalesce(v.id_motivo_segunda_via::text, '-') || '/' || v.estacao || '/'"
+                    " || le.segunda_via, ',' ORDER BY v.id_segunda_via) FROM zelor_pcp.segunda_via v"
+                    " JOIN zelor_pcp.lote_entrada le ON le.id_lote_entrada = v.id_lote_entrada"),
+              "000000777041/-/ESTACAO01/1,000000777043/-/ESTACAO01/1");
 
     // Nothing at this workstation: the message, and production can start again.
-    sql("DELETE FROM zelor_pcp.lote_entrada");
+    sql("DELETE FROM zelor_pcp.segunda_via; DELETE FROM zelor_pcp.lote_entrada");
     prompts.clear();
     senha();
     ui::guarded([&] { tela->B_UltimaEtiquetaClick(); });
