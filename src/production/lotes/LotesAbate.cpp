@@ -191,7 +191,9 @@ void TF_ImpressaoEtiquetas::novaLinhaLoteAbate()
 int TF_ImpressaoEtiquetas::somaPecasLotesAbate()
 {
     int soma = 0;
-    for (int r = 0; r < DBCtrlGrid3->rowCount(); ++r) soma += pecas(DBCtrlGrid3, r);
+    // Only rows whose lot was found for the text they show count: never a refused row's pieces.
+    for (int r = 0; r < DBCtrlGrid3->rowCount(); ++r)
+        if (loteConfere(DBCtrlGrid3, r)) soma += pecas(DBCtrlGrid3, r);
     AdrockSpinEdit1->setValue(soma);
     return soma;
 }
@@ -233,6 +235,7 @@ bool TF_ImpressaoEtiquetas::validaLoteDaLinha(int linhaGrade)
         item->setData(kSequenciaValidada, achou ? sequencia : QString());
         item->setData(kSequenciaRecusada, achou ? QString() : sequencia);
     }
+    somaPecasLotesAbate();
     if (!achou) {
         operatorPrompts().standardMessage(zelor::tr("Lote de Abate %1 não informado na Matéria-Prima da OP!", {ui::toStd(sequencia)}), 15,
                                           false);
