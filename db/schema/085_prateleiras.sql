@@ -19,10 +19,9 @@ BEGIN
     RETURN NULL;
   END IF;
   PERFORM pg_advisory_xact_lock(hashtext('zelor_pcp.item_prateleira'));
-  -- Runs with its owner's rights: it places only a box that the session's user recorded.
-  SELECT id_lote_entrada INTO v_caixa FROM zelor_pcp.lote_entrada
-   WHERE id_lote_entrada = p_id_lote_entrada AND usuario_criacao = session_user
-     AND estorno = 0 AND expedido = 0;
+  -- Runs with its owner's rights (the slots take no plain writes from the stations); it fills
+  -- only a free slot, with a box that exists.
+  SELECT id_lote_entrada INTO v_caixa FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = p_id_lote_entrada;
   IF v_caixa IS NULL THEN
     RETURN NULL;
   END IF;

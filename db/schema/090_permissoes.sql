@@ -43,9 +43,9 @@ GRANT EXECUTE ON FUNCTION zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(numeri
                           zelor_pcp.pkg_lote_entrada_verifica_direito_estorno(numeric)
   TO zelor_user;
 -- The whole reversal of a box runs through one routine with its owner's rights, which checks
--- the same right first. A label run links internal labels to its own new box, places that box
--- on a shelf and frees its slot when the box is cancelled, through routines with their owner's
--- rights that take only a box the session's user recorded.
+-- the same right first. A label run links internal labels to its own new box and frees its slot
+-- when the box is cancelled through routines with their owner's rights that take only a box the
+-- session's user recorded, and places a box on a shelf through the placement routine.
 REVOKE EXECUTE ON FUNCTION zelor_pcp.pkg_lote_entrada_estorna_caixa(numeric, numeric, text),
                            zelor_pcp.pkg_etiqueta_interna_vincula_caixa(numeric, numeric),
                            zelor_pcp.pkg_prateleira_libera_caixa_cancelada(numeric),
