@@ -52,6 +52,15 @@ protected:
     {
         return valor("SELECT estorno FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = " + id);
     }
+    // Every dialog that opens from now on (one after another, each within a second of the
+    // last) is answered with Enter, as the operator does.
+    static void enterEmCadaDialogo()
+    {
+        test::onNextModal([](QWidget* w) {
+            enterEmCadaDialogo();
+            test::pressKey(w, Qt::Key_Return);
+        }, 1000, false);
+    }
     // The station's real dialogs for the rest of the test (the recording prompts come back after).
     struct DialogosReais {
         ui::QtOperatorPrompts reais;
@@ -91,24 +100,31 @@ TEST_F(EstornoUltimaTest, AltF11WhileTheNewBoxIsPrintingWaitsAndThenReversesTheN
     EXPECT_EQ(estorno(anterior), "0");
 }
 
-// After Alt+F11 and Enter in its confirmation, F1 and a product typed with Enter set the product
-// up again: its banner, its pieces and the scale's readings, with nothing left over in the
-// product field's buffers.
+// Weigh, F5, then at once Alt+F11 and Enter on the dialog that shows (and once the label is out,
+// Alt+F11 and Enter again): then F1, the product typed with Enter sets the product up again (its
+// banner, its pieces, the scale's readings), with nothing left over in the field's buffers, and
+// the next box is recorded.
 TEST_F(EstornoUltimaTest, AfterReversingTheLastBoxTheStationTakesTheNextProductFromTheKeyboard)
 {
     auto& t = abreTela();
     const QString banner = t.Label5->text();
     ASSERT_FALSE(banner.isEmpty());
-    ASSERT_TRUE(pesaEConfirma(18.350));
-    waitUntil([] { return false; }, 300);
-    const std::string caixa = ultimaCaixa();
     {
         DialogosReais dialogos(prompts);
-        test::onNextModal([](QWidget* w) { test::pressKey(w, Qt::Key_Return); });
-        test::pressKey(&t, Qt::Key_F11, Qt::AltModifier);
+        const auto altF11Enter = [&] {
+            enterEmCadaDialogo();
+            test::pressKey(&t, Qt::Key_F11, Qt::AltModifier);
+        };
+        pesaEApertaF5(18.350);
+        altF11Enter();
+        QApplication::setActiveWindow(&t);  // the window system gives the screen its activation back
+        ASSERT_TRUE(esperaExecucao());
+        const std::string caixa = ultimaCaixa();
+        altF11Enter();
         ASSERT_EQ(estorno(caixa), "1");
 
-        // F1 reaches the screen before the window system gives it back its activation.
+        // F1 at once: the key reaches the screen before the window system gives it back its
+        // activation, so the product field gets the focus without a focus event of its own.
         test::pressKey(&t, Qt::Key_F1);
         QApplication::setActiveWindow(&t);
         QWidget* foco = QApplication::focusWidget();
@@ -123,9 +139,9 @@ TEST_F(EstornoUltimaTest, AfterReversingTheLastBoxTheStationTakesTheNextProductF
     EXPECT_TRUE(t.estado.pesagemAtiva) << "the scale's readings are ignored";
     EXPECT_TRUE(t.estado.codigoProtudoEtiquetaInterna.isEmpty()) << t.estado.codigoProtudoEtiquetaInterna.toStdString();
 
-    // And the next box is weighed and recorded.
+    const std::string antes = ultimaCaixa();
     ASSERT_TRUE(pesaEConfirma(16.100));
-    EXPECT_NE(ultimaCaixa(), caixa);
+    EXPECT_NE(ultimaCaixa(), antes) << "the next box was not recorded";
 }
 
 // A reversed box stays in the summary, struck through, and the record behind each row is the
