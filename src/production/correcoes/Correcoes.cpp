@@ -10,6 +10,7 @@
 #include "labels/Layouts.h"
 #include "ui/VariantText.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +121,7 @@ void TF_ImpressaoEtiquetas::fechaLeitorTela()
 
 void TF_ImpressaoEtiquetas::restauraAposCorrecao()
 {
+    retomaAtivacao();
     Habilita_Desabilita_Botoes(true);
     Edit2->setEnabled(false);
     aparenciaCampo(Edit2, false);
@@ -128,6 +130,14 @@ void TF_ImpressaoEtiquetas::restauraAposCorrecao()
     aparenciaCampo(AdrockSpinEdit1, false);
     const QString origem = origemLinha();
     if (!estado.replicar && origem != "D" && origem != "E") confirmacao(false);
+}
+
+// The dialogs of a correction are gone: the screen takes back the activation they had, so that
+// its fields get their focus events again (without a window manager nobody gives it back, and
+// keys would reach the product field while leaving it and entering it went unnoticed).
+void TF_ImpressaoEtiquetas::retomaAtivacao()
+{
+    if (isVisible() && !isActiveWindow() && !QApplication::activeModalWidget()) activateWindow();
 }
 
 void TF_ImpressaoEtiquetas::reimprimeCaixa(const db::Variant& idMotivoSegundaVia)

@@ -571,6 +571,7 @@ void TF_ImpressaoEtiquetas::B_ProducaoClick()
         reiniciaEntradaProduto();
         e.codigoProtudoEtiquetaInterna.clear();
     }
+    retomaAtivacao();
     Edit2->setFocus(Qt::OtherFocusReason);
     B_Producao->setEnabled(false);
     edtEtiqueta->setEnabled(true);

@@ -308,8 +308,8 @@ public:
         bool estornada = false;
     };
     std::optional<CaixaResumo> caixaDoResumo(int linha) const;
-    static constexpr int kPapelIdCaixaResumo = 0x0100 + 1;   // Qt::UserRole + 1
-    static constexpr int kPapelCaixaEstornada = 0x0100 + 2;  // Qt::UserRole + 2
+    static constexpr int kPapelIdCaixaResumo = Qt::UserRole + 1;
+    static constexpr int kPapelCaixaEstornada = Qt::UserRole + 2;
 
     // ================= Product entry (EntradaProduto.cpp) =================
     void Edit2Enter();
@@ -514,6 +514,7 @@ public:
     void fechaLeitorTela();
     // The screen as production leaves it after a correction.
     void restauraAposCorrecao();
+    void retomaAtivacao();
     // Starts the print of the box in Q_Produto (numero_caixa) without recording a box: a copy,
     // recorded with the box, the station and the reason given (none for the last-label reprint).
     void reimprimeCaixa(const db::Variant& idMotivoSegundaVia);

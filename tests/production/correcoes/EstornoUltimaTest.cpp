@@ -123,15 +123,14 @@ TEST_F(EstornoUltimaTest, AfterReversingTheLastBoxTheStationTakesTheNextProductF
         altF11Enter();
         ASSERT_EQ(estorno(caixa), "1");
 
-        // F1 at once: the key reaches the screen before the window system gives it back its
-        // activation, so the product field gets the focus without a focus event of its own.
+        // No window manager gives the screen its activation back: the keys still reach the
+        // window's focus widget, the product field, as the window system delivers them.
         test::pressKey(&t, Qt::Key_F1);
-        QApplication::setActiveWindow(&t);
-        QWidget* foco = QApplication::focusWidget();
-        ASSERT_EQ(foco, t.Edit2) << (foco ? foco->objectName().toStdString() : std::string("nothing has the focus"));
-        QTest::keyClicks(foco, "1001");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(t.focusWidget(), t.Edit2);
+        QTest::keyClicks(t.Edit2, "1001");
+        QTest::keyClick(t.Edit2, Qt::Key_Return);
         waitUntil([] { return false; }, 200);
+        EXPECT_EQ(QApplication::activeWindow(), &t) << "the screen did not take back its activation";
     }
     EXPECT_TRUE(erros.empty()) << erros.front();
     EXPECT_EQ(t.Edit2->text(), "1001");
