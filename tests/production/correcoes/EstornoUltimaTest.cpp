@@ -124,9 +124,12 @@ TEST_F(EstornoUltimaTest, AfterReversingTheLastBoxTheStationTakesTheNextProductF
         ASSERT_EQ(estorno(caixa), "1");
 
         // No window manager gives the screen its activation back: the keys still reach the
-        // window's focus widget, the product field, as the window system delivers them.
+        // window's focus widget, the product field, as the window system delivers them. The
+        // operator's hand takes a moment between the keys.
+        waitUntil([] { return false; }, 200);
         test::pressKey(&t, Qt::Key_F1);
         ASSERT_EQ(t.focusWidget(), t.Edit2);
+        waitUntil([] { return false; }, 200);
         QTest::keyClicks(t.Edit2, "1001");
         QTest::keyClick(t.Edit2, Qt::Key_Return);
         waitUntil([] { return false; }, 200);
