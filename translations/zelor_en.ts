@@ -719,6 +719,10 @@
         <source>Parar Produção</source>
         <translation>Stop Production</translation>
     </message>
+    <message>
+        <source>Caixa estornada</source>
+        <translation>Reversed box</translation>
+    </message>
 </context>
 <context>
     <name>zelor::ui::QtOperatorPrompts</name>
@@ -2116,6 +2120,38 @@ Process aborted!</translation>
     <message>
         <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
         <translation>The production movement kind must be set up in the Production Parameters!</translation>
+    </message>
+    <message>
+        <source>A etiqueta da última caixa ainda está sendo impressa. Aguarde o fim da impressão para estornar.</source>
+        <translation>The last box's label is still being printed. Wait for the print to end before reversing.</translation>
+    </message>
+    <message>
+        <source>O estorno da etiqueta %1 foi recusado: o usuário %2 não tem permissão para estorná-la.</source>
+        <translation>The reversal of label %1 was refused: user %2 is not allowed to reverse it.</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 foi gerada pelo usuário %2. Sua permissão de estorno só permite estornar a última etiqueta que você mesmo gerou.</source>
+        <translation>Label %1 was produced by user %2. Your reversal permission only lets you reverse the last label you produced yourself.</translation>
+    </message>
+    <message>
+        <source>O Pallet %1 já foi encerrado ou trocado em outra estação. O painel do pallet foi atualizado.</source>
+        <translation>Pallet %1 was already closed or replaced at another station. The pallet panel was refreshed.</translation>
+    </message>
+    <message>
+        <source>O Pallet %1 não pode mais ser reaberto: foi reaberto, completado ou encerrado em outra estação. O painel do pallet foi atualizado.</source>
+        <translation>Pallet %1 can no longer be reopened: it was reopened, filled or closed at another station. The pallet panel was refreshed.</translation>
+    </message>
+    <message>
+        <source>Não existe pallet encerrado deste item para imprimir a etiqueta!</source>
+        <translation>There is no closed pallet of this item to print the label of!</translation>
+    </message>
+    <message>
+        <source>O Lote não pode ser definitivo porque ainda não foi informado o Produto!</source>
+        <translation>The Lot cannot be permanent because the Product has not been entered yet!</translation>
+    </message>
+    <message>
+        <source>O Lote de Abate %1 da caixa não foi conferido!</source>
+        <translation>Slaughter Lot %1 of the box was not checked!</translation>
     </message>
 </context>
 </TS>

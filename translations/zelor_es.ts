@@ -719,6 +719,10 @@
         <source>Parar Produção</source>
         <translation>Parar Producción</translation>
     </message>
+    <message>
+        <source>Caixa estornada</source>
+        <translation>Caja anulada</translation>
+    </message>
 </context>
 <context>
     <name>zelor::ui::QtOperatorPrompts</name>
@@ -2118,6 +2122,38 @@ El producto %1 no tiene "parámetro de rendimiento" registrado.
     <message>
         <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
         <translation>¡Es necesario configurar la especie de movimiento de la producción en los Parámetros de Producción!</translation>
+    </message>
+    <message>
+        <source>A etiqueta da última caixa ainda está sendo impressa. Aguarde o fim da impressão para estornar.</source>
+        <translation>La etiqueta de la última caja aún se está imprimiendo. Espere el fin de la impresión para anular.</translation>
+    </message>
+    <message>
+        <source>O estorno da etiqueta %1 foi recusado: o usuário %2 não tem permissão para estorná-la.</source>
+        <translation>La anulación de la etiqueta %1 fue rechazada: el usuario %2 no tiene permiso para anularla.</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 foi gerada pelo usuário %2. Sua permissão de estorno só permite estornar a última etiqueta que você mesmo gerou.</source>
+        <translation>La Etiqueta %1 fue generada por el usuario %2. Su permiso de anulación solo permite anular la última etiqueta que usted mismo generó.</translation>
+    </message>
+    <message>
+        <source>O Pallet %1 já foi encerrado ou trocado em outra estação. O painel do pallet foi atualizado.</source>
+        <translation>El Pallet %1 ya fue cerrado o cambiado en otra estación. El panel del pallet fue actualizado.</translation>
+    </message>
+    <message>
+        <source>O Pallet %1 não pode mais ser reaberto: foi reaberto, completado ou encerrado em outra estação. O painel do pallet foi atualizado.</source>
+        <translation>El Pallet %1 ya no puede reabrirse: fue reabierto, completado o cerrado en otra estación. El panel del pallet fue actualizado.</translation>
+    </message>
+    <message>
+        <source>Não existe pallet encerrado deste item para imprimir a etiqueta!</source>
+        <translation>¡No existe pallet cerrado de este ítem para imprimir la etiqueta!</translation>
+    </message>
+    <message>
+        <source>O Lote não pode ser definitivo porque ainda não foi informado o Produto!</source>
+        <translation>¡El Lote no puede ser definitivo porque aún no se informó el Producto!</translation>
+    </message>
+    <message>
+        <source>O Lote de Abate %1 da caixa não foi conferido!</source>
+        <translation>¡El Lote de Faena %1 de la caja no fue verificado!</translation>
     </message>
 </context>
 </TS>

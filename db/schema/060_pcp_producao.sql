@@ -195,7 +195,13 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.lote_entrada (
   usuario_criacao            text NOT NULL DEFAULT session_user,
   id_motivo_estorno          numeric REFERENCES zelor_pcp.motivo_estorno_producao,
   data_estorno               timestamp,
-  usuario_estorno            text
+  usuario_estorno            text,
+  -- The pallet a reversed box was on: the reversal takes it off (id_pallet cleared), so that
+  -- the pallet's counts and labels no longer see it, and keeps here where it was.
+  id_pallet_estorno          numeric,
+  -- The gross weight the box's label printed (net plus the tares added to it), so that a copy
+  -- prints what the original printed.
+  peso_bruto                 numeric(12,3)
 );
 CREATE UNIQUE INDEX IF NOT EXISTS lote_entrada_numero_caixa ON zelor_pcp.lote_entrada (numero_caixa)
   WHERE upper(numero_caixa) <> 'ISENTO';

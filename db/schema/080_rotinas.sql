@@ -307,8 +307,8 @@ BEGIN
   END IF;
 END $$;
 
--- Reverses a box: reversal flag, reason, date and user on the box, and an exit posted to the
--- lot stock ledger. Only with the session user's reversal right for the box. A missing, already reversed or shipped box, or an unknown reason, is
+-- Reverses a box: reversal flag, reason, date and user on the box, the box off its pallet, and
+-- an exit posted to the lot stock ledger. Only with the session user's reversal right for the box. A missing, already reversed or shipped box, or an unknown reason, is
 -- refused with an operator text.
 CREATE OR REPLACE FUNCTION zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(
   p_id_lote_entrada numeric, p_id_motivo_estorno numeric) RETURNS void
@@ -332,9 +332,12 @@ BEGIN
        SELECT 1 FROM zelor_pcp.motivo_estorno_producao WHERE id_motivo_estorno = p_id_motivo_estorno) THEN
     RAISE EXCEPTION 'Motivo de estorno % não cadastrado.', p_id_motivo_estorno;
   END IF;
+  -- The box leaves its pallet (the pallet's counts and labels no longer see it); its reversal
+  -- record keeps the pallet it was on.
   UPDATE zelor_pcp.lote_entrada
      SET estorno = 1, id_motivo_estorno = p_id_motivo_estorno,
-         data_estorno = localtimestamp(0), usuario_estorno = session_user
+         data_estorno = localtimestamp(0), usuario_estorno = session_user,
+         id_pallet_estorno = v_caixa.id_pallet, id_pallet = NULL
    WHERE id_lote_entrada = p_id_lote_entrada;
   INSERT INTO zelor_pcp.conta_corrente_lote
          (id_conta_corrente_lote, id_lote_entrada, tipo, id_parametro_lote, peso, quantidade)
@@ -351,6 +354,57 @@ BEGIN
   DELETE FROM zelor_pec.pesagem_desossa
    WHERE id_lote_entrada = p_id_lote_entrada
      AND coalesce(pesagem_gerada_processo_autom, 0) = 1;
+END $$;
+
+-- The whole reversal of a box, in the caller's transaction and with this routine's owner's
+-- rights, once the session user's reversal right for the box is checked: its shelf slot freed,
+-- its process records removed, its automated production let go with the message given (only
+-- when a message is given), its internal labels freed, and the box reversed with the reason.
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_lote_entrada_estorna_caixa(
+  p_id_lote_entrada numeric, p_id_motivo_estorno numeric, p_mensagem_producao_automatica text) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  PERFORM zelor_pcp.pkg_lote_entrada_verifica_direito_estorno(p_id_lote_entrada);
+  UPDATE zelor_pcp.item_prateleira SET id_lote_entrada = NULL WHERE id_lote_entrada = p_id_lote_entrada;
+  PERFORM zelor_pcp.pkg_lote_entrada_apagar_processos_fabricacao(p_id_lote_entrada);
+  IF p_mensagem_producao_automatica IS NOT NULL THEN
+    UPDATE zelor_pcp.producao_automatica
+       SET id_lote_entrada = NULL, mensagem_erro = p_mensagem_producao_automatica
+     WHERE id_lote_entrada = p_id_lote_entrada;
+  END IF;
+  UPDATE zelor_pcp.etiqueta_interna SET id_lote_entrada = NULL WHERE id_lote_entrada = p_id_lote_entrada;
+  PERFORM zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(p_id_lote_entrada, p_id_motivo_estorno);
+END $$;
+
+-- A label run links an internal label to the box it has just recorded: only a box of the
+-- session's user, neither reversed nor shipped, and only a label that no box holds. True when
+-- the label was linked; false when another box holds it (or the label does not exist).
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_etiqueta_interna_vincula_caixa(
+  p_id_etiqueta_interna numeric, p_id_lote_entrada numeric) RETURNS boolean
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM zelor_pcp.lote_entrada
+                  WHERE id_lote_entrada = p_id_lote_entrada
+                    AND usuario_criacao = session_user AND estorno = 0 AND expedido = 0) THEN
+    RAISE EXCEPTION 'A caixa % não foi gravada por este usuário, ou já foi estornada ou expedida.', p_id_lote_entrada
+      USING ERRCODE = 'insufficient_privilege';
+  END IF;
+  UPDATE zelor_pcp.etiqueta_interna SET id_lote_entrada = p_id_lote_entrada
+   WHERE id_etiqueta_interna = p_id_etiqueta_interna AND id_lote_entrada IS NULL;
+  RETURN FOUND;
+END $$;
+
+-- A label run that cancels its box frees the box's shelf slot: only a box of the session's
+-- user, neither reversed nor shipped.
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_prateleira_libera_caixa_cancelada(p_id_lote_entrada numeric) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM zelor_pcp.lote_entrada
+                  WHERE id_lote_entrada = p_id_lote_entrada
+                    AND usuario_criacao = session_user AND estorno = 0 AND expedido = 0) THEN
+    RETURN;  -- no such box of this user: nothing of it holds a slot this session may free
+  END IF;
+  UPDATE zelor_pcp.item_prateleira SET id_lote_entrada = NULL WHERE id_lote_entrada = p_id_lote_entrada;
 END $$;
 
 -- Every deleted box leaves a trace with the reason the deleting session gave through the

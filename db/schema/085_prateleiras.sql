@@ -8,7 +8,7 @@
 DROP FUNCTION IF EXISTS zelor_pcp.pkg_prateleira_endereca(text, numeric, text);
 CREATE OR REPLACE FUNCTION zelor_pcp.pkg_prateleira_endereca(
   p_tipo_prateleira text, p_sequencial_produto numeric, p_id_lote_entrada numeric) RETURNS numeric
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_caixa    numeric;
   v_slot     numeric;
@@ -19,6 +19,8 @@ BEGIN
     RETURN NULL;
   END IF;
   PERFORM pg_advisory_xact_lock(hashtext('zelor_pcp.item_prateleira'));
+  -- Runs with its owner's rights (the slots take no plain writes from the stations); it fills
+  -- only a free slot, with a box that exists.
   SELECT id_lote_entrada INTO v_caixa FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = p_id_lote_entrada;
   IF v_caixa IS NULL THEN
     RETURN NULL;

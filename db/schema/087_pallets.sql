@@ -16,7 +16,7 @@ LANGUAGE sql AS $$
 $$;
 
 -- What a pallet holds: its item's boxes counted, for items palletised in boxes ('C'), else their
--- net weight.
+-- net weight. A reversed box is no longer on its pallet.
 CREATE OR REPLACE FUNCTION zelor_pcp.pkg_pallet_produzido(p_id_pallet numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN i.unidade_produzida_pallet = 'C' THEN count(le.id_lote_entrada)::numeric
@@ -24,13 +24,14 @@ LANGUAGE sql STABLE AS $$
     FROM zelor_pcp.pallet p
     JOIN zelor_pcp.item_tabela_pcp i ON i.id_item_tabela_pcp = p.id_item_tabela_pcp
     LEFT JOIN zelor_pcp.lote_entrada le ON le.id_pallet = p.id_pallet AND le.id_item_tabela_pcp = p.id_item_tabela_pcp
+                                       AND le.estorno = 0
    WHERE p.id_pallet = p_id_pallet
    GROUP BY i.unidade_produzida_pallet
 $$;
 
 CREATE OR REPLACE FUNCTION zelor_pcp.pkg_pallet_tem_espaco(p_id_pallet numeric) RETURNS boolean
 LANGUAGE sql STABLE AS $$
-  SELECT NOT EXISTS (SELECT 1 FROM zelor_pcp.lote_entrada le WHERE le.id_pallet = p.id_pallet)
+  SELECT NOT EXISTS (SELECT 1 FROM zelor_pcp.lote_entrada le WHERE le.id_pallet = p.id_pallet AND le.estorno = 0)
          OR coalesce(i.quantidade_produzida_pallet, 0) - coalesce(zelor_pcp.pkg_pallet_produzido(p.id_pallet), 0) > 0
     FROM zelor_pcp.pallet p
     JOIN zelor_pcp.item_tabela_pcp i ON i.id_item_tabela_pcp = p.id_item_tabela_pcp
@@ -130,7 +131,9 @@ BEGIN
 END $$;
 
 -- Reopens the previous pallet in place of the current one, which is discarded. Refused (false,
--- nothing changed) while the current pallet holds a box.
+-- nothing changed) unless, at that moment, the current pallet is open and holds no box and the
+-- previous one is closed with room left: a station whose panel is stale never reopens a pallet
+-- that another station reopened, filled or closed again meanwhile.
 CREATE OR REPLACE FUNCTION zelor_pcp.pkg_pallet_reabrir(p_id_pallet_atual numeric, p_id_pallet_anterior numeric)
 RETURNS boolean
 LANGUAGE plpgsql AS $$
@@ -140,7 +143,11 @@ BEGIN
   SELECT id_item_tabela_pcp INTO v_item FROM zelor_pcp.pallet
    WHERE id_pallet = coalesce(p_id_pallet_atual, p_id_pallet_anterior);
   PERFORM zelor_pcp.pkg_pallet_trava_item(v_item);
-  IF EXISTS (SELECT 1 FROM zelor_pcp.lote_entrada WHERE id_pallet = p_id_pallet_atual) THEN
+  IF EXISTS (SELECT 1 FROM zelor_pcp.lote_entrada WHERE id_pallet = p_id_pallet_atual AND estorno = 0)
+     OR NOT EXISTS (SELECT 1 FROM zelor_pcp.pallet WHERE id_pallet = p_id_pallet_atual AND situacao = 'I')
+     OR NOT EXISTS (SELECT 1 FROM zelor_pcp.pallet
+                     WHERE id_pallet = p_id_pallet_anterior AND situacao = 'C'
+                       AND zelor_pcp.pkg_pallet_tem_espaco(id_pallet)) THEN
     RETURN false;
   END IF;
   UPDATE zelor_pcp.pallet SET situacao = 'E' WHERE id_pallet = p_id_pallet_atual;

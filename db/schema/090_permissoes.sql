@@ -42,6 +42,20 @@ GRANT EXECUTE ON FUNCTION zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(numeri
                           zelor_pcp.pkg_lote_entrada_apagar_processos_fabricacao(numeric),
                           zelor_pcp.pkg_lote_entrada_verifica_direito_estorno(numeric)
   TO zelor_user;
+-- The whole reversal of a box runs through one routine with its owner's rights, which checks
+-- the same right first. A label run links internal labels to its own new box and frees its slot
+-- when the box is cancelled through routines with their owner's rights that take only a box the
+-- session's user recorded, and places a box on a shelf through the placement routine.
+REVOKE EXECUTE ON FUNCTION zelor_pcp.pkg_lote_entrada_estorna_caixa(numeric, numeric, text),
+                           zelor_pcp.pkg_etiqueta_interna_vincula_caixa(numeric, numeric),
+                           zelor_pcp.pkg_prateleira_libera_caixa_cancelada(numeric),
+                           zelor_pcp.pkg_prateleira_endereca(text, numeric, numeric)
+  FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION zelor_pcp.pkg_lote_entrada_estorna_caixa(numeric, numeric, text),
+                          zelor_pcp.pkg_etiqueta_interna_vincula_caixa(numeric, numeric),
+                          zelor_pcp.pkg_prateleira_libera_caixa_cancelada(numeric),
+                          zelor_pcp.pkg_prateleira_endereca(text, numeric, numeric)
+  TO zelor_user;
 
 -- The session-private rows are reached only through their views, which show a session its own
 -- rows; the tables behind them stay closed to the working role.
@@ -60,7 +74,7 @@ GRANT INSERT (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, 
               codigo_sif, id_local_producao, id_linha_producao, id_ordem_venda, sequencial_pedido, id_pallet,
               nome_terminal, peso_padrao_real, id_processo, agruparprocesso, utiliza_processo_producao,
               qtde_vara, id_recipiente_industrial, tara_total_vara, peso_recipiente, id_recepcao_origem,
-              id_rastreio_origem)
+              id_rastreio_origem, peso_bruto)
   ON zelor_pcp.lote_entrada TO zelor_user;
 GRANT UPDATE (segunda_via) ON zelor_pcp.lote_entrada TO zelor_user;
 GRANT INSERT (id_lote_entrada, id_motivo_segunda_via, estacao) ON zelor_pcp.segunda_via TO zelor_user;
@@ -70,10 +84,8 @@ GRANT INSERT (id_lote_entrada_lote_abate, id_lote_entrada, id_lote_abate, quanti
 GRANT INSERT (id_producao_automatica, id_linha_producao, id_pre_etiqueta, id_lote_entrada, data_producao,
               data_criacao, usuario_criacao, string_plc, mensagem_erro, id_tabela_pcp, origem_automatica)
   ON zelor_pcp.producao_automatica TO zelor_user;
--- A reversed box lets go of its automated production, which keeps the reason.
-GRANT UPDATE (id_lote_entrada, mensagem_erro) ON zelor_pcp.producao_automatica TO zelor_user;
-GRANT UPDATE (id_lote_entrada) ON zelor_pcp.etiqueta_interna TO zelor_user;
-GRANT UPDATE (id_lote_entrada) ON zelor_pcp.item_prateleira TO zelor_user;
+-- Internal labels, shelf slots and automated production are linked to a box and let go of it
+-- only by the routines below (the label run's and the reversal's), never by a plain statement.
 
 -- An order item reaching its quantity is concluded, and the order closes with its last item.
 GRANT UPDATE (situacao) ON zelor_pcp.item_tabela_pcp TO zelor_user;

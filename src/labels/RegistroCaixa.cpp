@@ -43,7 +43,7 @@ double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco)
               "  data_congelamento, sexo, codigo_sif, id_local_producao, id_linha_producao, id_ordem_venda,",
               "  sequencial_pedido, id_pallet, nome_terminal, peso_padrao_real, id_processo, agruparprocesso,",
               "  utiliza_processo_producao, qtde_vara, id_recipiente_industrial, tara_total_vara, peso_recipiente,",
-              "  id_recepcao_origem, id_rastreio_origem)",
+              "  id_recepcao_origem, id_rastreio_origem, peso_bruto)",
               "VALUES (:id_lote_entrada, :numero_caixa, CAST(:data_producao AS timestamp), :sequencial_produto, :peso,",
               "  :tipo_movimento, :especie_movimento, :id_parametro_lote, CAST(:data_validade AS timestamp), :quantidade,",
               "  :tipo_embalagem, :tara_total, :reimpressao, :producao, :reprocessamento, :tara_embalagem, :tara_caixa,",
@@ -53,7 +53,7 @@ double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco)
               "  zelor_pcp.pkg_pallet_pallet_caixa(CAST(:id_pallet AS numeric), CAST(:nome_terminal AS text)),",
               "  :nome_terminal, :peso_padrao_real, :id_processo, :agruparprocesso, :utiliza_processo_producao,",
               "  :qtde_vara, :id_recipiente_industrial, :tara_total_vara, :peso_recipiente, :id_recepcao_origem,",
-              "  :id_rastreio_origem)",
+              "  :id_rastreio_origem, :peso_bruto)",
               "RETURNING id_pallet"});
     q.setFloat("id_lote_entrada", id);
     q.setText("numero_caixa", etq.numeroCaixa);
@@ -97,6 +97,7 @@ double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco)
     q.setFloat("peso_recipiente", etq.pesoRecipiente);
     q.bind("id_recepcao_origem", nuloSeZero(etq.idRecepcaoOrigem));
     q.bind("id_rastreio_origem", nuloSeZero(etq.idRastreioOrigem));
+    q.setFloat("peso_bruto", etq.pesoBruto);
     // The pallet is decided as the box is stored: the one the station named while it has room,
     // else the item's next pallet (another station may have filled or closed it meanwhile).
     q.open();
@@ -106,12 +107,12 @@ double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco)
     // recorded its box first keeps it, and this box fails (and is cancelled by its run).
     for (double interna : etq.etiquetasInternas) {
         db::Query u(banco);
-        u.setSql("UPDATE ZELOR_PCP.ETIQUETA_INTERNA SET ID_LOTE_ENTRADA = :id_lote_entrada WHERE ID_ETIQUETA_INTERNA = :ID_ETIQUETA_INTERNA"
-                 " AND ID_LOTE_ENTRADA IS NULL RETURNING ID_ETIQUETA_INTERNA");
+        u.setSql("SELECT CAST(zelor_pcp.pkg_etiqueta_interna_vincula_caixa(CAST(:ID_ETIQUETA_INTERNA AS numeric),"
+                 " CAST(:id_lote_entrada AS numeric)) AS integer) AS VINCULADA");
         u.setFloat("id_lote_entrada", id);
         u.setFloat("ID_ETIQUETA_INTERNA", interna);
         u.open();
-        if (!u.isEmpty()) continue;
+        if (u.field("VINCULADA").toInteger() == 1) continue;
         db::Query outra(banco);
         outra.setSql("SELECT le.numero_caixa FROM zelor_pcp.etiqueta_interna ei JOIN zelor_pcp.lote_entrada le"
                      " ON le.id_lote_entrada = ei.id_lote_entrada WHERE ei.id_etiqueta_interna = :id_etiqueta_interna");
@@ -232,9 +233,9 @@ void CancelaEtiqueta(const std::string& motivo, const TEtiqueta& etq, std::strin
 {
     if (etq.atualizaPrateleira) {
         db::Query u(banco);
-        u.setSql("UPDATE zelor_pcp.item_prateleira SET id_lote_entrada = null WHERE id_lote_entrada = :id_lote_entrada");
+        u.setSql("SELECT zelor_pcp.pkg_prateleira_libera_caixa_cancelada(CAST(:id_lote_entrada AS numeric))");
         u.bind("id_lote_entrada", etq.idLoteEntradaGerado);
-        u.execute();
+        u.open();
     }
     if (etq.geraLoteEntrada) {
         db::Query d(banco);

@@ -10,6 +10,7 @@
 #include "labels/Layouts.h"
 #include "ui/VariantText.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,9 @@ const char* const kSqlProduto = R"(SELECT /*PRG# 4902*/ L.ID_LOTE_ENTRADA, L.NUM
        COALESCE(L.ID_IDIOMA, IT.ID_IDIOMA) ID_IDIOMA, P.CODIGO_PRODUTO,
        CASE WHEN LI.ID_LAYOUT_EXP IS NOT NULL THEN LI.ATIVO ELSE LM.ATIVO END ATIVO,
        P.UTILIZA_PRE_PESAGEM, COALESCE(T.ORIGEM, PL.ORIGEM) ORIGEM, L.ID_TABELA_PCP, L.ID_PALLET,
+       L.PESO, COALESCE(L.PESO_BRUTO, L.PESO + COALESCE(L.TARA_TOTAL, 0)) PESO_BRUTO, L.TARA_TOTAL, L.TARA_CAIXA,
+       L.TARA_EMBALAGEM, L.QUANTIDADE, L.DATA_PRODUCAO, L.DATA_VALIDADE, L.DATA_IMPRESSA, L.DATA_ABATE,
+       L.SEQUENCIAL_PRODUTO, L.ID_ITEM_TABELA_PCP, L.ID_PARAMETRO_LOTE, PL.NUMERO_LOTE, L.ID_LINHA_PRODUCAO,
        CASE WHEN EXISTS (SELECT 1 FROM ZELOR_PCP.PRODUCAO_AUTOMATICA A WHERE A.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA)
             THEN 1 ELSE 0 END POSSUI_PRE_ETIQUETA
   FROM ZELOR_PCP.LOTE_ENTRADA L
@@ -117,6 +121,7 @@ void TF_ImpressaoEtiquetas::fechaLeitorTela()
 
 void TF_ImpressaoEtiquetas::restauraAposCorrecao()
 {
+    retomaAtivacao();
     Habilita_Desabilita_Botoes(true);
     Edit2->setEnabled(false);
     aparenciaCampo(Edit2, false);
@@ -127,13 +132,22 @@ void TF_ImpressaoEtiquetas::restauraAposCorrecao()
     if (!estado.replicar && origem != "D" && origem != "E") confirmacao(false);
 }
 
-void TF_ImpressaoEtiquetas::reimprimeCaixa(const db::Variant& idLoteEntrada, const db::Variant& idMotivoSegundaVia,
-                                           bool registraSegundaVia)
+// The dialogs of a correction are gone: the screen takes back the activation they had, so that
+// its fields get their focus events again (without a window manager nobody gives it back, and
+// keys would reach the product field while leaving it and entering it went unnoticed).
+void TF_ImpressaoEtiquetas::retomaAtivacao()
+{
+    if (isVisible() && !isActiveWindow() && !QApplication::activeModalWidget()) activateWindow();
+}
+
+void TF_ImpressaoEtiquetas::reimprimeCaixa(const db::Variant& idMotivoSegundaVia)
 {
     auto& e = estado;
     labels::TEtiqueta job;
     job.geraLoteEntrada = job.validaTesteira = job.atualizaPrateleira = false;
-    job.seta2ViaImpressa = registraSegundaVia;
+    // Every copy is marked and recorded with its box and station (the last-label reprint without
+    // a reason), so that the box's count of copies sees it.
+    job.seta2ViaImpressa = true;
     job.qtdEtiquetas = 1;
     const db::Variant codigoProduto = Q_Produto.field("CODIGO_PRODUTO");
     job.imprimeTesteira = ImprimirEtiqueta(ui::toQString(codigoProduto));
@@ -152,12 +166,36 @@ void TF_ImpressaoEtiquetas::reimprimeCaixa(const db::Variant& idLoteEntrada, con
     const db::Variant idiomaCaixa = Q_Produto.field("ID_IDIOMA");
     job.idIdioma = db::Variant(e.idioma != 0 || idiomaCaixa.isNull() ? e.idioma : idiomaCaixa.toDouble().value_or(e.idioma));
     job.codigoProduto = codigoProduto.toString();
-    if (registraSegundaVia) {
-        job.idLoteEntrada = idLoteEntrada;
-        job.idMotivoSegundaVia = idMotivoSegundaVia;
-        job.nomeTerminal = ui::toStd(e.nomeTerminal);
-    }
+    job.idLoteEntrada = Q_Produto.field("ID_LOTE_ENTRADA");
+    job.idMotivoSegundaVia = idMotivoSegundaVia;
+    job.nomeTerminal = ui::toStd(e.nomeTerminal);
+    preencheValoresCaixa(job);
     e.v_gera_etiqueta = labels::TGeraEtiquetaTesteira::CriarEtq(std::move(job), observadorExecucao());
+}
+
+// What the layouts take from the job, as the box's record keeps it: a copy prints what the
+// original printed (weights, tares, pieces, dates, lot, order and pallet).
+void TF_ImpressaoEtiquetas::preencheValoresCaixa(labels::TEtiqueta& job) const
+{
+    const auto numero = [this](std::string_view coluna) { return Q_Produto.field(coluna).toDouble().value_or(0); };
+    const auto data = [this](std::string_view coluna) { return Q_Produto.field(coluna).toDateTime().value_or(db::DateTime{}); };
+    job.pesoLiquido = numero("PESO");
+    job.pesoBruto = numero("PESO_BRUTO");
+    job.tara = numero("TARA_TOTAL");
+    job.taraCaixa = numero("TARA_CAIXA");
+    job.taraEmbalagem = numero("TARA_EMBALAGEM");
+    job.qtdPC = static_cast<int>(numero("QUANTIDADE"));
+    job.dataProducao = data("DATA_PRODUCAO");
+    job.dataValidade = data("DATA_VALIDADE");
+    job.dataImpressa = data("DATA_IMPRESSA");
+    job.dataAbate = Q_Produto.field("DATA_ABATE");
+    job.sequencialProduto = numero("SEQUENCIAL_PRODUTO");
+    job.idParametroLote = numero("ID_PARAMETRO_LOTE");
+    job.numeroLote = numero("NUMERO_LOTE");
+    job.idTabelaPcp = Q_Produto.field("ID_TABELA_PCP");
+    job.idItemTabelaPcp = Q_Produto.field("ID_ITEM_TABELA_PCP");
+    job.idPallet = Q_Produto.field("ID_PALLET");
+    job.idLinhaProducao = numero("ID_LINHA_PRODUCAO");
 }
 
 bool TF_ImpressaoEtiquetas::verificaArea(const QString& numeroCaixa)

@@ -1,18 +1,18 @@
 // Label reversal: a chosen box (F11) or the workstation's last box (Alt+F11) leaves stock. The
 // box is checked on the screen (area, reversed, shipped, finished pallet) and then released and
-// reversed on the server in one transaction; the server checks the operator's reversal right
-// once more.
+// reversed on the server by one routine, which checks the operator's reversal right once more.
 #include "production/correcoes/Correcoes.h"
 
 #include "core/EAbort.h"
 #include "core/Traducao.h"
 #include "db/ConnectionRegistry.h"
-#include "db/Transaction.h"
+#include "db/DbError.h"
 #include "db/U_ZELOR.h"
 #include "ui/Guarded.h"
 #include "ui/VariantText.h"
 
 #include <QCheckBox>
+#include <exception>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -26,23 +26,16 @@ namespace zelor::production {
 
 namespace {
 
-const char* const kSqlLiberaPrateleira =
-    "UPDATE /*PRG# 4902*/ zelor_pcp.item_prateleira SET id_lote_entrada = NULL"
-    " WHERE id_lote_entrada = CAST(:id_lote_entrada AS numeric)";
-const char* const kSqlApagaProcessos =
-    "SELECT /*PRG# 4902*/ ZELOR_PCP.PKG_LOTE_ENTRADA_APAGAR_PROCESSOS_FABRICACAO(CAST(:ID_LOTE_ENTRADA AS numeric))";
-const char* const kSqlLiberaProducaoAutomatica =
-    "UPDATE /*PRG# 4902*/ zelor_pcp.producao_automatica SET id_lote_entrada = NULL, mensagem_erro = CAST(:mensagem AS text)"
-    " WHERE id_lote_entrada = CAST(:id_lote_entrada AS numeric)";
-const char* const kSqlLiberaEtiquetasInternas =
-    "UPDATE /*PRG# 4902*/ ZELOR_PCP.ETIQUETA_INTERNA SET ID_LOTE_ENTRADA = NULL"
-    " WHERE ID_LOTE_ENTRADA = CAST(:ID_LOTE_ENTRADA AS numeric)";
+const char* const kSemPermissao = "42501";  // insufficient_privilege: the server's reversal right
+
+// The whole reversal on the server: shelf slot, process records, automated production (only
+// with a message), internal labels and the box itself, after the server checked the right.
 const char* const kSqlEstornaCaixa =
-    "SELECT /*PRG# 4902*/ zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(CAST(:id_lote_entrada AS numeric),"
-    " CAST(:id_motivo_estorno AS numeric))";
+    "SELECT /*PRG# 4902*/ zelor_pcp.pkg_lote_entrada_estorna_caixa(CAST(:id_lote_entrada AS numeric),"
+    " CAST(:id_motivo_estorno AS numeric), CAST(:mensagem AS text))";
 // The box's pallet with the number of its boxes.
 const char* const kSqlPalletCaixa = R"(select /*PRG# 4902*/ p.situacao, p.id_pallet,
-       (select count(*) from zelor_pcp.lote_entrada x where x.id_pallet = p.id_pallet) qtde
+       (select count(*) from zelor_pcp.lote_entrada x where x.id_pallet = p.id_pallet and x.estorno = 0) qtde
   from zelor_pcp.pallet p
   join zelor_pcp.lote_entrada le on le.id_pallet = p.id_pallet
  where le.numero_caixa = CAST(:numero_caixa AS text))";
@@ -88,30 +81,48 @@ struct FechoEstorno {
 
 }  // namespace
 
-void TF_ImpressaoEtiquetas::estornaCaixa(const db::Variant& idLoteEntrada, const db::Variant& idMotivo, bool producaoAutomatica)
+bool TF_ImpressaoEtiquetas::estornaCaixa(const db::Variant& idLoteEntrada, const db::Variant& idMotivo, bool producaoAutomatica,
+                                         const std::string& numero)
 {
-    // One unit of work: a step the server refuses leaves the box exactly as it was.
-    db::Query primeiro;
-    auto conexao = primeiro.connection();
-    db::Transaction unidade(conexao);
-    const auto executa = [&](const char* sql, std::initializer_list<std::pair<const char*, db::Variant>> valores) {
-        db::Query q(conexao);
-        q.setSql(sql);
-        for (const auto& [nome, valor] : valores) q.bind(nome, valor);
-        q.execute();
-    };
-    executa(kSqlLiberaPrateleira, {{"id_lote_entrada", idLoteEntrada}});
-    executa(kSqlApagaProcessos, {{"ID_LOTE_ENTRADA", idLoteEntrada}});
+    // One statement: a step the server refuses leaves the box exactly as it was.
+    db::Variant mensagem;
     if (producaoAutomatica && (linha("UTILIZA_ESTEIRA_AUTOMATIZADA").toInteger() == 1 || estado.vUtilizaPrePesagem)) {
         const db::Variant descricao =
             U_ZELOR::BuscaValor("ZELOR_PCP.MOTIVO_ESTORNO_PRODUCAO", "DESCRICAO", "ID_MOTIVO_ESTORNO", idMotivo);
-        executa(kSqlLiberaProducaoAutomatica,
-                {{"mensagem", db::Variant("REGISTRO ESTORNADO - < " + descricao.toString() + " > ")},
-                 {"id_lote_entrada", idLoteEntrada}});
+        mensagem = db::Variant("REGISTRO ESTORNADO - < " + descricao.toString() + " > ");
     }
-    executa(kSqlLiberaEtiquetasInternas, {{"ID_LOTE_ENTRADA", idLoteEntrada}});
-    executa(kSqlEstornaCaixa, {{"id_lote_entrada", idLoteEntrada}, {"id_motivo_estorno", idMotivo}});
-    unidade.commit();
+    db::Query estorna;
+    estorna.setSql(kSqlEstornaCaixa);
+    estorna.bind("id_lote_entrada", idLoteEntrada);
+    estorna.bind("id_motivo_estorno", idMotivo);
+    estorna.bind("mensagem", mensagem);
+    try {
+        estorna.open();
+    } catch (const db::DbError& erro) {
+        if (erro.sqlState() != kSemPermissao) throw;
+        mensagemVermelha(zelor::tr("O estorno da etiqueta %1 foi recusado: o usuário %2 não tem permissão para estorná-la.",
+                                   {numero, U_ZELOR::UsuarioBanco()}),
+                         20);
+        return false;
+    }
+    return true;
+}
+
+// An operator who may reverse only his own last label ("U") is told, in his language, why a
+// colleague's box (the last one of this station at a change of operator) is not his to reverse.
+bool TF_ImpressaoEtiquetas::recusaCaixaDeOutroOperador(const db::Variant& idLoteEntrada, const std::string& numero)
+{
+    const auto& direitos = F_ImpressaoEtiquetasLogin.Q_DireitosUsuarioEstorno;
+    if (!direitos.isOpen() || direitos.eof() || ui::toQString(direitos.field("TIPO_PERMISSAO_ESTORNO")).trimmed().toUpper() != "U")
+        return false;
+    const std::string criador =
+        U_ZELOR::BuscaValor("ZELOR_PCP.LOTE_ENTRADA", "USUARIO_CRIACAO", "ID_LOTE_ENTRADA", idLoteEntrada).toString();
+    const std::string usuario = U_ZELOR::UsuarioBanco();
+    if (QString::fromStdString(criador).trimmed().toUpper() == QString::fromStdString(usuario).trimmed().toUpper()) return false;
+    mensagemVermelha(zelor::tr("A Etiqueta %1 foi gerada pelo usuário %2. Sua permissão de estorno só permite estornar a última etiqueta que você mesmo gerou.",
+                               {numero, criador}),
+                     20);
+    return true;
 }
 
 void TF_ImpressaoEtiquetas::fechaEstorno(bool atualizaData)
@@ -208,8 +219,19 @@ void TF_ImpressaoEtiquetas::B_EstornoClick()
         }
     }
 
-    estornaCaixa(caixa.id, db::Variant(ui::toStd(dialogo->edtMotivoEstorno->text().trimmed())), true);
-    if (palletReimprimir > 0) ImprimeEtiquetaPallet(palletReimprimir);
+    if (!estornaCaixa(caixa.id, db::Variant(ui::toStd(dialogo->edtMotivoEstorno->text().trimmed())), true, numero)) return;
+    // The reversal is committed: whatever happens to the pallet's new label, the operator is
+    // told the box was reversed and the screen shows it; a failing label is reported after that.
+    std::exception_ptr falhaEtiquetaPallet;
+    if (palletReimprimir > 0) {
+        try {
+            ImprimeEtiquetaPallet(palletReimprimir);
+        } catch (const EAbort&) {
+            // the label's own message was shown already
+        } catch (const std::exception&) {
+            falhaEtiquetaPallet = std::current_exception();
+        }
+    }
     OperatorPrompts::LabelMessage m;
     const db::Variant workflow = U_ZELOR::BuscaConfiguracao("UTILIZA_WF_PRODUCAO");
     m.panelText = workflow.toDouble() == std::optional<double>(0) ? zelor::tr("Estorno de Etiqueta realizado com sucesso!")
@@ -218,11 +240,27 @@ void TF_ImpressaoEtiquetas::B_EstornoClick()
     m.panelFontColor = 0x0000FF;
     operatorPrompts().labelMessage(m);
     atualizaAposEstorno();
+    if (falhaEtiquetaPallet) std::rethrow_exception(falhaEtiquetaPallet);
 }
 
 void TF_ImpressaoEtiquetas::b_EstornaUltimaEtiquetaClick()
 {
-    if (!b_EstornaUltimaEtiqueta->isEnabled() || !operatorPrompts().askYesNo(zelor::tr("Deseja estornar a última pesagem?"))) {
+    if (!b_EstornaUltimaEtiqueta->isEnabled()) {
+        AtualizaControleDataImpressao();
+        return;
+    }
+    // A box is never reversed while its own label is being sent: while a run of this screen
+    // prints, the summary's newest row is the box in flight, which has no record yet.
+    const auto& execucao = estado.v_gera_etiqueta;
+    const int linhaResumo = gradeResumo->currentRow() >= 0 ? gradeResumo->currentRow() : 0;
+    if ((execucao && !execucao->processoTerminado()) ||
+        (gradeResumo->rowCount() > 0 && !caixaDoResumo(linhaResumo))) {
+        operatorPrompts().standardMessage(
+            zelor::tr("A etiqueta da última caixa ainda está sendo impressa. Aguarde o fim da impressão para estornar."), 15, false);
+        AtualizaControleDataImpressao();
+        return;
+    }
+    if (!operatorPrompts().askYesNo(zelor::tr("Deseja estornar a última pesagem?"))) {
         AtualizaControleDataImpressao();
         return;
     }
@@ -246,18 +284,20 @@ void TF_ImpressaoEtiquetas::b_EstornaUltimaEtiquetaClick()
     dialogo->CheckBox1->setChecked(true);
     dialogo->CheckBox1Click();
 
-    const int linhaResumo = gradeResumo->currentRow() >= 0 ? gradeResumo->currentRow() : 0;
-    if (!Q_Resumo.isOpen() || Q_Resumo.isEmpty() || linhaResumo >= Q_Resumo.rowCount()) {
+    // Number and id of the box behind the row the summary shows.
+    const auto doResumo = caixaDoResumo(linhaResumo);
+    if (!Q_Resumo.isOpen() || Q_Resumo.isEmpty() || !doResumo) {
         avisoAtencao(zelor::tr("ATENÇÃO: Não foi encontrada a última etiqueta para esta Estação de Trabalho ou esta O.P! "));
         fecho.atualizaData = false;
         return;
     }
-    dialogo->Edit1->setText(ui::toQString(Q_Resumo.result().value(linhaResumo, "NUMERO_CAIXA")).trimmed());
+    dialogo->Edit1->setText(doResumo->numero);
     dialogo->v_OrigemEstorno = "ULTIMA_ETIQUETA";
     dialogo->Edit1Exit();
     if (!dialogo->caixaEncontrada() || !dialogo->SpeedButton2->isEnabled()) return;
 
     const auto caixa = *dialogo->caixaEncontrada();
+    if (ui::toQString(caixa.id) != doResumo->id) return;  // the number now names another record
     e.numero_caixa = caixa.numero;
     const std::string numero = ui::toStd(caixa.numero);
     abreCaixa(caixa.numero);
@@ -275,7 +315,7 @@ void TF_ImpressaoEtiquetas::b_EstornaUltimaEtiquetaClick()
         mensagemVermelha(zelor::tr("A Etiqueta %1 já foi Expedida!", {numero}), 20);
         return;
     }
-    estornaCaixa(caixa.id, motivo, false);
+    if (recusaCaixaDeOutroOperador(caixa.id, numero) || !estornaCaixa(caixa.id, motivo, false, numero)) return;
     if (Q_OrdemProducao.isOpen() && !Q_OrdemProducao.eof() && Q_OrdemProducao.field("IMPRIME_ETIQUETA_PALLET").toInteger() == 1)
         habilitarPallet(true);
     atualizaAposEstorno();

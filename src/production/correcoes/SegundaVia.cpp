@@ -102,8 +102,7 @@ void TF_ImpressaoEtiquetas::B_SegundaViaClick()
                             imprime = Q_Produto.field("SEGUNDA_VIA").toInteger().value_or(0) == 0;
                         }
                         if (imprime)
-                            reimprimeCaixa(Q_Produto.field("ID_LOTE_ENTRADA"),
-                                           db::Variant(ui::toStd(dialogo->Edit3->text().trimmed())), true);
+                            reimprimeCaixa(db::Variant(ui::toStd(dialogo->Edit3->text().trimmed())));
                     }
                 }
             }
@@ -158,7 +157,7 @@ void TF_ImpressaoEtiquetas::B_UltimaEtiquetaClick()
                 OperatorPrompts::BoxButtons::Ok);
             throw EAbort();
         } else if (!recusaEstornada(e.numero_caixa)) {
-            reimprimeCaixa(db::Variant(), db::Variant(), false);
+            reimprimeCaixa(db::Variant());
             restauraAposCorrecao();
         }
     }

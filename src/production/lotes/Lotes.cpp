@@ -246,15 +246,21 @@ void TF_ImpressaoEtiquetas::aplicaLoteOperador(const TF_ImpressaoEtiquetasAltera
         if (Edit2->isEnabled() && Edit2->isVisible()) Edit2->setFocus(Qt::OtherFocusReason);
         if (dialogo.CheckBox1->isChecked()) {
             const double ordem = ordemSelecionada();
-            if (ordem != 0) {
+            const db::Variant produto = temDetalhes() ? detalhe("SEQUENCIAL_PRODUTO") : db::Variant();
+            if (ordem == 0) {
+                mensagemRotulo(zelor::tr("O Lote não pode ser definitivo porque ainda não foi localizada a Ordem de Produção!"), 15, true);
+            } else if (produto.isNull()) {
+                // Without a product there is no order item to fix the lot on: the lot serves the
+                // screen only, as without an order.
+                mensagemRotulo(zelor::tr("O Lote não pode ser definitivo porque ainda não foi informado o Produto!"), 15, true);
+                e.gerandoCaixaEmLoteEspecificadoPeloUsuario = true;
+            } else {
                 db::Query definitivo;
                 definitivo.setSql(kSqlLoteDefinitivo);
                 definitivo.setFloat("id_parametro_lote", e.parametro_lote);
                 definitivo.setFloat("id_tabela_pcp", ordem);
-                definitivo.bind("sequencial_produto", detalhe("SEQUENCIAL_PRODUTO"));
+                definitivo.bind("sequencial_produto", produto);
                 definitivo.execute();
-            } else {
-                mensagemRotulo(zelor::tr("O Lote não pode ser definitivo porque ainda não foi localizada a Ordem de Produção!"), 15, true);
             }
         }
     }

@@ -9,10 +9,17 @@
 #include "core/Traducao.h"
 #include "db/U_ZELOR.h"
 #include "ui/HabilitaControles.h"
+#include "ui/Guarded.h"
 #include "ui/VariantText.h"
 
+#include <stdexcept>
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QFrame>
+#include <QPersistentModelIndex>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -60,8 +67,12 @@ const char* const kSqlDestinoExigeLoteAbate = R"(SELECT /*PRG# 4902*/ COALESCE(
 
 constexpr int kColunaLote = 0;
 constexpr int kColunaPecas = 1;
+// On a row's lot cell: the lot found for the row, and the text it was found (or refused) for. A
+// row whose text is not the one its lot was found for has no lot until it is checked again.
 constexpr int kIdLoteAbate = Qt::UserRole;
 constexpr int kNumeroLote = Qt::UserRole + 1;
+constexpr int kSequenciaValidada = Qt::UserRole + 2;
+constexpr int kSequenciaRecusada = Qt::UserRole + 3;
 
 QString texto(const QTableWidget* g, int linha, int coluna)
 {
@@ -78,6 +89,13 @@ QTableWidgetItem* celula(QTableWidget* g, int linha, int coluna)
 int pecas(const QTableWidget* g, int linha)
 {
     return texto(g, linha, kColunaPecas).toInt();
+}
+
+// Whether the row's lot was found for the text the row shows now.
+bool loteConfere(const QTableWidget* g, int linha)
+{
+    const QTableWidgetItem* lote = g->item(linha, kColunaLote);
+    return lote && lote->data(kIdLoteAbate).toDouble() > 0 && lote->data(kSequenciaValidada).toString() == lote->text().trimmed();
 }
 
 }  // namespace
@@ -131,12 +149,15 @@ void TF_ImpressaoEtiquetas::PreencheLotesAbate()
         ultimo.setText("codigo_produto", ui::toStd(estado.codigo_produto_new));
         ultimo.setFloat("id_tabela_pcp", ordemSelecionada());
         ultimo.open();
+        const QSignalBlocker preenchendo(DBCtrlGrid3);  // the last box's rows come with their lots
         for (; !ultimo.eof(); ultimo.next()) {
             const int r = DBCtrlGrid3->rowCount();
             DBCtrlGrid3->insertRow(r);
-            celula(DBCtrlGrid3, r, kColunaLote)->setText(ui::toQString(ultimo.field("SEQUENCIA")));
+            const QString sequencia = ui::toQString(ultimo.field("SEQUENCIA")).trimmed();
+            celula(DBCtrlGrid3, r, kColunaLote)->setText(sequencia);
             celula(DBCtrlGrid3, r, kColunaLote)->setData(kIdLoteAbate, ultimo.field("ID_LOTE_ABATE").toDouble().value_or(0));
             celula(DBCtrlGrid3, r, kColunaLote)->setData(kNumeroLote, ui::toQString(ultimo.field("NUMERO_LOTE")));
+            celula(DBCtrlGrid3, r, kColunaLote)->setData(kSequenciaValidada, sequencia);
             celula(DBCtrlGrid3, r, kColunaPecas)->setText(ui::toQString(ultimo.field("QUANTIDADE_PECA")));
         }
     } catch (const std::exception&) {
@@ -170,7 +191,9 @@ void TF_ImpressaoEtiquetas::novaLinhaLoteAbate()
 int TF_ImpressaoEtiquetas::somaPecasLotesAbate()
 {
     int soma = 0;
-    for (int r = 0; r < DBCtrlGrid3->rowCount(); ++r) soma += pecas(DBCtrlGrid3, r);
+    // Only rows whose lot was found for the text they show count: never a refused row's pieces.
+    for (int r = 0; r < DBCtrlGrid3->rowCount(); ++r)
+        if (loteConfere(DBCtrlGrid3, r)) soma += pecas(DBCtrlGrid3, r);
     AdrockSpinEdit1->setValue(soma);
     return soma;
 }
@@ -180,6 +203,19 @@ int TF_ImpressaoEtiquetas::somaPecasLotesAbate()
 bool TF_ImpressaoEtiquetas::ValidaLoteOP(int linhaGrade)
 {
     if (texto(DBCtrlGrid3, linhaGrade, kColunaPecas) == "0") return true;
+    if (!validaLoteDaLinha(linhaGrade)) return false;
+    if (pecas(DBCtrlGrid3, linhaGrade) <= 0) {
+        operatorPrompts().standardMessage(zelor::tr("É necessário Informar a Quantidade de Peças!"), 15, false);
+        DBCtrlGrid3->setCurrentCell(linhaGrade, kColunaPecas);
+        return false;
+    }
+    return true;
+}
+
+// The lot of a row looked up among the order's raw material (the pieces may still be coming):
+// the row keeps what the lookup found for its text, or nothing, and a refusal says why.
+bool TF_ImpressaoEtiquetas::validaLoteDaLinha(int linhaGrade)
+{
     const QString sequencia = texto(DBCtrlGrid3, linhaGrade, kColunaLote);
     bool numerica = false;
     const double numero = sequencia.toDouble(&numerica);
@@ -190,20 +226,69 @@ bool TF_ImpressaoEtiquetas::ValidaLoteOP(int linhaGrade)
         lote.setFloat("sequencia", numero);
         lote.open();
     }
-    if (!lote.isOpen() || lote.isEmpty()) {
+    const bool achou = lote.isOpen() && !lote.isEmpty();
+    {
+        const QSignalBlocker marcando(DBCtrlGrid3);
+        QTableWidgetItem* item = celula(DBCtrlGrid3, linhaGrade, kColunaLote);
+        item->setData(kIdLoteAbate, achou ? lote.field("ID_LOTE_ABATE").toDouble().value_or(0) : 0.0);
+        item->setData(kNumeroLote, achou ? ui::toQString(lote.field("NUMERO_LOTE")) : QString());
+        item->setData(kSequenciaValidada, achou ? sequencia : QString());
+        item->setData(kSequenciaRecusada, achou ? QString() : sequencia);
+    }
+    somaPecasLotesAbate();
+    if (!achou) {
         operatorPrompts().standardMessage(zelor::tr("Lote de Abate %1 não informado na Matéria-Prima da OP!", {ui::toStd(sequencia)}), 15,
                                           false);
         DBCtrlGrid3->setCurrentCell(linhaGrade, kColunaLote);
-        return false;
     }
-    if (pecas(DBCtrlGrid3, linhaGrade) <= 0) {
-        operatorPrompts().standardMessage(zelor::tr("É necessário Informar a Quantidade de Peças!"), 15, false);
-        DBCtrlGrid3->setCurrentCell(linhaGrade, kColunaPecas);
-        return false;
+    return achou;
+}
+
+// A cell's committed text changed, by whatever input (keys, mouse, touch, a paste): a new lot
+// text takes the row's lot away until it is checked, which happens as soon as the edit is over;
+// new pieces change the box's count.
+void TF_ImpressaoEtiquetas::DBCtrlGrid3ItemChanged(QTableWidgetItem* item)
+{
+    if (!item) return;
+    if (item->column() == kColunaPecas) {
+        somaPecasLotesAbate();
+        return;
     }
-    celula(DBCtrlGrid3, linhaGrade, kColunaLote)->setData(kIdLoteAbate, lote.field("ID_LOTE_ABATE").toDouble().value_or(0));
-    celula(DBCtrlGrid3, linhaGrade, kColunaLote)->setData(kNumeroLote, ui::toQString(lote.field("NUMERO_LOTE")));
-    return true;
+    if (loteConfere(DBCtrlGrid3, item->row()) || item->data(kSequenciaRecusada).toString() == item->text().trimmed()) return;
+    {
+        const QSignalBlocker marcando(DBCtrlGrid3);
+        item->setData(kIdLoteAbate, 0.0);
+        item->setData(kNumeroLote, QString());
+        item->setData(kSequenciaValidada, QString());
+    }
+    const QPersistentModelIndex celulaLote(DBCtrlGrid3->model()->index(item->row(), kColunaLote));
+    QMetaObject::invokeMethod(
+        this,
+        [this, celulaLote] {
+            ui::guarded([&] {
+                if (!celulaLote.isValid()) return;
+                const int r = celulaLote.row();
+                const QTableWidgetItem* lote = DBCtrlGrid3->item(r, kColunaLote);
+                // Checked meanwhile (a key that stores the row), or emptied: nothing to say again.
+                if (!lote || lote->text().trimmed().isEmpty() || loteConfere(DBCtrlGrid3, r) ||
+                    lote->data(kSequenciaRecusada).toString() == lote->text().trimmed())
+                    return;
+                validaLoteDaLinha(r);
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+// An open cell editor hands its text to the row before a key acts on the rows: the screen's keys
+// are seen before the editor would commit.
+void TF_ImpressaoEtiquetas::confirmaEdicaoLoteAbate()
+{
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || editor == DBCtrlGrid3 || !DBCtrlGrid3->isAncestorOf(editor) || editor->parentWidget() != DBCtrlGrid3->viewport())
+        return;
+    QAbstractItemDelegate* delegado = DBCtrlGrid3->itemDelegate();
+    emit delegado->commitData(editor);
+    emit delegado->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 // Stores the row being edited: a row with a lot and pieces is checked first; a row with neither
@@ -230,6 +315,7 @@ bool TF_ImpressaoEtiquetas::gravaLinhaLoteAbate()
 
 void TF_ImpressaoEtiquetas::moveGradeLoteAbate(int tecla)
 {
+    confirmaEdicaoLoteAbate();
     if (DBCtrlGrid3->rowCount() == 0) novaLinhaLoteAbate();
     const int r = std::max(0, DBCtrlGrid3->currentRow());
     const int c = DBCtrlGrid3->currentColumn();
@@ -273,6 +359,7 @@ void TF_ImpressaoEtiquetas::moveGradeLoteAbate(int tecla)
 
 void TF_ImpressaoEtiquetas::b_confirmaLoteClick()
 {
+    confirmaEdicaoLoteAbate();
     if (DBCtrlGrid3->rowCount() == 0 ||
         (DBCtrlGrid3->rowCount() == 1 && texto(DBCtrlGrid3, 0, kColunaLote).isEmpty() && texto(DBCtrlGrid3, 0, kColunaPecas).isEmpty())) {
         operatorPrompts().standardMessage(zelor::tr("É necessário Informar Lote Abate e a Quantidade de Peças!"), 15, false);
@@ -286,12 +373,19 @@ void TF_ImpressaoEtiquetas::b_confirmaLoteClick()
     b_confirmaLote->setEnabled(false);
 }
 
+// Before a box: rows without pieces are dropped, and every other row must carry the lot found
+// for the text it shows (a row changed and never checked is checked now, and refuses the box
+// when its lot is not the order's).
 bool TF_ImpressaoEtiquetas::PreparaLinhasLoteAbate()
 {
+    confirmaEdicaoLoteAbate();
     estado.qtdePecaLoteOld = 0;
     if (DBCtrlGrid3->rowCount() == 0) return false;
     for (int r = DBCtrlGrid3->rowCount() - 1; r >= 0; --r)
         if (pecas(DBCtrlGrid3, r) == 0) DBCtrlGrid3->removeRow(r);
+    for (int r = 0; r < DBCtrlGrid3->rowCount(); ++r)
+        if (!loteConfere(DBCtrlGrid3, r) && !ValidaLoteOP(r)) return false;
+    somaPecasLotesAbate();
     return true;
 }
 
@@ -301,6 +395,9 @@ std::shared_ptr<std::vector<labels::TLoteAbate>> TF_ImpressaoEtiquetas::ListaLot
     for (int r = 0; r < DBCtrlGrid3->rowCount(); ++r) {
         const QTableWidgetItem* lote = DBCtrlGrid3->item(r, kColunaLote);
         if (!lote || pecas(DBCtrlGrid3, r) == 0) continue;
+        // Never a lot other than the one found for the row's text (checked just before).
+        if (!loteConfere(DBCtrlGrid3, r))
+            throw std::runtime_error(zelor::tr("O Lote de Abate %1 da caixa não foi conferido!", {ui::toStd(lote->text().trimmed())}));
         lista->push_back({db::Variant(lote->data(kIdLoteAbate).toDouble()), db::Variant(static_cast<long long>(pecas(DBCtrlGrid3, r)))});
         // Shown in the lot summary at once; only the label run records it.
         const int s = gradeResumoLote->rowCount();

@@ -162,17 +162,13 @@ void TF_ImpressaoEtiquetasAlteraLote::SpeedButton1Click()
 
 void TF_ImpressaoEtiquetasAlteraLote::closeEvent(QCloseEvent* event)
 {
-    // Closed by other means than the buttons: it counts as OK, and needs a valid lot.
-    if (botaoSaida != 2 && result() != QDialog::Accepted) {
-        fechando_ = true;
-        bool valido = false;
-        ui::guarded([&] { valido = ValidaLoteInformado(true); });
-        fechando_ = false;
-        if (!valido) {
-            event->ignore();
-            return;
-        }
-        setResult(QDialog::Accepted);
+    // Closed by other means than the buttons (the title bar, the window manager): it counts as
+    // OK, through the whole OK path, so that the dialog is accepted with the lot it applied. A
+    // lot that does not validate keeps the dialog open and the screen's lot as it was.
+    if (botaoSaida != 2 && result() != QDialog::Accepted && isVisible()) {
+        event->ignore();
+        SpeedButton2Click();
+        return;
     }
     ui::TFilter5::closeEvent(event);
 }

@@ -564,6 +564,14 @@ void TF_ImpressaoEtiquetas::B_ProducaoClick()
     B_UltimaEtiqueta->setEnabled(true);
     e.AbortaProcesso = false;
 
+    // A correction empties the product field: production starts over from an empty field as
+    // entering it does, also when the field gets no focus event of its own (it had the focus
+    // already, or the window gets its activation back only after the key).
+    if (Edit2->text().trimmed().isEmpty()) {
+        reiniciaEntradaProduto();
+        e.codigoProtudoEtiquetaInterna.clear();
+    }
+    retomaAtivacao();
     Edit2->setFocus(Qt::OtherFocusReason);
     B_Producao->setEnabled(false);
     edtEtiqueta->setEnabled(true);

@@ -70,7 +70,7 @@ const char* const kSqlProdutosEstacao = R"(SELECT /*PRG# 4902*/ COUNT(*) QUANTID
 
 // The boxes of the order printed at this workstation (and process), newest first.
 const char* const kSqlResumo = R"(SELECT /*PRG# 4902*/ LE.ID_LOTE_ENTRADA, PR.CODIGO_PRODUTO,
-       TO_CHAR(LE.DATA_ETIQUETA, 'HH24:MI') HORA, LE.NUMERO_CAIXA, LE.PESO
+       TO_CHAR(LE.DATA_ETIQUETA, 'HH24:MI') HORA, LE.NUMERO_CAIXA, LE.PESO, LE.ESTORNO
   FROM ZELOR_PCP.LOTE_ENTRADA LE
   JOIN ZELOR_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = LE.SEQUENCIAL_PRODUTO
  WHERE LE.ID_TABELA_PCP = CAST(:id_tabela_pcp AS numeric)
@@ -190,14 +190,35 @@ void TF_ImpressaoEtiquetas::BuscaResumoProducao(const QString&, double idTabelaP
             FormatFloat("###,###,###,##0.000", res.value(r, "PESO").toDouble().value_or(0)));
         const QString valores[] = {ui::toQString(res.value(r, "NUMERO_CAIXA")), peso, ui::toQString(res.value(r, "HORA")),
                                    ui::toQString(res.value(r, "CODIGO_PRODUTO"))};
+        const bool estornada = res.value(r, "ESTORNO").toInteger().value_or(0) != 0;
         for (int c = 0; c < 4; ++c) {
             auto* item = new QTableWidgetItem(valores[c]);
             if (c == 1) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (estornada) {
+                // A reversed box stays in the list, struck through, so that nobody picks it
+                // for a copy or a reversal by mistake.
+                QFont riscada = item->font();
+                riscada.setStrikeOut(true);
+                item->setFont(riscada);
+                item->setForeground(Qt::gray);
+                item->setToolTip(QCoreApplication::translate("zelor::production::TF_ImpressaoEtiquetas", "Caixa estornada"));
+            }
             gradeResumo->setItem(r, c, item);
         }
+        // The record behind the row: a row added before its box is recorded has none.
+        gradeResumo->item(r, 0)->setData(kPapelIdCaixaResumo, ui::toQString(res.value(r, "ID_LOTE_ENTRADA")));
+        gradeResumo->item(r, 0)->setData(kPapelCaixaEstornada, estornada);
     }
     if (!Q_Resumo.isEmpty()) gradeResumo->setCurrentCell(0, 0);
     Q_ResumoAfterScroll();
+}
+
+std::optional<TF_ImpressaoEtiquetas::CaixaResumo> TF_ImpressaoEtiquetas::caixaDoResumo(int linha) const
+{
+    const QTableWidgetItem* item = linha >= 0 && linha < gradeResumo->rowCount() ? gradeResumo->item(linha, 0) : nullptr;
+    if (!item || !item->data(kPapelIdCaixaResumo).isValid()) return std::nullopt;
+    return CaixaResumo{item->text().trimmed(), item->data(kPapelIdCaixaResumo).toString(),
+                       item->data(kPapelCaixaEstornada).toBool()};
 }
 
 }  // namespace zelor::production

@@ -69,6 +69,17 @@ const char* const kSqlConcluiPallet = R"(SELECT /*PRG# 4902*/ CAST(ZELOR_PCP.PKG
 const char* const kSqlReabrePallet = R"(SELECT /*PRG# 4902*/ CAST(ZELOR_PCP.PKG_PALLET_REABRIR(CAST(:id_pallet AS numeric),
        CAST(:id_pallet_anterior AS numeric)) AS integer) REABERTO)";
 
+const char* const kSqlProduzidoPallet = R"(SELECT /*PRG# 4902*/
+       COALESCE(ZELOR_PCP.PKG_PALLET_PRODUZIDO(CAST(:id_pallet AS numeric)), 0) QUANTIDADE_PRODUZIDA)";
+
+// The item's last closed pallet (of this terminal when the item keeps distinct pallets).
+const char* const kSqlUltimoPalletEncerrado = R"(SELECT /*PRG# 4902*/ MAX(P.ID_PALLET) ID_PALLET
+  FROM ZELOR_PCP.PALLET P
+ WHERE P.ID_ITEM_TABELA_PCP = CAST(:id_item_tabela_pcp AS numeric)
+   AND P.SITUACAO = 'C'
+   AND P.ORIGEM = 'P'
+   AND (CAST(:pallet_distinto AS integer) <> 1 OR P.NOME_TERMINAL = :nome_terminal))";
+
 // A reversal takes back the previous pallet: it receives boxes again.
 const char* const kSqlAbrePallet = R"(update /*PRG# 4902*/ zelor_pcp.pallet
     set situacao = 'I'
@@ -261,14 +272,26 @@ void TF_ImpressaoEtiquetas::ConcluirPallet(double idPallet)
 }
 
 // Closes the pallet and prints its label, once: when another station (or an earlier step of this
-// one) closed it already, its label was printed there. The next pallet is shown in any case.
-void TF_ImpressaoEtiquetas::encerraPallet(double idPallet)
+// one) closed it already, its label was printed there. The label's layout is checked before the
+// pallet closes, so that no pallet is closed without its label. The next pallet is shown in any
+// case. True when this call closed the pallet.
+bool TF_ImpressaoEtiquetas::encerraPallet(double idPallet)
 {
-    if (fechaPallet(idPallet)) ImprimeEtiquetaPallet(idPallet);
+    const double layout = layoutEtiquetaPallet();
+    const bool fechou = fechaPallet(idPallet);
+    if (fechou) imprimeEtiquetaPallet(idPallet, layout);
     habilitarPallet(true);
+    return fechou;
 }
 
 void TF_ImpressaoEtiquetas::ImprimeEtiquetaPallet(double idPallet)
+{
+    imprimeEtiquetaPallet(idPallet, layoutEtiquetaPallet());
+}
+
+// The pallet label's layout (the item's, else the company's homogeneous one); an inactive one
+// is refused with its message.
+double TF_ImpressaoEtiquetas::layoutEtiquetaPallet()
 {
     // 1-2.
     if (!Q_LayoutPallet.isOpen()) {
@@ -290,6 +313,11 @@ void TF_ImpressaoEtiquetas::ImprimeEtiquetaPallet(double idPallet)
                                      OperatorPrompts::BoxButtons::Ok);
         throw EAbort();
     }
+    return layout;
+}
+
+void TF_ImpressaoEtiquetas::imprimeEtiquetaPallet(double idPallet, double layout)
+{
     // 4.
     labels::TEtiqueta job;
     job.imprimeTesteira = true;
@@ -306,11 +334,27 @@ void TF_ImpressaoEtiquetas::ImprimeEtiquetaPallet(double idPallet)
     labels::TGeraEtiquetaTesteira::CriarEtq(std::move(job));
 }
 
+// A panel showing a pallet that is no longer the item's open one (another station closed it, or
+// reopened another) is refreshed, and the operator told.
+void TF_ImpressaoEtiquetas::palletMudouEmOutraEstacao(double idPallet)
+{
+    operatorPrompts().standardMessage(
+        zelor::tr("O Pallet %1 já foi encerrado ou trocado em outra estação. O painel do pallet foi atualizado.",
+                  {FormatFloat("0", idPallet)}),
+        15, false);
+    habilitarPallet(true);
+}
+
 void TF_ImpressaoEtiquetas::b_palletClick()
 {
     abreBuscaPallet();
+    const double mostrado = estado.nId_Pallet;
+    if (Q_BuscaPallet.isEmpty() || numero(Q_BuscaPallet.field("ID_PALLET")) != mostrado) {
+        palletMudouEmOutraEstacao(mostrado);
+        throw EAbort();
+    }
     // 1.
-    if (Q_BuscaPallet.isEmpty() || gramas(numero(Q_BuscaPallet.field("QUANTIDADE_PRODUZIDA"))) <= 0) {
+    if (gramas(numero(Q_BuscaPallet.field("QUANTIDADE_PRODUZIDA"))) <= 0) {
         operatorPrompts().standardMessage(zelor::tr("Atenção! Não é possível encerrar um pallet que ainda não começou a ser produzido!"),
                                           15, false);
         throw EAbort();
@@ -319,7 +363,7 @@ void TF_ImpressaoEtiquetas::b_palletClick()
     if (!operatorPrompts().askYesNo(zelor::tr("Deseja encerrar o Pallet: %1 e emitir a etiqueta do mesmo?",
                                               {ui::toStd(lb_Pallet->text())})))
         return;
-    encerraPallet(estado.nId_Pallet);
+    if (!encerraPallet(mostrado)) palletMudouEmOutraEstacao(mostrado);
 }
 
 void TF_ImpressaoEtiquetas::b_reabrirpalletClick()
@@ -336,8 +380,18 @@ void TF_ImpressaoEtiquetas::b_reabrirpalletClick()
     reabre.open();
     const bool reaberto = reabre.field("REABERTO").toInteger() == 1;
     if (!reaberto) {
+        // Refused by the server as things are now: the current pallet got a box, or the previous
+        // one was reopened, filled or closed again at another station.
+        db::Query atual;
+        atual.setSql(kSqlProduzidoPallet);
+        atual.setFloat("id_pallet", e.nId_Pallet);
+        atual.open();
+        const bool temCaixas = gramas(numero(atual.field("QUANTIDADE_PRODUZIDA"))) > 0;
         operatorPrompts().standardMessage(
-            zelor::tr("O Pallet %1 já recebeu caixas e não pode ser descartado!", {FormatFloat("0", e.nId_Pallet)}), 15, false);
+            temCaixas ? zelor::tr("O Pallet %1 já recebeu caixas e não pode ser descartado!", {FormatFloat("0", e.nId_Pallet)})
+                      : zelor::tr("O Pallet %1 não pode mais ser reaberto: foi reaberto, completado ou encerrado em outra estação. O painel do pallet foi atualizado.",
+                                  {FormatFloat("0", e.nId_PalletAnterior)}),
+            15, false);
         habilitarPallet(true);
         return;
     }
@@ -373,7 +427,23 @@ void TF_ImpressaoEtiquetas::ConcluiPalletCompleto()
     if (!Q_BuscaPalletAfterOpen()) estado.nId_Pallet = numero(Q_BuscaPallet.field("ID_PALLET"));
 }
 
-// The toolbar button has no action of its own.
-void TF_ImpressaoEtiquetas::btnEtqPalletClick() {}
+// The toolbar's pallet label: the label of the item's last closed pallet printed again (the one
+// whose label was missed, or is needed once more).
+void TF_ImpressaoEtiquetas::btnEtqPalletClick()
+{
+    if (itemPallet("IMPRIME_ETIQUETA_PALLET").toInteger() != 1) return;
+    db::Query ultimo;
+    ultimo.setSql(kSqlUltimoPalletEncerrado);
+    ultimo.bind("id_item_tabela_pcp", itemPallet("ID_ITEM_TABELA_PCP"));
+    ultimo.setInteger("pallet_distinto", itemPallet("PALLET_DISTINTO").toInteger().value_or(0));
+    ultimo.setText("nome_terminal", ui::toStd(estado.nomeTerminal));
+    ultimo.open();
+    const double id = ultimo.isEmpty() ? 0 : numero(ultimo.field("ID_PALLET"));
+    if (id <= 0) {
+        operatorPrompts().standardMessage(zelor::tr("Não existe pallet encerrado deste item para imprimir a etiqueta!"), 15, false);
+        throw EAbort();
+    }
+    ImprimeEtiquetaPallet(id);
+}
 
 }  // namespace zelor::production

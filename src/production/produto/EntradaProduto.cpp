@@ -91,14 +91,22 @@ std::string TF_ImpressaoEtiquetas::sqlPesquisaProduto() const
 void TF_ImpressaoEtiquetas::Edit2Enter()
 {
     auto& e = estado;
-    // A QR code left half read on leaving the field does not go on when the operator comes back.
+    reiniciaEntradaProduto();
+    if (temDetalhes() && e.Origem != "T") LocalizaOrdemProducao(ui::toQString(detalhe("CODIGO_PRODUTO")));
+}
+
+// What the field remembers of the product before the operator types: a QR code left half read
+// does not go on, and the product in the field (none when it is empty) is the one a change is
+// measured against.
+void TF_ImpressaoEtiquetas::reiniciaEntradaProduto()
+{
+    auto& e = estado;
     e.codigoEAN13Lido.clear();
     e.v_utilizaQRCODE = false;
     e.v_lerQRCODE = false;
     const QString texto = Edit2->text().trimmed();
     e.codigo_produto_old = texto.isEmpty() ? QString("0") : texto;
     e.codigo_produto_old_pecas = e.codigo_produto_old;
-    if (temDetalhes() && e.Origem != "T") LocalizaOrdemProducao(ui::toQString(detalhe("CODIGO_PRODUTO")));
 }
 
 void TF_ImpressaoEtiquetas::Edit2Change()

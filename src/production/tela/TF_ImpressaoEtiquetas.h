@@ -23,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QTableWidgetItem;
 class QByteArray;
 class QTcpSocket;
 class QTimer;
@@ -302,11 +303,22 @@ public:
     void ctrlProdutosClick(int linha);
     void BuscaResumoProducao(const QString& usuario, double idTabelaPcp);
     bool estacaoTemProdutos();
+    // The box recorded behind a row of the summary grid; none for a row shown before its box
+    // was recorded (the provisional row of a run still printing).
+    struct CaixaResumo {
+        QString numero;
+        QString id;
+        bool estornada = false;
+    };
+    std::optional<CaixaResumo> caixaDoResumo(int linha) const;
+    static constexpr int kPapelIdCaixaResumo = Qt::UserRole + 1;
+    static constexpr int kPapelCaixaEstornada = Qt::UserRole + 2;
 
     // ================= Product entry (EntradaProduto.cpp) =================
     void Edit2Enter();
     void Edit2Change();
     void Edit2Edited();
+    void reiniciaEntradaProduto();
     void Edit2KeyDown(QKeyEvent* event);
     // The character handling of the product field; false when the character is dropped.
     bool Edit2KeyPress(QChar caractere);
@@ -354,6 +366,9 @@ public:
     void novaLinhaLoteAbate();
     int somaPecasLotesAbate();  // the rows' pieces, shown as the box's pieces
     bool ValidaLoteOP(int linhaGrade);
+    bool validaLoteDaLinha(int linhaGrade);
+    void DBCtrlGrid3ItemChanged(QTableWidgetItem* item);
+    void confirmaEdicaoLoteAbate();
     bool gravaLinhaLoteAbate();
     void Q_ResumoAfterScroll();
 
@@ -367,7 +382,10 @@ public:
     void ImprimeEtiquetaPallet(double idPallet);
     // Closes the pallet and prints its label unless another station or step closed it already;
     // then shows the next pallet.
-    void encerraPallet(double idPallet);
+    bool encerraPallet(double idPallet);
+    double layoutEtiquetaPallet();
+    void imprimeEtiquetaPallet(double idPallet, double layout);
+    void palletMudouEmOutraEstacao(double idPallet);
     // True when this call closed the pallet.
     bool fechaPallet(double idPallet);
     void b_palletClick();
@@ -500,14 +518,21 @@ public:
     void fechaLeitorTela();
     // The screen as production leaves it after a correction.
     void restauraAposCorrecao();
-    // Starts the print of the box in Q_Produto (numero_caixa) without recording a box; the
-    // second copy adds its box, reason and station.
-    void reimprimeCaixa(const db::Variant& idLoteEntrada, const db::Variant& idMotivoSegundaVia, bool registraSegundaVia);
+    void retomaAtivacao();
+    // Starts the print of the box in Q_Produto (numero_caixa) without recording a box: a copy,
+    // recorded with the box, the station and the reason given (none for the last-label reprint).
+    void reimprimeCaixa(const db::Variant& idMotivoSegundaVia);
+    void preencheValoresCaixa(labels::TEtiqueta& job) const;
     // Refuses (with its message) a box of another area, or a reversed one; true when it may go on.
     bool verificaArea(const QString& numeroCaixa);
     bool recusaEstornada(const QString& numeroCaixa);
-    // The database steps of one reversal, in one transaction.
-    void estornaCaixa(const db::Variant& idLoteEntrada, const db::Variant& idMotivo, bool producaoAutomatica);
+    // The database steps of one reversal, in one server call. False, with the operator's
+    // message, when the server refused the operator's reversal right.
+    bool estornaCaixa(const db::Variant& idLoteEntrada, const db::Variant& idMotivo, bool producaoAutomatica,
+                      const std::string& numero);
+    // True (with the operator's message) for a box that an operator who may reverse only his
+    // own last label did not record.
+    bool recusaCaixaDeOutroOperador(const db::Variant& idLoteEntrada, const std::string& numero);
     void entraModoEstorno();
     void fechaEstorno(bool atualizaData);
     void atualizaAposEstorno();

@@ -121,6 +121,10 @@ void TF_ImpressaoEtiquetas::ligaEventos()
     connect(Timer1, &QTimer::timeout, this, guardado(&TF_ImpressaoEtiquetas::Timer1Timer));
     connect(TimerLeitorUSB, &QTimer::timeout, this, guardado(&TF_ImpressaoEtiquetas::TimerLeitorUSBTimer));
 
+    // Slaughter-lot rows: every committed change of a cell, whatever the input.
+    connect(DBCtrlGrid3, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* item) { ui::guarded([this, item] { DBCtrlGrid3ItemChanged(item); }); });
+
     // Product field.
     connect(Edit2, &QLineEdit::textChanged, this, guardado(&TF_ImpressaoEtiquetas::Edit2Change));
     connect(Edit2, &QLineEdit::textEdited, this, guardado(&TF_ImpressaoEtiquetas::Edit2Edited));
@@ -339,6 +343,7 @@ bool TF_ImpressaoEtiquetas::FormKeyDown(QKeyEvent* event)
         return true;
     }
     if (key == Qt::Key_Delete && (event->modifiers() & Qt::ControlModifier) && campoLoteAbate) {
+        confirmaEdicaoLoteAbate();
         if (DBCtrlGrid3->currentRow() >= 0) DBCtrlGrid3->removeRow(DBCtrlGrid3->currentRow());
         somaPecasLotesAbate();
         return true;

@@ -3,6 +3,7 @@
 // against the demonstration plant with the labels going to the test's network printer.
 #include "production/TelaProducao.h"
 
+#include "db/DbError.h"
 #include "devices/PortasDispositivos.h"
 #include "labels/GeradorEtiquetas.h"
 #include "ui/Lampada.h"
@@ -444,10 +445,14 @@ TEST_F(CorrecoesTest, TheLastLabelIsPerWorkstationOriginAndOrder)
         EXPECT_NE(etiquetas()[0].find(c.esperada), std::string::npos);
         EXPECT_TRUE(tela->estado.ultima_etiqueta);
     }
-    EXPECT_EQ(valor("SELECT count(*) FROM zelor_pcp.segunda_via"), "0") << "a reprint records no copy";
+    // Each reprint is a copy of its box, recorded with the station and no reason.
+    EXPECT_EQ(valor("SELECT string_agg(le.numero_caixa || '/' || coalesce(v.id_motivo_segunda_via::text, '-') || '/' || v.estacao || '/'"
+                    " || le.segunda_via, ',' ORDER BY v.id_segunda_via) FROM zelor_pcp.segunda_via v"
+                    " JOIN zelor_pcp.lote_entrada le ON le.id_lote_entrada = v.id_lote_entrada"),
+              "000000777041/-/ESTACAO01/1,000000777043/-/ESTACAO01/1");
 
     // Nothing at this workstation: the message, and production can start again.
-    sql("DELETE FROM zelor_pcp.lote_entrada");
+    sql("DELETE FROM zelor_pcp.segunda_via; DELETE FROM zelor_pcp.lote_entrada");
     prompts.clear();
     senha();
     ui::guarded([&] { tela->B_UltimaEtiquetaClick(); });
@@ -599,7 +604,64 @@ TEST_F(EstornoTest, AReversalOnAFinishedPalletPrintsThePalletLabelAgain)
     EXPECT_EQ(campoCaixa("000000777065", "estorno"), "1");
     // The reversal prints nothing else: the label at the printer is the pallet's.
     ASSERT_TRUE(waitUntil([&] { return !etiquetas().empty(); }, 10000)) << "no pallet label reached the printer";
-    EXPECT_NE(etiquetas().front().find("Pallet: 701 "), std::string::npos) << etiquetas().front();
+    EXPECT_NE(etiquetas().front().find("Pallet: 701 caixas 1"), std::string::npos) << "the reversed box still counts: " << etiquetas().front();
+}
+
+// A committed reversal shows its success and refreshes the screen also when the finished
+// pallet's new label cannot be printed; the operator is told of that failure as well.
+TEST_F(EstornoTest, AReversalWhosePalletLabelFailsStillSaysItWasDone)
+{
+    criaLayoutPallet();
+    sql("UPDATE zelor_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1, id_layout_etiqueta_pallet = 90 WHERE id_tabela_pcp = 1001");
+    abreTela();
+    sql("INSERT INTO zelor_pcp.pallet (id_pallet, situacao) VALUES (701, 'F')");
+    caixa("000000777067");
+    caixa("000000777068");
+    sql("UPDATE zelor_pcp.lote_entrada SET id_pallet = 701 WHERE numero_caixa IN ('000000777067', '000000777068')");
+    tela->atualizaResumo();
+    sql("UPDATE zelor_ven.layout_exp SET ativo = 0 WHERE id_layout_exp = 90");
+    prompts.answerQuestion(true);
+    estorno("000000777067");
+    EXPECT_EQ(campoCaixa("000000777067", "estorno"), "1");
+    EXPECT_EQ(prompts.texts(Kind::Box), std::vector<std::string>{"O Layout (90) encontra-se inativo! Por favor, verifique! "});
+    EXPECT_EQ(rotulos(), std::vector<std::string>{"Estorno de Etiqueta realizado com sucesso!"});
+    const auto linha = tela->gradeResumo->findItems("000000777067", Qt::MatchExactly);
+    ASSERT_EQ(linha.size(), 1);
+    EXPECT_TRUE(linha.front()->font().strikeOut()) << "the summary was not refreshed";
+    EXPECT_FALSE(tela->estado.Estorno);
+}
+
+// A box is let go of its shelf slot, internal labels and automated production only by the
+// reversal routine: an operator's own session cannot do it with plain statements, and the
+// routine refuses an operator without the reversal right.
+TEST_F(EstornoTest, OnlyTheReversalRoutineReleasesABoxAndItChecksTheRight)
+{
+    const double id = caixaVinculada("000000777081");
+    const std::string b = std::to_string(static_cast<long long>(id));
+    auto operador = database.operatorSession();
+    for (const std::string& comando : {"UPDATE zelor_pcp.etiqueta_interna SET id_lote_entrada = NULL WHERE id_lote_entrada = " + b,
+                                       "UPDATE zelor_pcp.item_prateleira SET id_lote_entrada = NULL WHERE id_lote_entrada = " + b,
+                                       "UPDATE zelor_pcp.producao_automatica SET id_lote_entrada = NULL WHERE id_lote_entrada = " + b}) {
+        SCOPED_TRACE(comando);
+        try {
+            operador->run(comando);
+            ADD_FAILURE() << "the operator's statement was accepted";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.sqlState(), "42501") << e.what();
+        }
+    }
+    sql("DELETE FROM zelor_pcp.parametro_usuario_estorno WHERE upper(usuario) = 'OPERADOR1'");
+    try {
+        operador->run("SELECT zelor_pcp.pkg_lote_entrada_estorna_caixa(" + b + ", 1, 'x')");
+        ADD_FAILURE() << "reversed without the right";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.sqlState(), "42501") << e.what();
+    }
+    const auto v = vinculos();
+    EXPECT_EQ(v.slot, b);
+    EXPECT_EQ(v.interna, b);
+    EXPECT_EQ(v.automatica, b);
+    EXPECT_EQ(campoCaixa("000000777081", "estorno"), "0");
 }
 
 // The last box of the summary, within the time limit, with the parameters' reason.

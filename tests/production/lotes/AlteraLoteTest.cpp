@@ -5,9 +5,11 @@
 #include "login/TF_VerificaSenha.h"
 #include "production/lotes/TF_ImpressaoEtiquetasAlteraLote.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <set>
@@ -157,6 +159,70 @@ TEST_F(AlteraLoteTest, TheLotChangeNeedsTheRightOfThePersonWhoConfirmedIt)
         EXPECT_FALSE(t.estado.gerandoCaixaEmLoteEspecificadoPeloUsuario);
         TearDown();
     }
+}
+
+// Alt+F9 opens the lot dialog; closing it from its title bar counts as OK through the whole OK
+// path: the lot is checked, the screen takes the lot with its switches, the lot is fixed for the
+// boxes and the button says so. A lot that does not validate keeps the dialog open and leaves
+// the screen's lot exactly as it was.
+TEST_F(AlteraLoteTest, ClosingTheLotDialogFromItsTitleBarIsOk)
+{
+    sql("INSERT INTO zelor_pcp.parametro_lote (id_parametro_lote, codigo_empresa, descricao, numero_lote, operacao, origem,"
+        " amostra, retorno_materia_prima, sobra_producao, valida_peso, valida_qtde_peca) VALUES"
+        " (70, 1, 'Outra origem', 70, 'PR', 'T', 0, 0, 0, 0, 0);"
+        "INSERT INTO zelor_pcp.parametro_lote_usuario (id_parametro_lote, usuario) VALUES (70, 'OPERADOR1')");
+    auto& t = abre();
+    produz("1001");
+    ASSERT_EQ(t.estado.parametro_lote, 1);
+    const QString legenda = t.B_Lote->text();
+    bool recusadoAberto = false;
+    QDialog::DialogCode resultado = QDialog::Rejected;
+    test::onNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<production::TF_ImpressaoEtiquetasAlteraLote*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        // A lot of another origin: the close is refused and nothing reaches the screen.
+        d->Edit1->clear();
+        QTest::keyClicks(d->Edit1, "70");
+        d->close();
+        recusadoAberto = d->isVisible();
+        EXPECT_EQ(t.estado.parametro_lote, 1) << "a refused lot reached the screen";
+        EXPECT_EQ(t.Label22->text(), "1");
+        d->Edit1->clear();
+        QTest::keyClicks(d->Edit1, "2");
+        d->close();
+        resultado = static_cast<QDialog::DialogCode>(d->result());
+    });
+    test::pressKey(&t, Qt::Key_F9, Qt::AltModifier);
+    EXPECT_TRUE(recusadoAberto);
+    EXPECT_EQ(resultado, QDialog::Accepted);
+    EXPECT_EQ(t.estado.parametro_lote, 2);
+    EXPECT_EQ(t.Label22->text(), "2");
+    EXPECT_EQ(t.Label16->text(), "Reprocesso");
+    EXPECT_TRUE(t.estado.gerandoCaixaEmLoteEspecificadoPeloUsuario) << "the lot is not fixed for the next boxes";
+    EXPECT_NE(t.B_Lote->text(), legenda);
+    EXPECT_EQ(t.B_Lote->text(), "<F9>&Voltar Lote");
+}
+
+// "Alterar Definitivo" with an order but no product fixes nothing, and says so.
+TEST_F(AlteraLoteTest, ADefinitiveLotWithoutAProductSaysWhy)
+{
+    auto& t = abre();
+    produz("1001");
+    ASSERT_EQ(t.ordemSelecionada(), 1001);
+    t.Q_DetalhesProduto.close();  // the order stays chosen, no product is set up
+    prompts.clear();
+    test::onNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<production::TF_ImpressaoEtiquetasAlteraLote*>(w);
+        ASSERT_TRUE(d) << w->metaObject()->className();
+        d->Edit1->setText("2");
+        d->CheckBox1->setChecked(true);
+        d->SpeedButton2->click();
+    });
+    test::pressKey(&t, Qt::Key_F9, Qt::AltModifier);
+    EXPECT_EQ(rotulos(), std::vector<std::string>{"O Lote não pode ser definitivo porque ainda não foi informado o Produto!"});
+    EXPECT_EQ(valor("SELECT string_agg(DISTINCT coalesce(id_parametro_lote::text, '-'), ',') FROM zelor_pcp.item_tabela_pcp"
+                    " WHERE id_tabela_pcp = 1001 AND id_parametro_lote = 2"),
+              "");
 }
 
 }  // namespace

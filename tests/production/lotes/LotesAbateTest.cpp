@@ -7,11 +7,13 @@
 #include "labels/GeradorEtiquetas.h"
 #include "support/ImpressoraRede.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -138,6 +140,71 @@ TEST_F(LotesAbateTest, TheShelfDecisionFollowsTheParameterAndTheProductsShelves)
         EXPECT_EQ(t.estado.controla_prateleira, c.controla);
         EXPECT_EQ(t.estado.tipo_prateleira.toStdString(), c.tipo);
     }
+}
+
+// The rows as the operator edits them in the real cell editor: keys typed into the grid, and
+// cells changed with the mouse (as a touch screen does). Down right after typing the pieces
+// stores the row with them; a lot changed with the mouse is checked as soon as its cell is
+// committed, and the box records the lot the row shows.
+TEST_F(LotesAbateTest, RowsEditedInTheCellEditorGoOutWithTheLotTheyShow)
+{
+    auto& t = abreComLotes();
+    QTableWidget* g = t.DBCtrlGrid3;
+    const auto teclas = [](const QString& texto) { QTest::keyClicks(QApplication::focusWidget(), texto); };
+    const auto tecla = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), m); };
+    const auto celula = [g](int r, int c) { return g->item(r, c) ? g->item(r, c)->text().toStdString() : std::string("-"); };
+    const auto centro = [g](int r, int c) { return g->visualRect(g->model()->index(r, c)).center(); };
+    ASSERT_TRUE(g->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == g);
+
+    prompts.clear();
+    teclas("1");
+    tecla(Qt::Key_Right);
+    teclas("4");
+    tecla(Qt::Key_Down);
+    ASSERT_GE(g->rowCount(), 1);
+    EXPECT_EQ(celula(0, 0), "1");
+    EXPECT_EQ(celula(0, 1), "4") << "Down dropped the pieces just typed";
+    EXPECT_EQ(t.AdrockSpinEdit1->value(), 4);
+
+    // The mouse opens the lot cell, the lot becomes 2, and a click elsewhere commits it.
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, centro(0, 0));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && editor != g && g->isAncestorOf(editor));
+    tecla(Qt::Key_A, Qt::ControlModifier);
+    teclas("2");
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, centro(0, 1));
+    test::waitUntil([] { return false; }, 200);
+    EXPECT_EQ(celula(0, 0), "2");
+    EXPECT_TRUE(prompts.texts(Kind::Standard).empty()) << prompts.texts(Kind::Standard).front();
+
+    // A lot of another order typed with the mouse's cell is refused at once.
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, centro(0, 0));
+    tecla(Qt::Key_A, Qt::ControlModifier);
+    teclas("3");
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, centro(0, 1));
+    test::waitUntil([&] { return !prompts.texts(Kind::Standard).empty(); }, 2000);
+    EXPECT_EQ(prompts.texts(Kind::Standard), std::vector<std::string>{"Lote de Abate 3 não informado na Matéria-Prima da OP!"});
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, centro(0, 0));
+    tecla(Qt::Key_A, Qt::ControlModifier);
+    teclas("2");
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, centro(0, 1));
+    test::waitUntil([] { return false; }, 200);
+
+    QTest::mouseClick(t.b_confirmaLote, Qt::LeftButton);
+    EXPECT_EQ(t.AdrockSpinEdit1->value(), 4);
+    EXPECT_FALSE(t.b_confirmaLote->isEnabled());
+    t.lblPesoBruto->setText(QString::fromStdString(FormatFloat("###0.000", 18.350 + t.estado.p_tara)));
+    t.lblPesoLiq->setText(QString::fromStdString(FormatFloat("###0.000", 18.350)));
+    t.BitBtn3->setEnabled(true);
+    test::pressKey(&t, Qt::Key_F5);
+    const auto run = t.estado.v_gera_etiqueta;
+    ASSERT_TRUE(run);
+    ASSERT_TRUE(waitUntil([&] { return run->processoTerminado(); }, 30000));
+    EXPECT_TRUE(run->retornoValidacaoTesteira());
+    EXPECT_EQ(valor("SELECT string_agg(id_lote_abate || ':' || quantidade_peca, ',' ORDER BY id_lote_abate)"
+                    " FROM zelor_pcp.lote_entrada_lote_abate"),
+              "102:4");
+    EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
 }  // namespace

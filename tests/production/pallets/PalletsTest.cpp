@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
 
 #include <atomic>
 #include <thread>
@@ -76,6 +78,14 @@ protected:
         return static_cast<int>(impressora.recebido.count(QByteArray("Pallet: ") + QByteArray::fromStdString(pallet) + " "));
     }
     static std::string id(double v) { return FormatFloat("0", v); }
+    // Another station records a box on the pallet given, through its own label run.
+    void caixaDeOutraEstacao(const std::string& pallet)
+    {
+        labels::TEtiqueta outra = test::caixaDemonstracao("", "ESTACAO01", impressora.destino());
+        outra.idPallet = db::Variant(std::stod(pallet));
+        const auto run = labels::TGeraEtiquetaTesteira::CriarEtq(std::move(outra));
+        ASSERT_TRUE(waitUntil([&] { return run->processoTerminado(); }, 30000));
+    }
 
     test::ImpressoraRede impressora;
 };
@@ -290,6 +300,129 @@ TEST_F(PalletsTest, PalletCreationIsSerialisedPerItemInTheServer)
     outra.join();
     EXPECT_EQ(daSegunda, daPrimeira);
     EXPECT_EQ(valor("SELECT count(*) FROM zelor_pcp.pallet"), "1");
+}
+
+// A reversed box leaves its pallet at once: the pallet holds only the boxes still on it, closes
+// on its true count and its label says so, and the reversed box keeps the pallet it was on.
+TEST_F(PalletsTest, AReversedBoxLeavesItsPalletWhichClosesOnItsTrueCount)
+{
+    auto& t = abreComPallet("2");
+    const std::string primeiro = palletAberto();
+    caixa();
+    esperaExecucoes();
+    const std::string estornada = valor("SELECT max(id_lote_entrada) FROM zelor_pcp.lote_entrada");
+    t.atualizaResumo();
+    ui::guarded([&] { t.b_EstornaUltimaEtiquetaClick(); });
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    EXPECT_EQ(valor("SELECT estorno || '/' || coalesce(id_pallet::text, '-') || '/' || id_pallet_estorno"
+                    " FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = " + estornada),
+              "1/-/" + primeiro);
+    EXPECT_EQ(t.lblPalletProduzido->text(), "0");
+    EXPECT_EQ(t.lblPalletSaldo->text(), "2");
+
+    produz("1001");  // F1 and the product again, as after any correction
+    caixa();
+    esperaExecucoes();
+    EXPECT_EQ(situacao(primeiro), "I") << "the reversed box still counted";
+    EXPECT_EQ(t.lblPalletProduzido->text(), "1");
+    caixa();
+    esperaExecucoes();
+    EXPECT_EQ(situacao(primeiro), "C");
+    ASSERT_TRUE(waitUntil([&] { return etiquetasPallet(primeiro) >= 1; }, 10000)) << impressora.recebido.toStdString();
+    EXPECT_NE(impressora.recebido.indexOf(QByteArray::fromStdString("Pallet: " + primeiro + " caixas 2")), -1);
+    EXPECT_EQ(valor("SELECT count(*) FROM zelor_pcp.lote_entrada WHERE estorno = 0 AND id_pallet = " + primeiro), "2");
+}
+
+// A screen still offering "Reabrir" for a pallet that another station reopened, filled and
+// closed meanwhile reopens nothing: the pallet stays closed, its label is not printed again, and
+// the panel is refreshed with a message.
+TEST_F(PalletsTest, AStalePanelNeverReopensAPalletAnotherStationReopenedAndClosed)
+{
+    auto& t = abreComPallet("2");
+    const std::string primeiro = palletAberto();
+    caixa();
+    esperaExecucoes();
+    prompts.answerQuestion(true);
+    ui::guarded([&] { t.b_palletClick(); });
+    const std::string segundo = palletAberto();
+    ASSERT_FALSE(t.b_reabrirpallet->isHidden());
+    ASSERT_TRUE(waitUntil([&] { return etiquetasPallet(primeiro) == 1; }, 10000));
+
+    // The other station reopens the first pallet, fills it with its box and closes it.
+    auto outra = database.operatorSession("OPERADOR2", "senha2");
+    ASSERT_EQ(outra->execute("SELECT zelor_pcp.pkg_pallet_reabrir($1, $2)::int", {segundo, primeiro}).value(0, 0).toString(), "1");
+    caixaDeOutraEstacao(primeiro);
+    ASSERT_EQ(palletDaUltimaCaixa(), primeiro);
+    outra->run("SELECT zelor_pcp.pkg_pallet_concluir(" + primeiro + ", NULL, NULL)");
+    ASSERT_EQ(situacao(primeiro), "C");
+
+    prompts.clear();
+    prompts.answerQuestion(true);
+    ui::guarded([&] { t.b_reabrirpalletClick(); });
+    esperaExecucoes();
+    EXPECT_EQ(situacao(primeiro), "C");
+    waitUntil([] { return false; }, 500);
+    EXPECT_EQ(etiquetasPallet(primeiro), 1) << "the full pallet's label was printed again";
+    EXPECT_EQ(prompts.texts(Kind::Standard),
+              std::vector<std::string>{"O Pallet " + primeiro +
+                                       " não pode mais ser reaberto: foi reaberto, completado ou encerrado em outra estação. O painel do pallet foi atualizado."});
+    EXPECT_NE(id(t.estado.nId_Pallet), primeiro);
+    EXPECT_EQ(t.lb_Pallet->text().toStdString(), id(t.estado.nId_Pallet));
+    EXPECT_EQ(situacao(id(t.estado.nId_Pallet)), "I");
+}
+
+// F4 on a panel still showing a pallet that another station closed (while the item's next
+// pallet already holds a box) closes nothing and tells the operator, with the panel refreshed.
+TEST_F(PalletsTest, F4OnAStalePanelSaysThePalletWasClosedElsewhere)
+{
+    auto& t = abreComPallet("10");
+    const std::string primeiro = palletAberto();
+    caixa();
+    esperaExecucoes();
+    auto outra = database.operatorSession("OPERADOR2", "senha2");
+    outra->run("SELECT zelor_pcp.pkg_pallet_concluir(" + primeiro + ", NULL, NULL)");
+    const std::string segundo = outra->execute("SELECT zelor_pcp.pkg_pallet_cria_pallet(1, 1, 10001, 'ESTACAO02', 0)", {}).value(0, 0).toString();
+    caixaDeOutraEstacao(segundo);
+    ASSERT_EQ(palletDaUltimaCaixa(), segundo);
+
+    prompts.clear();
+    prompts.answerQuestion(true);
+    test::pressKey(&t, Qt::Key_F4);
+    EXPECT_TRUE(prompts.texts(Kind::Question).empty()) << prompts.texts(Kind::Question).front();
+    EXPECT_EQ(prompts.texts(Kind::Standard),
+              std::vector<std::string>{"O Pallet " + primeiro + " já foi encerrado ou trocado em outra estação. O painel do pallet foi atualizado."});
+    EXPECT_EQ(situacao(segundo), "I");
+    EXPECT_EQ(id(t.estado.nId_Pallet), segundo);
+    EXPECT_EQ(t.lb_Pallet->text().toStdString(), segundo);
+    EXPECT_EQ(t.lblPalletProduzido->text(), "1");
+}
+
+// An inactive pallet layout stops the close before the pallet closes, so that no pallet is left
+// closed without its label; the toolbar's "Etq. Pallet" prints the last closed pallet's label.
+TEST_F(PalletsTest, APalletClosesOnlyWithAnActiveLayoutAndTheToolbarPrintsItsLabelAgain)
+{
+    auto& t = abreComPallet("10");
+    const std::string primeiro = palletAberto();
+    caixa();
+    esperaExecucoes();
+    sql("UPDATE zelor_ven.layout_exp SET ativo = 0 WHERE id_layout_exp = 90");
+    prompts.clear();
+    prompts.answerQuestion(true);
+    ui::guarded([&] { t.b_palletClick(); });
+    EXPECT_EQ(prompts.texts(Kind::Box), std::vector<std::string>{"O Layout (90) encontra-se inativo! Por favor, verifique! "});
+    EXPECT_EQ(situacao(primeiro), "I") << "the pallet was closed without its label";
+
+    sql("UPDATE zelor_ven.layout_exp SET ativo = 1 WHERE id_layout_exp = 90");
+    prompts.answerQuestion(true);
+    ui::guarded([&] { t.b_palletClick(); });
+    EXPECT_EQ(situacao(primeiro), "C");
+    ASSERT_TRUE(waitUntil([&] { return etiquetasPallet(primeiro) == 1; }, 10000));
+
+    ASSERT_TRUE(t.btnEtqPallet->isVisible());
+    QTest::mouseClick(t.btnEtqPallet, Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return etiquetasPallet(primeiro) == 2; }, 10000)) << "no label from the toolbar";
+    EXPECT_NE(impressora.recebido.lastIndexOf(QByteArray::fromStdString("Pallet: " + primeiro + " caixas 1")), -1);
+    EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
 }  // namespace
