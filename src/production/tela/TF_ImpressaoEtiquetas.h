@@ -502,6 +502,9 @@ public:
     // Refuses (with its message) a box of another area, or a reversed one; true when it may go on.
     bool verificaArea(const QString& numeroCaixa);
     bool recusaEstornada(const QString& numeroCaixa);
+    // At the start: the workstation's boxes left recorded with their label pending by a station
+    // that stopped, shown to the operator (correcoes/CaixasPendentes.cpp).
+    void avisaCaixasPendentes();
     // The database steps of one reversal, in one transaction.
     void estornaCaixa(const db::Variant& idLoteEntrada, const db::Variant& idMotivo, bool producaoAutomatica);
     void entraModoEstorno();
