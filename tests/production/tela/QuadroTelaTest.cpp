@@ -4,6 +4,7 @@
 
 #include "core/FormatSettings.h"
 #include "db/U_ZELOR.h"
+#include "labels/EtiquetaPendente.h"
 #include "ui/Guarded.h"
 #include "ui/PreviaEtiqueta.h"
 
@@ -111,7 +112,9 @@ TEST_F(QuadroTelaTest, TheBoxesAStoppedStationLeftPendingAreNamedWhenTheScreenOp
         " (9304, '000000009304', 1, 10, 'ESTACAO01', 1, NULL, '2026-12-15 10:13:00')");
     sql("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, nome_terminal,"
         " etiqueta_pendente) VALUES (9305, '000000009305', 1, 10, 'ESTACAO01', 1)");  // this session's, still running
-    abre();
+    auto& t = abre();
+    EXPECT_EQ(t.estado.nomeTerminal.toStdString(), "ESTACAO01");
+    EXPECT_EQ(labels::CaixasPendentes("ESTACAO01", db::kDataBase).size(), 2u) << "what the workstation has pending";
     EXPECT_EQ(prompts.texts(Kind::Box),
               std::vector<std::string>{"Caixas gravadas nesta estação sem etiqueta confirmada pela impressora: 000000009304 "
                                        "(15/12/2026 10:13:00), 000000009301 (15/12/2026 10:14:00). Imprima suas etiquetas de "
