@@ -2153,5 +2153,17 @@ Process aborted!</translation>
         <source>O Lote de Abate %1 da caixa não foi conferido!</source>
         <translation>Slaughter Lot %1 of the box was not checked!</translation>
     </message>
+    <message>
+        <source>Caixas gravadas nesta estação sem etiqueta confirmada pela impressora: %1. Imprima suas etiquetas de novo pela segunda via, ou estorne-as.</source>
+        <translation>Boxes recorded at this workstation whose label the printer did not confirm: %1. Print their labels again with the second copy, or reverse them.</translation>
+    </message>
+    <message>
+        <source>A etiqueta da caixa %1 não pôde ser composta: %2 A caixa foi cancelada.</source>
+        <translation>The label of box %1 could not be composed: %2 The box was cancelled.</translation>
+    </message>
+    <message>
+        <source>O banco de dados não respondeu em %1 s. A estação está reconectando; tente novamente em instantes.</source>
+        <translation>The database did not answer within %1 s. The station is reconnecting; try again in a moment.</translation>
+    </message>
 </context>
 </TS>

@@ -2155,5 +2155,17 @@ El producto %1 no tiene "parámetro de rendimiento" registrado.
         <source>O Lote de Abate %1 da caixa não foi conferido!</source>
         <translation>¡El Lote de Faena %1 de la caja no fue verificado!</translation>
     </message>
+    <message>
+        <source>Caixas gravadas nesta estação sem etiqueta confirmada pela impressora: %1. Imprima suas etiquetas de novo pela segunda via, ou estorne-as.</source>
+        <translation>Cajas grabadas en esta estación sin etiqueta confirmada por la impresora: %1. Imprima sus etiquetas de nuevo con la segunda vía, o anúlelas.</translation>
+    </message>
+    <message>
+        <source>A etiqueta da caixa %1 não pôde ser composta: %2 A caixa foi cancelada.</source>
+        <translation>La etiqueta de la caja %1 no pudo componerse: %2 La caja fue cancelada.</translation>
+    </message>
+    <message>
+        <source>O banco de dados não respondeu em %1 s. A estação está reconectando; tente novamente em instantes.</source>
+        <translation>La base de datos no respondió en %1 s. La estación se está reconectando; inténtelo de nuevo en unos instantes.</translation>
+    </message>
 </context>
 </TS>

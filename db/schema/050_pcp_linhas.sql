@@ -210,8 +210,24 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.parametro_balanca (
   porta_impressora_2              text,
   resolucao_impressora_zebra      text DEFAULT '1',
   usa_spool_impressao_etiqueta    numeric(1) DEFAULT 0,
+  -- The network printer destination that once answered the status query at this workstation:
+  -- later processes expect it to answer every time.
+  impressora_com_estado           text,
   UNIQUE (codigo_empresa, estacao)
 );
+
+-- Every change of a workstation's label printer port: who changed which workstation's port from
+-- what to what. Written only by the routine that stores the port.
+CREATE TABLE IF NOT EXISTS zelor_pcp.parametro_balanca_porta_alteracao (
+  id_parametro_balanca  numeric NOT NULL,
+  estacao               text NOT NULL,
+  porta_anterior        text,
+  porta_nova            text NOT NULL,
+  usuario               text NOT NULL DEFAULT session_user,
+  data                  timestamp NOT NULL DEFAULT localtimestamp
+);
+CREATE INDEX IF NOT EXISTS parametro_balanca_porta_alteracao_estacao
+  ON zelor_pcp.parametro_balanca_porta_alteracao (id_parametro_balanca, data);
 
 -- The scales of a workstation; each non-empty column overrides the workstation's setting.
 CREATE TABLE IF NOT EXISTS zelor_pcp.parametro_balanca_item (

@@ -201,13 +201,32 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.lote_entrada (
   id_pallet_estorno          numeric,
   -- The gross weight the box's label printed (net plus the tares added to it), so that a copy
   -- prints what the original printed.
-  peso_bruto                 numeric(12,3)
+  peso_bruto                 numeric(12,3),
+  -- 1 from the record until the printer took the box's label (or the run that needs no label is
+  -- done with the box): a box left so by a station that stopped is shown at its next start.
+  etiqueta_pendente          numeric(1) NOT NULL DEFAULT 0,
+  -- The database session that recorded the box: only that session's run may cancel it.
+  sessao_criacao             text DEFAULT zelor.sessao_atual()
 );
 CREATE UNIQUE INDEX IF NOT EXISTS lote_entrada_numero_caixa ON zelor_pcp.lote_entrada (numero_caixa)
   WHERE upper(numero_caixa) <> 'ISENTO';
 CREATE INDEX IF NOT EXISTS lote_entrada_ordem_item ON zelor_pcp.lote_entrada (id_tabela_pcp, id_item_tabela_pcp);
 CREATE INDEX IF NOT EXISTS lote_entrada_terminal ON zelor_pcp.lote_entrada (nome_terminal, data_etiqueta);
 CREATE INDEX IF NOT EXISTS lote_entrada_pallet ON zelor_pcp.lote_entrada (id_pallet);
+CREATE INDEX IF NOT EXISTS lote_entrada_etiqueta_pendente ON zelor_pcp.lote_entrada (nome_terminal)
+  WHERE etiqueta_pendente = 1;
+
+-- Box numbers drawn from the sequence for a box that was then not recorded, with the reason: a
+-- gap in the numbering is explained here (a recorded box that was cancelled is in
+-- lote_entrada_excluida instead).
+CREATE TABLE IF NOT EXISTS zelor_pcp.numero_caixa_descartado (
+  numero_caixa   text NOT NULL,
+  motivo         text NOT NULL,
+  nome_terminal  text,
+  usuario        text NOT NULL DEFAULT session_user,
+  data           timestamp NOT NULL DEFAULT localtimestamp
+);
+CREATE INDEX IF NOT EXISTS numero_caixa_descartado_numero ON zelor_pcp.numero_caixa_descartado (numero_caixa);
 
 -- Trace of every box record that was deleted, with the reason given by the session that
 -- deleted it (a cancelled print sets it through the package variables).

@@ -335,7 +335,7 @@ BEGIN
   -- The box leaves its pallet (the pallet's counts and labels no longer see it); its reversal
   -- record keeps the pallet it was on.
   UPDATE zelor_pcp.lote_entrada
-     SET estorno = 1, id_motivo_estorno = p_id_motivo_estorno,
+     SET estorno = 1, etiqueta_pendente = 0, id_motivo_estorno = p_id_motivo_estorno,
          data_estorno = localtimestamp(0), usuario_estorno = session_user,
          id_pallet_estorno = v_caixa.id_pallet, id_pallet = NULL
    WHERE id_lote_entrada = p_id_lote_entrada;
@@ -426,19 +426,46 @@ DROP TRIGGER IF EXISTS lote_entrada_rastro_exclusao ON zelor_pcp.lote_entrada;
 CREATE TRIGGER lote_entrada_rastro_exclusao BEFORE DELETE ON zelor_pcp.lote_entrada
   FOR EACH ROW EXECUTE FUNCTION zelor_pcp.lote_entrada_antes_exclusao();
 
+-- Whether the session of that key no longer exists. Runs with its owner's rights: a session sees
+-- only its own role's start times.
+CREATE OR REPLACE FUNCTION zelor.sessao_encerrada(p_sessao text) RETURNS boolean
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+  SELECT NOT EXISTS (SELECT 1 FROM pg_catalog.pg_stat_activity a
+                      WHERE a.backend_start IS NOT NULL
+                        AND zelor.chave_sessao(a.pid, a.backend_start) = p_sessao)
+$$;
+
+-- Whether the box may be settled by the calling session as its recording run: recorded by the
+-- calling session itself, or by a session of the same user that has ended (the station's own
+-- session lost in an outage and reconnected, or a station that stopped before its label).
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_lote_entrada_caixa_da_sessao(p_sessao_criacao text, p_usuario_criacao text)
+RETURNS boolean LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+  SELECT p_sessao_criacao IS NOT NULL
+     AND upper(p_usuario_criacao) = upper(session_user)
+     AND (p_sessao_criacao = zelor.sessao_atual()
+          OR zelor.sessao_encerrada(p_sessao_criacao))
+$$;
+
 -- Deletes a box whose label could not be printed: sets the package variables, deletes the box
 -- record (its trace keeps the reason) and resets the flag, also when the delete fails.
 CREATE OR REPLACE FUNCTION zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(
   p_id_lote_entrada numeric, p_motivo text) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
-  -- Runs with its owner's rights, so it takes only what a station's own label run may cancel:
-  -- a box that the calling user recorded, neither reversed nor shipped.
+  -- Runs with its owner's rights, so it takes only what a station's own label run may cancel: a
+  -- box whose label is still pending, neither reversed nor shipped, recorded by the calling
+  -- session (or by an ended session of the same user), with one of the run's reason codes. Any
+  -- other box goes through the reversal, which checks the user's right.
+  IF coalesce(p_motivo, '') !~ '^0[1-8]-' THEN
+    RAISE EXCEPTION 'Motivo de cancelamento inválido para a caixa %: %.', p_id_lote_entrada, coalesce(p_motivo, '')
+      USING ERRCODE = 'insufficient_privilege';
+  END IF;
   IF NOT EXISTS (SELECT 1 FROM zelor_pcp.lote_entrada
                   WHERE id_lote_entrada = p_id_lote_entrada
-                    AND usuario_criacao = session_user
-                    AND estorno = 0 AND expedido = 0) THEN
-    RAISE EXCEPTION 'A caixa % não pode ser cancelada: não foi gravada por este usuário, ou já foi estornada ou expedida.', p_id_lote_entrada
+                    AND etiqueta_pendente = 1
+                    AND estorno = 0 AND expedido = 0
+                    AND zelor_pcp.pkg_lote_entrada_caixa_da_sessao(sessao_criacao, usuario_criacao)) THEN
+    RAISE EXCEPTION 'A caixa % não pode ser cancelada: sua etiqueta não está pendente, ela não foi gravada por esta sessão, ou já foi estornada ou expedida. Use o estorno.', p_id_lote_entrada
       USING ERRCODE = 'insufficient_privilege';
   END IF;
   PERFORM set_config('pkg_lote_entrada.v_cancelando_impressao', '1', false);
@@ -458,6 +485,37 @@ BEGIN
   PERFORM set_config('pkg_lote_entrada.v_cancelando_impressao', '0', false);
 END $$;
 
+-- The box's label reached the printer (or its run needed none): the pending mark is cleared. A
+-- box whose mark is already clear is left as it is; a pending box of another live session is
+-- refused (its run is still working on it).
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_lote_entrada_etiqueta_entregue(p_id_lote_entrada numeric) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_sessao text;
+BEGIN
+  SELECT sessao_criacao INTO v_sessao FROM zelor_pcp.lote_entrada
+   WHERE id_lote_entrada = p_id_lote_entrada AND etiqueta_pendente = 1;
+  IF NOT FOUND THEN
+    RETURN;
+  END IF;
+  IF v_sessao IS NOT NULL AND v_sessao <> zelor.sessao_atual()
+     AND NOT zelor.sessao_encerrada(v_sessao) THEN
+    RAISE EXCEPTION 'A etiqueta da caixa % ainda está sendo emitida por outra estação.', p_id_lote_entrada
+      USING ERRCODE = 'insufficient_privilege';
+  END IF;
+  UPDATE zelor_pcp.lote_entrada SET etiqueta_pendente = 0 WHERE id_lote_entrada = p_id_lote_entrada;
+END $$;
+
+-- Boxes recorded whose label the printer never confirmed taking, per workstation, for the
+-- station's start and for the plant's IT: the ones whose recording session has ended were left
+-- by a station that stopped.
+CREATE OR REPLACE VIEW zelor_pcp.caixa_etiqueta_pendente AS
+  SELECT l.id_lote_entrada, l.numero_caixa, l.nome_terminal, l.data_etiqueta, l.usuario_criacao,
+         l.sequencial_produto, l.peso, l.id_tabela_pcp,
+         zelor.sessao_encerrada(l.sessao_criacao) AS sessao_encerrada
+    FROM zelor_pcp.lote_entrada l
+   WHERE l.etiqueta_pendente = 1 AND l.estorno = 0;
+
 -- Stores a closed pallet at a warehouse address and cold room.
 CREATE OR REPLACE FUNCTION zelor_pcp.pkg_pallet_alocar_pallet(
   p_id_pallet numeric, p_id_endereco numeric, p_id_camara numeric) RETURNS void
@@ -469,6 +527,37 @@ BEGIN
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Pallet % não encontrado.', p_id_pallet;
   END IF;
+END $$;
+
+-- Stores the label printer port an operator chose at a successful login, for the workstation,
+-- and logs the change. Only a destination of the station's forms is taken: GENERIC, TSPRN, PRN,
+-- LPTn, COMn, tcp://host:port, or a bare file name (never a path to a file elsewhere). Runs
+-- with its owner's rights; the working role cannot write the column.
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_parametro_balanca_setar_porta_impressora(
+  p_id_parametro_balanca numeric, p_porta text) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_porta text := btrim(coalesce(p_porta, ''));
+  v_estacao text;
+  v_anterior text;
+BEGIN
+  IF NOT (v_porta ~* '^(GENERIC|TSPRN|PRN|LPT[1-9][0-9]?|COM[1-9][0-9]?)$'
+          OR v_porta ~ '^tcp://[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?:[0-9]{1,5}$'
+          OR (v_porta ~ '^[A-Za-z0-9_][A-Za-z0-9._-]*$' AND v_porta !~* '^(LPT|COM)[0-9]*$')) THEN
+    RAISE EXCEPTION 'Porta de impressora inválida: "%". Use GENERIC, TSPRN, PRN, LPTn, COMn, tcp://endereço:porta ou o nome de um arquivo sem pasta.', v_porta
+      USING ERRCODE = 'check_violation';
+  END IF;
+  SELECT estacao, porta_impressora_1 INTO v_estacao, v_anterior
+    FROM zelor_pcp.parametro_balanca WHERE id_parametro_balanca = p_id_parametro_balanca FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Parâmetros de balança % não encontrados.', p_id_parametro_balanca;
+  END IF;
+  IF v_anterior IS NOT DISTINCT FROM v_porta THEN
+    RETURN;
+  END IF;
+  UPDATE zelor_pcp.parametro_balanca SET porta_impressora_1 = v_porta WHERE id_parametro_balanca = p_id_parametro_balanca;
+  INSERT INTO zelor_pcp.parametro_balanca_porta_alteracao (id_parametro_balanca, estacao, porta_anterior, porta_nova)
+  VALUES (p_id_parametro_balanca, v_estacao, v_anterior, v_porta);
 END $$;
 
 -- Stores the serial port found for a scale of a workstation.

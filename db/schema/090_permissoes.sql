@@ -74,8 +74,10 @@ GRANT INSERT (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, 
               codigo_sif, id_local_producao, id_linha_producao, id_ordem_venda, sequencial_pedido, id_pallet,
               nome_terminal, peso_padrao_real, id_processo, agruparprocesso, utiliza_processo_producao,
               qtde_vara, id_recipiente_industrial, tara_total_vara, peso_recipiente, id_recepcao_origem,
-              id_rastreio_origem, peso_bruto)
+              id_rastreio_origem, peso_bruto, etiqueta_pendente)
   ON zelor_pcp.lote_entrada TO zelor_user;
+-- A box number drawn and not used, with its reason.
+GRANT INSERT (numero_caixa, motivo, nome_terminal) ON zelor_pcp.numero_caixa_descartado TO zelor_user;
 GRANT UPDATE (segunda_via) ON zelor_pcp.lote_entrada TO zelor_user;
 GRANT INSERT (id_lote_entrada, id_motivo_segunda_via, estacao) ON zelor_pcp.segunda_via TO zelor_user;
 GRANT INSERT (id_lote_entrada_lote_abate, id_lote_entrada, id_lote_abate, quantidade_peca),
@@ -103,9 +105,11 @@ GRANT INSERT (id_pallet, sequencial_produto, data_abertura, usuario_abertura, si
   ON zelor_pcp.pallet TO zelor_user;
 GRANT UPDATE (id_endereco_almoxarifado, id_camara, situacao) ON zelor_pcp.pallet TO zelor_user;
 
--- Workstation settings the station keeps: the printer port chosen at login and the serial port
--- found for a scale; and the day a layout was last used.
-GRANT UPDATE (porta_impressora_1) ON zelor_pcp.parametro_balanca TO zelor_user;
+-- Workstation settings the station keeps: the printer that answers its status query and the
+-- serial port found for a scale; and the day a layout was last used.
+-- The printer port itself only through pkg_parametro_balanca_setar_porta_impressora, which checks
+-- the destination and logs the change.
+GRANT UPDATE (impressora_com_estado) ON zelor_pcp.parametro_balanca TO zelor_user;
 GRANT UPDATE (porta) ON zelor_pcp.parametro_balanca_item TO zelor_user;
 GRANT UPDATE (data_utilizacao) ON zelor_ven.layout_exp TO zelor_user;
 

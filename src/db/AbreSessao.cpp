@@ -1,9 +1,12 @@
 #include "db/AbreSessao.h"
 
+#include "db/LimitesSessao.h"
+
 #include <libpq-fe.h>
 
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 namespace zelor::db {
@@ -19,9 +22,17 @@ pg_conn* abreSessao(const std::string& conninfo, const char* senha)
     };
     padrao("connect_timeout", kTempoConexao, "PGCONNECT_TIMEOUT");
     padrao("options", kOpcoesSessao, "PGOPTIONS");
-    padrao("keepalives_idle", "30", nullptr);
-    padrao("keepalives_interval", "10", nullptr);
-    padrao("keepalives_count", "3", nullptr);
+    // The client's own limits hold whatever the server does (or does not do) and whatever the
+    // environment's options say.
+    const LimitesSessao& limites = limitesSessao();
+    const std::string tcpUserTimeout = std::to_string(limites.tcpUserTimeout.count());
+    const std::string idle = std::to_string(limites.keepalivesIdle), intervalo = std::to_string(limites.keepalivesInterval),
+                      sondas = std::to_string(limites.keepalivesCount);
+    padrao("tcp_user_timeout", tcpUserTimeout.c_str(), nullptr);
+    padrao("keepalives", "1", nullptr);
+    padrao("keepalives_idle", idle.c_str(), nullptr);
+    padrao("keepalives_interval", intervalo.c_str(), nullptr);
+    padrao("keepalives_count", sondas.c_str(), nullptr);
     // The connection string comes last and is expanded in place: what it says wins over the
     // defaults above.
     chaves.push_back("dbname");

@@ -19,8 +19,8 @@ constexpr const char* kOpcoesSessao = "-c statement_timeout=60000";
 
 // Opens a session (blocking) from a libpq connection string or URI (empty: the PG* variables),
 // with the station's defaults for what the string and the environment leave out: the time limits
-// above and TCP keepalives, so that a server that goes silent in the middle of a statement is
-// noticed within about a minute. `senha`, when given, is the password a person typed (it wins
+// above, and the client's own limits of db/LimitesSessao.h (tcp_user_timeout, TCP keepalives), so
+// that a server that goes silent in the middle of a statement is noticed within about a minute. `senha`, when given, is the password a person typed (it wins
 // over the string and the environment). Never returns null; the caller checks PQstatus and
 // calls PQfinish.
 pg_conn* abreSessao(const std::string& conninfo, const char* senha = nullptr);

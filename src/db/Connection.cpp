@@ -4,6 +4,7 @@
 #include "db/AbreSessao.h"
 #include "db/DbError.h"
 #include "db/ErroConexao.h"
+#include "db/LimitesSessao.h"
 
 #include <QtGlobal>
 
@@ -113,21 +114,83 @@ void Connection::fail(pg_result* result, const std::string& sql)
     // Any state but a working session after a failed statement is a lost session (a reset given
     // up by an earlier holder of a borrowed handle leaves it half-connected).
     if (PQstatus(handle_) != CONNECTION_OK) {
-        state = DbError::kConnectionFailure;
         // The operator's text (no server can translate it now); libpq's stays for IT.
-        primary = tr("A conexão com o banco de dados foi perdida. A estação está reconectando; tente novamente em "
-                     "instantes.");
-        if (restaurando != this && !lost_.exchange(true)) {
-            ++losses_;
-            qWarning("database session lost (%s): reconnecting", full.c_str());
-            {
-                std::lock_guard lock(waitMutex_);
-                if (!worker_.joinable()) worker_ = std::thread([this] { trabalha(); });
-            }
-            waitChanged_.notify_all();
-        }
+        perde(tr("A conexão com o banco de dados foi perdida. A estação está reconectando; tente novamente em instantes."),
+              full, sql);
     }
     throw DbError(primary, state, full, sql);
+}
+
+void Connection::perde(const std::string& operador, const std::string& detalhe, const std::string& sql)
+{
+    if (restaurando != this && !lost_.exchange(true)) {
+        ++losses_;
+        qWarning("database session lost (%s): reconnecting", detalhe.c_str());
+        {
+            std::lock_guard lock(waitMutex_);
+            if (!worker_.joinable()) worker_ = std::thread([this] { trabalha(); });
+        }
+        waitChanged_.notify_all();
+    }
+    throw DbError(operador, DbError::kConnectionFailure, detalhe, sql);
+}
+
+// The results of the statement just sent, as PQexec gives them (the last one; the first error
+// kept), waited for no longer than the statement deadline: a server that does not answer (its
+// process stopped, its host gone silent) has the statement cancelled and the session taken as
+// lost, so that the station says so and reconnects instead of freezing.
+PGresult* Connection::aguardaResultado(const std::string& sql)
+{
+    const auto prazo = limitesSessao().prazoComando;
+    const auto limite = std::chrono::steady_clock::now() + prazo;
+    auto espera = [&](short eventos) {
+        const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now());
+        if (resta.count() <= 0) return false;
+        pollfd aguardado{PQsocket(handle_), eventos, 0};
+        const int pronto = ::poll(&aguardado, 1, static_cast<int>(std::min<long long>(resta.count(), 1000)));
+        return pronto != 0 || std::chrono::steady_clock::now() < limite;
+    };
+    PGresult* ultimo = nullptr;
+    bool semResposta = false;
+    while (!semResposta) {
+        int envio = 0;
+        while ((envio = PQflush(handle_)) == 1)
+            if (!espera(POLLOUT | POLLIN) || (PQconsumeInput(handle_) == 0 && PQstatus(handle_) != CONNECTION_OK)) break;
+        if (envio == 1) {
+            if (PQstatus(handle_) != CONNECTION_OK) return ultimo;  // lost while sending: failed as such
+            semResposta = true;
+            break;
+        }
+        while (PQisBusy(handle_)) {
+            if (!espera(POLLIN)) {
+                semResposta = true;
+                break;
+            }
+            if (!PQconsumeInput(handle_)) break;  // the error comes with the result
+        }
+        if (semResposta) break;
+        PGresult* r = PQgetResult(handle_);
+        if (!r) return ultimo;
+        if (ultimo && PQresultStatus(ultimo) == PGRES_FATAL_ERROR) {
+            PQclear(r);
+        } else {
+            if (ultimo) PQclear(ultimo);
+            ultimo = r;
+        }
+        if (PQstatus(handle_) != CONNECTION_OK) return ultimo;
+    }
+    if (ultimo) PQclear(ultimo);
+    // Cancelled on the server (it acts when it runs again), and the session is given up: the
+    // backend is ended once the session is back, so that nothing it still holds runs later.
+    if (PGcancel* cancelamento = PQgetCancel(handle_)) {
+        char erro[256] = {};
+        if (!PQcancel(cancelamento, erro, sizeof erro)) qWarning("the unanswered statement could not be cancelled: %s", erro);
+        PQfreeCancel(cancelamento);
+    }
+    backendAbandonado_ = PQbackendPID(handle_);
+    const std::string segundos = std::to_string((prazo.count() + 999) / 1000);
+    perde(tr("O banco de dados não respondeu em %1 s. A estação está reconectando; tente novamente em instantes.", {segundos}),
+          "no answer to the statement within " + std::to_string(prazo.count()) + " ms", sql);
 }
 
 Result Connection::execute(const std::string& sql,
@@ -140,9 +203,10 @@ Result Connection::execute(const std::string& sql,
     std::lock_guard lock(mutex_);
     checkUsable(sql);
     if (trace_) trace_(sql, parameters);
-    PGresult* result = PQexecParams(handle_, sql.c_str(), static_cast<int>(values.size()),
-                                    nullptr /* no declared types: the server infers them */,
-                                    values.data(), nullptr, nullptr, 0);
+    PGresult* result = nullptr;
+    if (PQsendQueryParams(handle_, sql.c_str(), static_cast<int>(values.size()),
+                          nullptr /* no declared types: the server infers them */, values.data(), nullptr, nullptr, 0))
+        result = aguardaResultado(sql);
     const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) fail(result, sql);
     return Result(result);
@@ -153,7 +217,7 @@ void Connection::run(const std::string& sql)
     std::lock_guard lock(mutex_);
     checkUsable(sql);
     if (trace_) trace_(sql, {});
-    PGresult* result = PQexec(handle_, sql.c_str());
+    PGresult* result = PQsendQuery(handle_, sql.c_str()) ? aguardaResultado(sql) : nullptr;
     const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) fail(result, sql);
     PQclear(result);
@@ -287,6 +351,14 @@ bool Connection::resetOnce()
 
 void Connection::restore()
 {
+    if (const int pid = backendAbandonado_.exchange(0); pid > 0) {
+        // The backend of a statement that was given up ends, should its server process run again.
+        try {
+            execute("SELECT pg_terminate_backend($1)", {std::to_string(pid)});
+        } catch (const std::exception& e) {
+            qWarning("the backend %d of an unanswered statement could not be ended: %s", pid, e.what());
+        }
+    }
     if (setup_) setup_(*this);
     for (const auto& [chave, linhas] : lists_) {
         for (const ListRow& linha : linhas) {

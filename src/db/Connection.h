@@ -110,6 +110,9 @@ private:
     };
 
     [[noreturn]] void fail(struct pg_result* result, const std::string& sql);
+    // Takes the session as lost (reconnecting in the background) and throws the operator's text.
+    [[noreturn]] void perde(const std::string& operador, const std::string& detalhe, const std::string& sql);
+    struct pg_result* aguardaResultado(const std::string& sql);
     void checkUsable(const std::string& sql) const;
     void trabalha();
     void reconnect();
@@ -129,6 +132,7 @@ private:
     std::atomic<bool> lost_{false};
     std::atomic<int> losses_{0};
     std::atomic<int> reconnections_{0};
+    std::atomic<int> backendAbandonado_{0};  // the backend of a statement given up, ended once back
     std::thread worker_;
     std::mutex waitMutex_;
     std::condition_variable waitChanged_;

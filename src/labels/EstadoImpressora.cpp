@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QTcpSocket>
 
+#include <QtGlobal>
+
 #include <map>
 #include <mutex>
 #include <vector>
@@ -15,9 +17,13 @@ namespace zelor::labels {
 namespace {
 
 std::mutex historicoMutex;
-std::map<std::string, HistoricoEstado>& historicos()
+struct Historico {
+    HistoricoEstado estado = HistoricoEstado::Desconhecido;
+    std::chrono::steady_clock::time_point quando;
+};
+std::map<std::string, Historico>& historicos()
 {
-    static std::map<std::string, HistoricoEstado> h;
+    static std::map<std::string, Historico> h;
     return h;
 }
 
@@ -90,17 +96,41 @@ std::optional<EstadoHost> ConsultaEstadoHost(QTcpSocket& socket, std::chrono::mi
     }
 }
 
+std::chrono::milliseconds validadeSemEstado()
+{
+    // A setting, so that drills need not wait a minute.
+    static const std::chrono::milliseconds validade = [] {
+        bool ok = false;
+        const int ms = qEnvironmentVariableIntValue("ZELOR_VALIDADE_SEM_ESTADO_MS", &ok);
+        return std::chrono::milliseconds(ok && ms > 0 ? ms : 60000);
+    }();
+    return validade;
+}
+
 HistoricoEstado historicoEstado(const std::string& destino)
 {
     std::lock_guard lock(historicoMutex);
     const auto it = historicos().find(destino);
-    return it == historicos().end() ? HistoricoEstado::Desconhecido : it->second;
+    if (it == historicos().end()) return HistoricoEstado::Desconhecido;
+    // "No status" is a decision that expires: the printer is asked again.
+    if (it->second.estado == HistoricoEstado::NaoResponde && std::chrono::steady_clock::now() - it->second.quando >= validadeSemEstado()) {
+        historicos().erase(it);
+        return HistoricoEstado::Desconhecido;
+    }
+    return it->second.estado;
 }
 
 void registraHistoricoEstado(const std::string& destino, HistoricoEstado historico)
 {
     std::lock_guard lock(historicoMutex);
-    historicos()[destino] = historico;
+    historicos()[destino] = {historico, std::chrono::steady_clock::now()};
+}
+
+void esqueceSemEstado(const std::string& destino)
+{
+    std::lock_guard lock(historicoMutex);
+    const auto it = historicos().find(destino);
+    if (it != historicos().end() && it->second.estado == HistoricoEstado::NaoResponde) historicos().erase(it);
 }
 
 void esqueceHistoricoEstado()

@@ -33,10 +33,14 @@ std::string CondicoesImpressora(const EstadoHost& estado);
 std::optional<EstadoHost> ConsultaEstadoHost(QTcpSocket& socket, std::chrono::milliseconds limite);
 
 // Whether a network printer destination answered the status query before, in this process: one
-// that did is expected to answer every time.
+// that did is expected to answer every time. That it does not answer is a decision that expires
+// (validadeSemEstado, a minute unless ZELOR_VALIDADE_SEM_ESTADO_MS says otherwise) and that any
+// failure of the destination drops (esqueceSemEstado): the printer is asked again.
 enum class HistoricoEstado { Desconhecido, Responde, NaoResponde };
 HistoricoEstado historicoEstado(const std::string& destino);
 void registraHistoricoEstado(const std::string& destino, HistoricoEstado historico);
+std::chrono::milliseconds validadeSemEstado();
+void esqueceSemEstado(const std::string& destino);
 // Forgets every destination (a new printer configuration, or a test starting afresh).
 void esqueceHistoricoEstado();
 

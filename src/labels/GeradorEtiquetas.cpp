@@ -13,8 +13,10 @@
 #include "db/U_ZELOR.h"
 #include "labels/ArquivoImpressao.h"
 #include "labels/ComposicaoLayout.h"
+#include "labels/EtiquetaPendente.h"
 #include "labels/Execucoes.h"
 #include "labels/Layouts.h"
+#include "labels/MensagemErro.h"
 #include "labels/SaidaImpressora.h"
 #include "labels/RegistroCaixa.h"
 
@@ -125,6 +127,12 @@ std::vector<std::string> TGeraEtiquetaTesteira::numerosCaixa() const
 {
     std::lock_guard lock(estado_);
     return numeros_;
+}
+
+int TGeraEtiquetaTesteira::etiquetasNaoVerificadas() const
+{
+    std::lock_guard lock(estado_);
+    return naoVerificadas_;
 }
 
 std::vector<double> TGeraEtiquetaTesteira::caixasGravadas() const
@@ -277,8 +285,10 @@ void TGeraEtiquetaTesteira::acertaCaixaAposQueda()
         try {
             const double id = caixaEmVoo_.toDouble().value_or(0);
             db::Query existe(dataBaseNameThread);
-            existe.setSql("SELECT count(*) AS n FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = :id");
+            existe.setSql("SELECT count(*) AS n FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = :id"
+                          " AND numero_caixa = CAST(:numero AS text)");
             existe.setFloat("id", id);
+            existe.setText("numero", caixa);
             existe.open();
             if (existe.field("n").toInteger().value_or(0) == 0) {
                 esquece(id);  // the record never reached the database
@@ -313,6 +323,52 @@ void TGeraEtiquetaTesteira::cancelaCaixaDaEtiqueta(const std::string& motivo)
     }
 }
 
+void TGeraEtiquetaTesteira::descartaNumeroCaixa(const std::string& motivo)
+{
+    const TEtiqueta& e = etiqueta;
+    if (!e.geraLoteEntrada || vazio(e.numeroCaixa) || maiusculas(e.numeroCaixa) == "ISENTO") return;
+    try {
+        DescartaNumeroCaixa(e.numeroCaixa, motivo, e.nomeTerminal, dataBaseNameThread);
+    } catch (const std::exception& erro) {
+        // The box was not recorded either way; only the explanation of its number's gap is lost.
+        qWarning("O número de caixa %s, não utilizado (%s), não pôde ser registrado: %s", e.numeroCaixa.c_str(), motivo.c_str(),
+                 erro.what());
+    }
+}
+
+void TGeraEtiquetaTesteira::liberaEtiquetaPendente()
+{
+    const TEtiqueta& e = etiqueta;
+    // The box of this label, once the printer took its label (a label it did not confirm keeps the
+    // box pending), or once a run that prints nothing is done with it; and the box of a second
+    // copy that printed.
+    const bool caixaLevada = !caixaEmVoo_.isNull() && validouEtq && (e.imprimeTesteira ? etiquetaEntregue_ && !etiquetaNaoConfirmada_ : true);
+    const bool copiaImpressa = !e.geraLoteEntrada && !e.idLoteEntrada.isNull() && etiquetaImpressa && !etiquetaNaoConfirmada_;
+    if (!caixaLevada && !copiaImpressa) return;
+    const db::Variant caixa = caixaLevada ? caixaEmVoo_ : e.idLoteEntrada;
+    try {
+        LiberaEtiquetaPendente(caixa, dataBaseNameThread);
+    } catch (const std::exception& erro) {
+        // The label is out: the box stays listed as pending, to be checked at the next start.
+        qWarning("A caixa %s (id %s) continua marcada com etiqueta pendente: %s", e.numeroCaixa.c_str(), caixa.toString().c_str(),
+                 erro.what());
+    }
+}
+
+void TGeraEtiquetaTesteira::falhaLayoutDaCaixa(const std::string& motivo, const char* codigo)
+{
+    // What failed because the session was lost is settled, and told, once the session is back.
+    if (conexaoCaiuNaEtiqueta()) return;
+    if (caixaEmVoo_.isNull() || etiquetaEntregue_) {
+        ExibeMensagemSincronizada(motivo, 20);
+        return;
+    }
+    // A box this run recorded never stays without its label because its layout failed.
+    const std::string caixa = etiqueta.numeroCaixa;
+    cancelaCaixaDaEtiqueta(codigo + motivo);
+    ExibeMensagemSincronizada(tr("A etiqueta da caixa %1 não pôde ser composta: %2 A caixa foi cancelada.", {caixa, motivo}), 20);
+}
+
 void TGeraEtiquetaTesteira::produzEtiqueta()
 {
     TEtiqueta& e = etiqueta;
@@ -320,6 +376,7 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
     etiquetaImpressa = false;
     caixaEmVoo_ = db::Variant();
     etiquetaEntregue_ = false;
+    etiquetaNaoConfirmada_ = false;
     caixaCompleta_ = false;
     if (const auto conexao = db::connections().find(dataBaseNameThread)) perdasNoInicio_ = conexao->losses();
     retorno_ = false;  // the label's outcome is known at its end
@@ -334,7 +391,12 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
         }
     }
     if (e.validaTesteira) {
-        validouEtq = ValidaEtiqueta(e, dataBaseNameThread, [this](const std::string& m, int t) { ExibeMensagemSincronizada(m, t); });
+        std::string recusa;
+        validouEtq = ValidaEtiqueta(e, dataBaseNameThread, [this, &recusa](const std::string& m, int t) {
+            recusa = m;
+            ExibeMensagemSincronizada(m, t);
+        });
+        if (!validouEtq) descartaNumeroCaixa(recusa);
         if (e.etiquetaRetornoMateriaPrima) {
             e.pesoRetornoMateriaPrima -= e.pesoLiquido;
             e.qtdeEtiquetaRetorno -= 1;
@@ -350,10 +412,17 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
     if (validouEtq && e.geraLoteEntrada) {
         e.producao = 1;
         e.idLoteEntradaGerado = db::Variant();
+        double idTentado = 0;
         try {
-            GravaLoteEntrada(e, dataBaseNameThread);
+            GravaLoteEntrada(e, dataBaseNameThread, &idTentado);
         } catch (const std::exception& erro) {
-            caixaEmVoo_ = e.idLoteEntradaGerado;  // what the record left behind goes with the cancellation
+            // Only a box that this record stored is cancelled (what it linked to the box goes with
+            // it); a failed INSERT leaves nothing of this run. When the session was lost the
+            // INSERT may have been committed unanswered: the box it tried is looked for, by id
+            // and number, once the session is back.
+            caixaEmVoo_ = e.idLoteEntradaGerado;
+            if (caixaEmVoo_.isNull() && conexaoCaiuNaEtiqueta() && idTentado != 0) caixaEmVoo_ = db::Variant(idTentado);
+            if (caixaEmVoo_.isNull()) descartaNumeroCaixa(std::string("05-") + erro.what());
             falhaGravacao(erro, "05-");
         }
         caixaEmVoo_ = e.idLoteEntradaGerado;
@@ -378,6 +447,7 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
         }
     }
     if (validouEtq && e.imprimeTesteira) imprimeEtiqueta();
+    liberaEtiquetaPendente();
     retorno_ = validouEtq;
     atualizaTela();
     if (validouEtq) {
@@ -531,8 +601,8 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundario)
     layout.open();
     if (layout.isEmpty()) {
         const std::string texto = tr("Verifique a existência do Layout Informado(%1)!", {numero(id)});
-        ExibeMensagemSincronizada(texto, 20);
-        throw FimDaExecucao(texto);  // the box stays recorded
+        falhaLayoutDaCaixa(texto, "03-");
+        throw FimDaExecucao(texto);
     }
     if (layout.field("NOVO_LAYOUT").toInteger() == 1) return ImprimeLayoutZpl(id, layout.field("SQL").toString(), secundario);
     return ImprimeLayoutCampos(id, layout.field("DESCRICAO").toString(), layout.field("SQL").toString(),
@@ -553,7 +623,15 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutZpl(double id, const std::string& sqlLa
     try {
         lista.emplace(parametrosDaConsulta(sqlLayout, e, FormatoLayout::Zpl, dataBaseNameThread));
         enviadas = EnviaEtiquetasZPL(*lista, e.portaImpressora, e.sqlFixaImpressao, "", id, dataBaseNameThread, &entregues, &ultima);
-        impressa = enviadas > 0;
+        // A label that a printer without status took unconfirmed is unverified, never printed.
+        impressa = enviadas > 0 && ultima.naoVerificadas == 0;
+        if (ultima.naoVerificadas > 0) {
+            {
+                std::lock_guard lock(estado_);
+                naoVerificadas_ += ultima.naoVerificadas;
+            }
+            naTelaSemFalha("etiqueta não verificada", [&] { observador_->etiquetaNaoVerificada(e.numeroCaixa); });
+        }
     } catch (const FalhaEntrega& erro) {
         if (entregues > 0) etiquetaEntregue_ = true;
         ExibeMensagemSincronizada(erro.what(), 20);
@@ -562,16 +640,19 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutZpl(double id, const std::string& sqlLa
         if (!etiquetaEntregue_) cancelaCaixaDaEtiqueta("04-Falha na impressão");
         return false;
     } catch (const EtiquetaNaoConfirmada& erro) {
-        // The printer holds the label and may print it: the box stays recorded, and the operator
-        // knows which box to check and print again.
+        // The printer holds the label and may print it: the box stays recorded and pending, and
+        // the operator knows which box to check and print again.
         etiquetaEntregue_ = true;
+        etiquetaNaoConfirmada_ = true;
         ExibeMensagemSincronizada(tr("A impressora não confirmou a etiqueta da caixa %1 (%2): ela pode ter sido impressa ou não. A caixa continua gravada; se a etiqueta não saiu, imprima-a de novo pela última etiqueta ou pela segunda via.",
                                      {e.numeroCaixa, erro.motivo()}),
                                   20);
         return false;
     } catch (const std::exception& erro) {
+        // The layout itself failed (its query, a parameter, its text): in the operator's words,
+        // and the box cancelled unless a label of it already reached the printer.
         if (entregues > 0) etiquetaEntregue_ = true;
-        ExibeMensagemSincronizada(erro.what(), 20);
+        falhaLayoutDaCaixa(conexaoCaiuNaEtiqueta() ? std::string(erro.what()) : MensagemOperador(erro, dataBaseNameThread), "03-");
         return false;
     }
     if (entregues > 0) etiquetaEntregue_ = true;

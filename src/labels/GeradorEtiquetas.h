@@ -30,6 +30,9 @@ public:
     // The ZPL of a box label at the printer's resolution, once it is over: printed, or not
     // printed (failed, or not confirmed by the printer), to be shown as what would have printed.
     virtual void etiquetaZpl(const std::string& /*zpl*/, int /*dpi*/, bool /*impressa*/) {}
+    // A label of the box went to a network printer that does not answer its status query: the
+    // printer took it and nothing confirms that it printed (the printer lamp shows it).
+    virtual void etiquetaNaoVerificada(const std::string& /*numeroCaixa*/) {}
     virtual void fim() {}
 };
 
@@ -62,6 +65,8 @@ public:
     bool retornoValidacaoTesteira() const { return retorno_; }
     std::vector<std::string> numerosCaixa() const;
     std::vector<double> caixasGravadas() const;
+    // Labels of the run that a printer without status took unconfirmed: sent, not verified.
+    int etiquetasNaoVerificadas() const;
 
 private:
     explicit TGeraEtiquetaTesteira(TEtiqueta etq, std::shared_ptr<ObservadorExecucao> observador);
@@ -76,6 +81,9 @@ private:
     void naTela(const std::function<void()>& efeito);
     void naTelaSemFalha(const char* etapa, const std::function<void()>& efeito);
     void cancelaCaixaDaEtiqueta(const std::string& motivo);
+    void falhaLayoutDaCaixa(const std::string& motivo, const char* codigo);
+    void liberaEtiquetaPendente();
+    void descartaNumeroCaixa(const std::string& motivo);
     void encerraPorErro(const std::exception* erro);
     bool conexaoCaiuNaEtiqueta() const;
     void acertaCaixaAposQueda();
@@ -92,6 +100,7 @@ private:
     // it reached the printer: what settles the box when the connection drops in the middle.
     int perdasNoInicio_ = 0;
     bool etiquetaEntregue_ = false;
+    bool etiquetaNaoConfirmada_ = false;  // the printer took a label and did not confirm it
     bool caixaCompleta_ = false;  // recorded, and printed when the run prints
     std::atomic<bool> terminar_{false};
     std::atomic<bool> terminado_{false};
@@ -100,6 +109,7 @@ private:
     std::condition_variable fim_;
     std::vector<std::string> numeros_;
     std::vector<double> gravadas_;
+    int naoVerificadas_ = 0;
 };
 
 // Asks every run of the module that has not ended to stop after its label in hand, and waits for

@@ -165,7 +165,7 @@ int EnviaEtiquetasZPL(const TParametrosEtiquetaList& lista, const std::string& p
         const std::string etiqueta = SubstituiMarcadores(zpl, colunas);
         if (ultima) ultima->zpl = etiqueta;
         try {
-            EnviaEtiquetaZpl(etiqueta, porta);
+            if (!EnviaEtiquetaZpl(etiqueta, porta) && ultima) ++ultima->naoVerificadas;
         } catch (const FalhaEntrega&) {
             throw;
         } catch (const FalhaImpressao&) {

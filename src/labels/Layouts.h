@@ -47,6 +47,7 @@ std::string ResolucaoImpressora(int codigoEmpresa, const std::string& estacao, s
 struct UltimaEtiquetaZpl {
     std::string zpl;
     int dpi = 203;
+    int naoVerificadas = 0;  // labels a network printer without status took unconfirmed
 };
 int EnviaEtiquetasZPL(const TParametrosEtiquetaList& lista, const std::string& porta, const std::string& sqlSubstituta,
                       std::string resolucao, double idLayout, std::string_view banco = "Data_Base", int* entregues = nullptr,

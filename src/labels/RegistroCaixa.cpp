@@ -31,10 +31,11 @@ db::DateTime dia(const db::DateTime& t)
 
 }  // namespace
 
-double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco)
+double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco, double* idTentado)
 {
     const double id = U_ZELOR::ProximoSequencial("zelor_pcp.sq_lote_entrada");
-    etq.idLoteEntradaGerado = db::Variant(id);
+    if (idTentado) *idTentado = id;
+    etq.idLoteEntradaGerado = db::Variant();
     db::Query q(banco);
     q.setSql({"INSERT /*PRG #8214*/ INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao,",
               "  sequencial_produto, peso, tipo_movimento, especie_movimento, id_parametro_lote, data_validade, quantidade,",
@@ -43,7 +44,7 @@ double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco)
               "  data_congelamento, sexo, codigo_sif, id_local_producao, id_linha_producao, id_ordem_venda,",
               "  sequencial_pedido, id_pallet, nome_terminal, peso_padrao_real, id_processo, agruparprocesso,",
               "  utiliza_processo_producao, qtde_vara, id_recipiente_industrial, tara_total_vara, peso_recipiente,",
-              "  id_recepcao_origem, id_rastreio_origem, peso_bruto)",
+              "  id_recepcao_origem, id_rastreio_origem, peso_bruto, etiqueta_pendente)",
               "VALUES (:id_lote_entrada, :numero_caixa, CAST(:data_producao AS timestamp), :sequencial_produto, :peso,",
               "  :tipo_movimento, :especie_movimento, :id_parametro_lote, CAST(:data_validade AS timestamp), :quantidade,",
               "  :tipo_embalagem, :tara_total, :reimpressao, :producao, :reprocessamento, :tara_embalagem, :tara_caixa,",
@@ -53,7 +54,7 @@ double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco)
               "  zelor_pcp.pkg_pallet_pallet_caixa(CAST(:id_pallet AS numeric), CAST(:nome_terminal AS text)),",
               "  :nome_terminal, :peso_padrao_real, :id_processo, :agruparprocesso, :utiliza_processo_producao,",
               "  :qtde_vara, :id_recipiente_industrial, :tara_total_vara, :peso_recipiente, :id_recepcao_origem,",
-              "  :id_rastreio_origem, :peso_bruto)",
+              "  :id_rastreio_origem, :peso_bruto, 1)",
               "RETURNING id_pallet"});
     q.setFloat("id_lote_entrada", id);
     q.setText("numero_caixa", etq.numeroCaixa);
@@ -100,7 +101,10 @@ double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco)
     q.setFloat("peso_bruto", etq.pesoBruto);
     // The pallet is decided as the box is stored: the one the station named while it has room,
     // else the item's next pallet (another station may have filled or closed it meanwhile).
+    // The box is pending (recorded, its label not yet taken by the printer) from this statement on.
     q.open();
+    // Only a box this record stored is the run's to settle: a failed INSERT leaves none.
+    etq.idLoteEntradaGerado = db::Variant(id);
     if (!etq.idPallet.isNull()) etq.idPallet = q.field("id_pallet");
 
     // An internal label goes into one box only: another station that read the same label and

@@ -19,9 +19,11 @@ struct TRastreioOrigem {
 };
 
 // The box record of a label, on the run's database (banco); sequences through "Data_Base".
-// Records the box (and its internal labels and automatic-production row) and gives its id, also
-// stored in etq.idLoteEntradaGerado. Throws the database's error.
-double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco);
+// Records the box, pending its label (and its internal labels and automatic-production row), and
+// gives its id, also stored in etq.idLoteEntradaGerado once the box row is stored (null when the
+// record itself failed). idTentado, when given, receives the id the record tried. Throws the
+// database's error.
+double GravaLoteEntrada(TEtiqueta& etq, std::string_view banco, double* idTentado = nullptr);
 // Records the pieces of each slaughter lot of the box, then drops the list from the job.
 void GravaLotesAbate(TEtiqueta& etq, std::string_view banco);
 // Places the box (its id: numbers repeat) on a shelf slot of its type; false when no slot was

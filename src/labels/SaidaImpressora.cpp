@@ -3,6 +3,7 @@
 #include "core/Texto.h"
 #include "core/Traducao.h"
 #include "labels/EstadoImpressora.h"
+#include "labels/MemoriaImpressora.h"
 #include "labels/ZplRender.h"
 
 #include <QFile>
@@ -144,18 +145,25 @@ void confirmaEtiqueta(QTcpSocket& socket, const std::string& destino)
 }
 
 // Sends the bytes to a network printer; with verificaEstado, asks the printer's status before and
-// after them (see EnviaEtiquetaZpl).
-void enviaTcp(const std::string& destino, const std::string& bytes, bool verificaEstado = false)
+// after them (see EnviaEtiquetaZpl). True when the printer confirmed that it took them.
+bool enviaTcp(const std::string& destino, const std::string& bytes, bool verificaEstado = false)
 {
     const QUrl url(QString::fromStdString(destino));
     QTcpSocket socket;
     socket.connectToHost(url.host(), static_cast<quint16>(url.port(9100)));
     if (!socket.waitForConnected(5000)) throw FalhaEntrega(tr("Problemas ao abrir a porta %1 da impressora !", {destino}));
-    const HistoricoEstado historico = verificaEstado ? historicoEstado(destino) : HistoricoEstado::NaoResponde;
+    HistoricoEstado historico = verificaEstado ? historicoEstado(destino) : HistoricoEstado::NaoResponde;
+    // A printer that answered this workstation in an earlier process is expected to answer now.
+    const bool respondeuNaEstacao = historico == HistoricoEstado::Desconhecido && ImpressoraRespondeuNaEstacao(destino);
+    if (respondeuNaEstacao) {
+        historico = HistoricoEstado::Responde;
+        registraHistoricoEstado(destino, historico);
+    }
     bool confirma = historico == HistoricoEstado::Responde;
     if (historico != HistoricoEstado::NaoResponde) {
         const auto estado = ConsultaEstadoHost(socket, historico == HistoricoEstado::Responde ? kEsperaEstado : kEsperaEstadoNovo);
         if (estado) {
+            if (historico == HistoricoEstado::Desconhecido) RegistraImpressoraRespondeNaEstacao(destino);
             registraHistoricoEstado(destino, HistoricoEstado::Responde);
             confirma = true;
             const std::string condicoes = CondicoesImpressora(*estado);
@@ -164,7 +172,8 @@ void enviaTcp(const std::string& destino, const std::string& bytes, bool verific
                 throw FalhaEntrega(tr("A impressora %1 está %2: a etiqueta não foi enviada.", {destino, condicoes}));
             }
         } else if (historico == HistoricoEstado::Desconhecido) {
-            // A printer without status: its labels go as they always went, unverified.
+            // A printer without status: its labels go as they always went, unverified, until the
+            // decision expires or the printer fails.
             registraHistoricoEstado(destino, HistoricoEstado::NaoResponde);
         }
         // One that answered before and is silent now gets the label, and the label is not
@@ -181,6 +190,7 @@ void enviaTcp(const std::string& destino, const std::string& bytes, bool verific
     socket.disconnectFromHost();
     if (socket.state() != QAbstractSocket::UnconnectedState && !socket.waitForDisconnected(5000))
         throw FalhaImpressao(tr("Problemas ao fechar a conexão com a impressora !"));
+    return confirma;
 }
 
 // Opens, writes and closes a device (never created) or a file (created or truncated).
@@ -273,7 +283,7 @@ void EnviaImpressora(const std::string& texto, const std::string& porta)
     EnviaBytesPorta(maiusculas(porta) == "GENERIC" ? texto : texto + "\r\n", porta);
 }
 
-void EnviaEtiquetaZpl(const std::string& texto, const std::string& porta)
+bool EnviaEtiquetaZpl(const std::string& texto, const std::string& porta)
 {
     try {
         VerificaCodigosGs1(texto);
@@ -282,13 +292,15 @@ void EnviaEtiquetaZpl(const std::string& texto, const std::string& porta)
     }
     if (porta.rfind("tcp://", 0) != 0 || aparado(texto).empty()) {
         EnviaImpressora(texto, porta);
-        return;
+        return true;
     }
     try {
-        enviaTcp(porta, texto + "\r\n", true);
+        return enviaTcp(porta, texto + "\r\n", true);
     } catch (const FalhaImpressao&) {
+        esqueceSemEstado(porta);  // a printer that failed is asked for its status again
         throw;
     } catch (const std::exception&) {
+        esqueceSemEstado(porta);
         throw FalhaEntrega(tr("Problemas ao abrir conexão com a porta %1 da impressora !", {porta}));
     }
 }

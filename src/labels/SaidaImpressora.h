@@ -53,9 +53,10 @@ void EnviaBytesPorta(const std::string& bytes, const std::string& porta);
 // the label: paper or ribbon out, head open, paused or a full buffer send nothing and throw
 // FalhaEntrega naming the condition. A printer that answers is asked again after the label until
 // it has taken it up; no answer, the label still unread after a short wait, or a condition then,
-// throw EtiquetaNaoConfirmada. A printer that never answered the query gets its labels as
-// before, unverified.
-void EnviaEtiquetaZpl(const std::string& texto, const std::string& porta);
+// throw EtiquetaNaoConfirmada. A printer that never answered the query (and never answered this
+// workstation before) gets its labels as before, unverified: false is returned, never counted as
+// a confirmed label. True otherwise (a label that went to any other destination as well).
+bool EnviaEtiquetaZpl(const std::string& texto, const std::string& porta);
 
 // A raw job to the first CUPS queue whose name contains nomeParcial (any case); that queue
 // becomes the module's current printer. No queue matches: the current one (initially the

@@ -352,20 +352,21 @@ void TF_ImpressaoEtiquetasLogin::B_OkClick()
     v_origem = ui::toQString(linha("TIPO_PROCESSO"));
     UsandoLocalProducao = VerificaProducaoPorLocal();
 
-    // The printer port is stored before, and whatever the result of, the password test.
-    db::Query porta;
-    porta.setSql("UPDATE /*PRG# 4901*/ zelor_pcp.parametro_balanca SET porta_impressora_1 = :porta_impressora_1"
-                 " WHERE id_parametro_balanca = :id_parametro_balanca");
-    porta.setText("porta_impressora_1", ui::toStd(ComboBox1->currentText()));
-    porta.setInteger("id_parametro_balanca", parametroPeriferico.id_parametro_balanca.toInteger().value_or(0));
-    porta.execute();
-
     if (!Database_Login.conecta(Edit1->text(), Edit2->text())) {
         operatorPrompts().messageBox(OperatorPrompts::BoxKind::Error, tr("Senha e usuário não combinam !").toStdString(),
                                      OperatorPrompts::BoxButtons::Ok);
         Edit2->setFocus();
         return;
     }
+
+    // The printer port is stored once the password is confirmed, through the routine that takes
+    // only the station's destination forms and logs who changed it from what to what.
+    db::Query porta;
+    porta.setSql("SELECT /*PRG# 4901*/ zelor_pcp.pkg_parametro_balanca_setar_porta_impressora(:id_parametro_balanca,"
+                 " CAST(:porta_impressora_1 AS text))");
+    porta.setText("porta_impressora_1", ui::toStd(ComboBox1->currentText().trimmed()));
+    porta.setInteger("id_parametro_balanca", parametroPeriferico.id_parametro_balanca.toInteger().value_or(0));
+    porta.open();
 
     Q_DireitosUsuarioEstorno.setInteger("codigo_empresa", codigoEmpresaLinha());
     Q_DireitosUsuarioEstorno.open();

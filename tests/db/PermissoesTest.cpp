@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 using namespace zelor;
 using zelor::test::TestDatabase;
@@ -105,8 +107,8 @@ TEST(PermissoesTest, OwnersRightsRoutinesGiveAnOperatorNothingMore)
     admin->run("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade)"
                " VALUES (9001, '000000009001', 1, 10, 1), (9002, '000000009002', 1, 10, 1)");
     auto operador = database.operatorSession("OPERADOR2", "senha2");
-    operador->run("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade)"
-                  " VALUES (9003, '000000009003', 1, 10, 1)");
+    operador->run("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,"
+                  " etiqueta_pendente) VALUES (9003, '000000009003', 1, 10, 1, 1)");
     esperaRecusas(*operador, {
         "SELECT zelor_pcp.pkg_conta_corrente_lote_incluir(9001)",
         "SELECT zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(9001, NULL)",
@@ -162,6 +164,87 @@ TEST(PermissoesTest, TheReversalRoutinesCheckTheUsersReversalRight)
     q.setSql("SELECT string_agg(numero_caixa, ',' ORDER BY numero_caixa) AS caixas FROM zelor_pcp.lote_entrada WHERE estorno = 1");
     q.open();
     EXPECT_EQ(q.field("caixas").toString(), "000000009101,000000009104");
+}
+
+// The cancellation routine deletes only what a label run may cancel: a box whose label is pending,
+// recorded by the calling session (or by an ended session of the same operator), with one of the
+// run's reason codes. An old labelled box, another live session's box or a free reason are
+// refused: they go through the reversal, which checks the operator's right.
+TEST(PermissoesTest, AnOperatorCancelsOnlyAPendingBoxOfHisOwnSessionWithARunsReason)
+{
+    TestDatabase database;
+    auto admin = database.superuser();
+    auto operador = database.operatorSession("OPERADOR3", "senha3");
+    auto outraSessao = database.operatorSession("OPERADOR3", "senha3");
+    auto caixa = [](db::Connection& sessao, int id, int pendente) {
+        sessao.run("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,"
+                   " nome_terminal, etiqueta_pendente) VALUES (" + std::to_string(id) + ", '00000000" + std::to_string(id) +
+                   "', 1, 10, 1, 'ESTACAO09', " + std::to_string(pendente) + ")");
+    };
+    caixa(*operador, 9201, 0);     // labelled
+    caixa(*operador, 9202, 1);     // pending, this session's
+    caixa(*outraSessao, 9203, 1);  // pending, another live session's
+    admin->run("UPDATE zelor_pcp.lote_entrada SET data_etiqueta = localtimestamp - interval '400 days' WHERE id_lote_entrada = 9201");
+    esperaRecusas(*operador, {
+        "SELECT zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(9201, '04-Falha na impressão')",
+        "SELECT zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(9202, 'apagada a pedido')",
+        "SELECT zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(9202, NULL)",
+        "SELECT zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(9203, '04-Falha na impressão')",
+    });
+    auto outroOperador = database.operatorSession("OPERADOR1", "senha1");
+    esperaRecusas(*outroOperador, {"SELECT zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(9202, '04-Falha na impressão')"});
+    // Nor can the mark be cleared under a live session's run.
+    esperaRecusas(*operador, {"SELECT zelor_pcp.pkg_lote_entrada_etiqueta_entregue(9203)"});
+
+    operador->run("SELECT zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(9202, '04-Falha na impressão')");
+    outraSessao.reset();  // that station stopped: its box is the operator's to settle
+    auto sessoesDoOperador = [&] {
+        db::Query viva(admin);
+        viva.setSql("SELECT count(*) AS n FROM pg_stat_activity WHERE usename = 'OPERADOR3'");
+        viva.open();
+        return viva.field("n").toInteger().value_or(0);
+    };
+    for (int i = 0; i < 500 && sessoesDoOperador() > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(sessoesDoOperador(), 1) << "the other session ended";
+    operador->run("SELECT zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(9203, '08-Etiqueta pendente cancelada')");
+
+    db::Query q(admin);
+    q.setSql("SELECT (SELECT string_agg(numero_caixa, ',' ORDER BY numero_caixa) FROM zelor_pcp.lote_entrada"
+             "         WHERE id_lote_entrada BETWEEN 9201 AND 9203) AS ficaram,"
+             "       (SELECT string_agg(numero_caixa || '=' || motivo, ',' ORDER BY numero_caixa) FROM zelor_pcp.lote_entrada_excluida) AS canceladas");
+    q.open();
+    EXPECT_EQ(q.field("ficaram").toString(), "000000009201");
+    EXPECT_EQ(q.field("canceladas").toString(), "000000009202=04-Falha na impressão,000000009203=08-Etiqueta pendente cancelada");
+}
+
+// An operator's own session cannot point a workstation's printer at a file elsewhere or at any
+// text: the port is written only through the routine, which takes the station's destination
+// forms and logs who changed which workstation's port from what to what.
+TEST(PermissoesTest, APrinterPortIsStoredOnlyInTheStationsFormsAndEveryChangeIsLogged)
+{
+    TestDatabase database;
+    auto operador = database.operatorSession("OPERADOR3", "senha3");
+    esperaRecusas(*operador, {"UPDATE zelor_pcp.parametro_balanca SET porta_impressora_1 = '/tmp/x' WHERE estacao = 'ESTACAO01'"});
+    for (const char* porta : {"/root/.bashrc", "../etiquetas", "dir/arquivo", "tcp://", "tcp://host:porta", "", " "}) {
+        SCOPED_TRACE(porta);
+        try {
+            operador->execute("SELECT zelor_pcp.pkg_parametro_balanca_setar_porta_impressora(1, $1)", {std::string(porta)});
+            ADD_FAILURE() << "the port was taken";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.sqlState(), "23514") << e.what();  // check_violation
+        }
+    }
+    for (const char* porta : {"tcp://10.0.0.5:9100", "GENERIC", "lpt2", "COM3", "etiquetas.prn"})
+        operador->execute("SELECT zelor_pcp.pkg_parametro_balanca_setar_porta_impressora(1, $1)", {std::string(porta)});
+    db::Query q(database.superuser());
+    q.setSql("SELECT (SELECT porta_impressora_1 FROM zelor_pcp.parametro_balanca WHERE id_parametro_balanca = 1) AS porta,"
+             " string_agg(estacao || ':' || coalesce(porta_anterior, '-') || '>' || porta_nova || ':' || usuario, ',' ORDER BY data, porta_nova)"
+             " AS log FROM zelor_pcp.parametro_balanca_porta_alteracao");
+    q.open();
+    EXPECT_EQ(q.field("porta").toString(), "etiquetas.prn");
+    EXPECT_EQ(q.field("log").toString().rfind("ESTACAO01:tcp://127.0.0.1:9100>tcp://10.0.0.5:9100:OPERADOR3,", 0), 0u)
+        << q.field("log").toString();
+    EXPECT_NE(q.field("log").toString().find("ESTACAO01:COM3>etiquetas.prn:OPERADOR3"), std::string::npos) << q.field("log").toString();
 }
 
 // A temporary view named like the server's activity view never reaches the session cleanup,

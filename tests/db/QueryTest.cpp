@@ -148,15 +148,15 @@ TEST_F(QueryTest, AMissingDatabaseNameIsAnErrorNamingIt)
 TEST_F(QueryTest, EveryStatementIsCommittedWhenItCompletes)
 {
     Query q(session);
-    q.setSql("UPDATE zelor_pcp.parametro_balanca SET porta_impressora_1 = :porta WHERE id_parametro_balanca = :id");
+    q.setSql("UPDATE zelor_pcp.parametro_balanca SET impressora_com_estado = :porta WHERE id_parametro_balanca = :id");
     q.setText("porta", "LPT2");
     q.setInteger("id", 1);
     EXPECT_EQ(q.execute(), 1);
     auto other = database.operatorSession("OPERADOR2", "senha2");
     Query check(other);
-    check.setSql("SELECT porta_impressora_1 FROM zelor_pcp.parametro_balanca WHERE id_parametro_balanca = 1");
+    check.setSql("SELECT impressora_com_estado FROM zelor_pcp.parametro_balanca WHERE id_parametro_balanca = 1");
     check.open();
-    EXPECT_EQ(check.field("porta_impressora_1").toString(), "LPT2");
+    EXPECT_EQ(check.field("impressora_com_estado").toString(), "LPT2");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "support/TestDatabase.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 #include <vector>
 #include <set>
 
+#include <signal.h>
+
 using namespace zelor;
 
 namespace {
@@ -24,11 +27,13 @@ namespace {
 class ExerciciosQuedaTest : public ::testing::Test {
 protected:
     // `quantas` station-load processes, each weighing `caixas` boxes in the background.
-    void iniciaEstacoes(int caixas, const QString& impressora, int quantas = 1)
+    // `ajustes`: settings of the stations' environment (shorter limits for a drill).
+    void iniciaEstacoes(int caixas, const QString& impressora, int quantas = 1, const std::map<QString, QString>& ajustes = {})
     {
         test::cadastraEstacoes(*database.superuser(), quantas);
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert("ZELOR_CONNINFO", QString::fromStdString(database.conninfo("OPERADOR1", "senha1")));
+        for (const auto& [nome, valor] : ajustes) ambiente.insert(nome, valor);
         for (int i = 1; i <= quantas; ++i) {
             auto& estacao = *estacoes.emplace_back(std::make_unique<QProcess>());
             estacao.setProcessEnvironment(ambiente);
@@ -86,7 +91,8 @@ protected:
         for (const auto& numero : gravadas) {
             const bool rotulada = etiquetas.count(numero) > 0;
             const bool avisada = saida.contains(QString::fromStdString("A caixa " + numero + " pode ter ficado gravada sem etiqueta")) ||
-                                 saida.contains(QString::fromStdString("A impressora não confirmou a etiqueta da caixa " + numero + " "));
+                                 saida.contains(QString::fromStdString("A impressora não confirmou a etiqueta da caixa " + numero + " ")) ||
+                                 saida.contains(QString::fromStdString("caixa pendente " + numero + " "));
             if (!rotulada && !avisada) semEtiqueta.push_back(numero);
         }
         EXPECT_LE(semEtiqueta.size(), static_cast<std::size_t>(perdidasNaImpressora))
@@ -107,6 +113,22 @@ protected:
         confereInvariantes();
         return antes;
     }
+
+    // Kills every station process (SIGKILL) and forgets it.
+    void mataEstacoes()
+    {
+        for (auto& estacao : estacoes) {
+            estacao->kill();
+            ASSERT_TRUE(estacao->waitForFinished(20000));
+        }
+        estacoes.clear();
+    }
+    // Waits until the server has seen the killed stations' sessions end.
+    void esperaSessoesEncerradas()
+    {
+        ASSERT_TRUE(test::waitUntil([&] { return consulta("SELECT pid FROM pg_stat_activity WHERE usename = 'OPERADOR1'").empty(); }, 20000));
+    }
+    std::size_t caixasGravadas() { return consulta("SELECT numero_caixa FROM zelor_pcp.lote_entrada").size(); }
 
     test::TestDatabase database;
     QTemporaryDir pasta;
@@ -158,6 +180,157 @@ TEST_F(ExerciciosQuedaTest, APrinterKilledAndStartedAgainLosesNoBox)
     EXPECT_FALSE(consulta("SELECT numero_caixa FROM zelor_pcp.lote_entrada_excluida WHERE motivo = '04-Falha na impressão'").empty())
         << "boxes weighed while the printer was away are cancelled";
     EXPECT_GT(trabalhos(), 5) << "labels printed after the printer came back";
+}
+
+// A station killed at any moment of a box leaves no box recorded, unlabelled and unmentioned: a
+// box whose label the printer had not taken stays pending, and the next start of that
+// workstation names it.
+TEST_F(ExerciciosQuedaTest, AStationKilledInTheMiddleOfABoxLeavesItPendingAndItsNextStartNamesIt)
+{
+    test::SumidouroProcesso impressora{ZELOR_TOOLS_DIR, pasta.path()};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        iniciaEstacoes(200, impressora.impressora());
+        esperaTrabalhos(trabalhos() + 3);
+        test::waitUntil([] { return false; }, 7 * k);  // a different moment of a box each time
+        mataEstacoes();
+    }
+    std::set<std::string> presaNaImpressora;
+    {
+        // Killed while its recorded box waits for a printer that takes the connection and never reads.
+        test::SumidouroProcesso parada{ZELOR_TOOLS_DIR, pasta.path(), 0, "parada"};
+        const auto antes = consulta("SELECT numero_caixa FROM zelor_pcp.lote_entrada");
+        iniciaEstacoes(5, parada.impressora());
+        ASSERT_TRUE(test::waitUntil([&] { return caixasGravadas() > antes.size(); }, 20000));
+        mataEstacoes();
+        for (const auto& numero : consulta("SELECT numero_caixa FROM zelor_pcp.lote_entrada"))
+            if (!antes.count(numero)) presaNaImpressora.insert(numero);
+    }
+    esperaSessoesEncerradas();
+    EXPECT_TRUE(consulta("SELECT numero_caixa FROM zelor_pcp.lote_entrada_excluida").empty()) << "a killed station cancels nothing";
+
+    // The workstation starts again.
+    iniciaEstacoes(1, impressora.impressora());
+    esperaEstacoes();
+    ASSERT_EQ(presaNaImpressora.size(), 1u);
+    EXPECT_TRUE(saida.contains(QString::fromStdString("caixa pendente " + *presaNaImpressora.begin() + " "))) << saida.toStdString();
+    for (const QString& linha : saida.split('\n')) {
+        if (!linha.contains("caixa pendente ")) continue;
+        const std::string numero = linha.section(' ', 3, 3).toStdString();
+        EXPECT_EQ(consulta("SELECT etiqueta_pendente FROM zelor_pcp.lote_entrada WHERE numero_caixa = '" + numero + "'"),
+                  std::set<std::string>{"1"})
+            << "a box named at the start is recorded and still pending: " << numero;
+    }
+    confereInvariantes();
+}
+
+// A layout whose query fails leaves no box recorded: each box is cancelled with the layout's
+// reason, and the operator reads which box and why in the plant's words.
+TEST_F(ExerciciosQuedaTest, ALayoutThatFailsCancelsEveryBoxAndTellsTheOperatorWhichBox)
+{
+    test::SumidouroProcesso impressora{ZELOR_TOOLS_DIR, pasta.path()};
+    database.superuser()->run("UPDATE zelor_ven.layout_exp SET sql = 'SELECT 1 / (length(:NUMERO_CAIXA) - length(:NUMERO_CAIXA)) AS \"X\"'"
+                              " WHERE id_layout_exp = 1");
+    iniciaEstacoes(3, impressora.impressora());
+    esperaEstacoes();
+    EXPECT_EQ(estacoes.front()->exitCode(), 1);
+    EXPECT_EQ(caixasGravadas(), 0u);
+    const auto canceladas = consulta("SELECT numero_caixa FROM zelor_pcp.lote_entrada_excluida"
+                                     " WHERE motivo = '03-Divisão por zero ao calcular um valor. Verifique os cadastros.'");
+    EXPECT_EQ(canceladas.size(), 3u);
+    for (const auto& numero : canceladas)
+        EXPECT_TRUE(saida.contains(QString::fromStdString("A etiqueta da caixa " + numero + " não pôde ser composta: Divisão por zero")))
+            << saida.toStdString();
+    EXPECT_FALSE(saida.contains("division by zero")) << "the raw English text reaches no operator";
+    EXPECT_EQ(trabalhos(), 0);
+    confereInvariantes();
+}
+
+// A printer that takes connections and never answers, from the first label on: every label is
+// reported unverified, apart from the failures, and never counted as printed.
+TEST_F(ExerciciosQuedaTest, APrinterSilentFromTheStartHasEveryLabelReportedUnverified)
+{
+    test::SumidouroProcesso parada{ZELOR_TOOLS_DIR, pasta.path(), 0, "parada"};
+    iniciaEstacoes(4, parada.impressora());
+    esperaEstacoes();
+    EXPECT_EQ(estacoes.front()->exitCode(), 4) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("4 etiquetas não verificadas pela impressora")) << saida.toStdString();
+    const auto gravadas = consulta("SELECT numero_caixa FROM zelor_pcp.lote_entrada");
+    EXPECT_EQ(gravadas.size(), 4u);
+    for (const auto& numero : gravadas)
+        EXPECT_TRUE(saida.contains(QString::fromStdString("a etiqueta da caixa " + numero + " foi enviada sem confirmação da impressora")))
+            << numero;
+    EXPECT_EQ(trabalhos(), 0);
+}
+
+// A printer that answered the workstation once is expected to answer in every later process: when
+// it falls silent, each label is reported as not confirmed (its box named), a paper-out in between
+// is seen, and no label is taken for printed.
+TEST_F(ExerciciosQuedaTest, APrinterSilentAfterAnsweringHasEveryLabelReported)
+{
+    test::SumidouroProcesso impressora{ZELOR_TOOLS_DIR, pasta.path()};
+    auto roda = [&](int caixas) {
+        estacoes.clear();
+        saida.clear();
+        iniciaEstacoes(caixas, impressora.impressora());
+        esperaEstacoes();
+        return estacoes.front()->exitCode();
+    };
+    EXPECT_EQ(roda(2), 0) << saida.toStdString();
+    EXPECT_EQ(trabalhos(), 2);
+    QString dito;
+    impressora.mudaEstado("parada");
+    EXPECT_EQ(roda(2), 1);
+    dito += saida;
+    const auto silenciosas = consulta("SELECT numero_caixa FROM zelor_pcp.lote_entrada WHERE etiqueta_pendente = 1");
+    EXPECT_EQ(silenciosas.size(), 2u) << "their boxes stay recorded and pending";
+    for (const auto& numero : silenciosas)
+        EXPECT_TRUE(saida.contains(QString::fromStdString("A impressora não confirmou a etiqueta da caixa " + numero + " "))) << saida.toStdString();
+    impressora.mudaEstado("sem-papel");
+    EXPECT_EQ(roda(1), 1);
+    dito += saida;
+    EXPECT_TRUE(saida.contains("está sem papel: a etiqueta não foi enviada")) << saida.toStdString();
+    EXPECT_EQ(consulta("SELECT numero_caixa FROM zelor_pcp.lote_entrada_excluida WHERE motivo = '04-Falha na impressão'").size(), 1u);
+    impressora.mudaEstado("parada");
+    EXPECT_EQ(roda(1), 1);
+    dito += saida;
+    EXPECT_EQ(consulta("SELECT numero_caixa FROM zelor_pcp.lote_entrada WHERE etiqueta_pendente = 1").size(), 3u);
+    saida = dito;
+    confereInvariantes();
+}
+
+// A database backend stopped (SIGSTOP) in the middle of a run: within the statement deadline the
+// station says the database does not answer, takes the session as lost and settles the box in
+// flight by the outage rules, and works on with a new session while the old one is still stopped.
+TEST_F(ExerciciosQuedaTest, AStoppedBackendIsGivenUpWithinTheDeadlineAndTheRunGoesOn)
+{
+    test::SumidouroProcesso impressora{ZELOR_TOOLS_DIR, pasta.path()};
+    iniciaEstacoes(60, impressora.impressora(), 1, {{"ZELOR_PRAZO_COMANDO_MS", "3000"}});
+    esperaTrabalhos(5);
+    const auto backends = consulta("SELECT pid FROM pg_stat_activity WHERE usename = 'OPERADOR1'");
+    ASSERT_EQ(backends.size(), 1u);
+    const pid_t parado = std::stoi(*backends.begin());
+    ASSERT_EQ(::kill(parado, SIGSTOP), 0);
+    QString lido;
+    auto le = [&] { lido += QString::fromUtf8(estacoes.front()->readAllStandardError()); };
+    // Still stopped: the station has told it and goes on.
+    const bool disse = test::waitUntil([&] {
+        le();
+        return lido.contains("station-load: conexão perdida") && lido.contains("station-load: conexão restabelecida");
+    }, 30000);
+    const int antes = trabalhos();
+    const bool continuou = test::waitUntil([&] { return trabalhos() > antes + 3; }, 30000);
+    le();
+    ASSERT_EQ(::kill(parado, SIGCONT), 0);
+    EXPECT_TRUE(disse) << lido.toStdString();
+    EXPECT_TRUE(lido.contains("O banco de dados não respondeu em 3 s")) << lido.toStdString();
+    EXPECT_TRUE(continuou) << "the run went on with a new session while the old backend was stopped";
+    saida = lido;
+    esperaEstacoes();
+    EXPECT_EQ(estacoes.front()->exitCode(), 1) << "the label in flight failed: " << saida.toStdString();
+    EXPECT_TRUE(test::waitUntil([&] { return consulta("SELECT pid FROM pg_stat_activity WHERE pid = " + std::to_string(parado)).empty(); }))
+        << "the backend given up ends once it runs again";
+    confereInvariantes();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the printer sink on the loopback address by default and a line per job, and station-load's
 // refusal of an unknown workstation and its summary.
 #include "support/Estacoes.h"
+#include "support/ModalDriver.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
 
 using namespace zelor;
 
@@ -135,6 +138,31 @@ TEST(FerramentasTest, ThePrinterSinkListensOnTheLoopbackAndReportsEveryJob)
               ("trabalho " + QDir(pasta.path()).filePath("job-000001.prn") + " 21 bytes").toStdString());
     sink.kill();
     sink.waitForFinished();
+}
+
+// A sender that dies in the middle of a job resets its connection: what the sink had received is
+// stored all the same, as a job cut short, so that a drill tells a lost label from a sink artefact.
+TEST(FerramentasTest, ThePrinterSinkStoresAJobCutShortByAResetAndMarksIt)
+{
+    QTemporaryDir pasta;
+    test::SumidouroProcesso sink(ZELOR_TOOLS_DIR, pasta.path());
+    QTcpSocket trabalho;
+    trabalho.connectToHost("127.0.0.1", sink.porta());
+    ASSERT_TRUE(trabalho.waitForConnected(5000));
+    trabalho.write("^XA^FDCaixa: 43^FS^FO10,10^FD");
+    ASSERT_TRUE(trabalho.waitForBytesWritten(5000));
+    const QString job = QDir(pasta.path()).filePath("job-000001.prn");
+    test::waitUntil([] { return false; }, 300);  // the sink has read the bytes
+    // A reset instead of an orderly close, as the kernel sends it for a process killed with
+    // unread data: SO_LINGER with no time.
+    const linger semEspera{1, 0};
+    ASSERT_EQ(::setsockopt(static_cast<int>(trabalho.socketDescriptor()), SOL_SOCKET, SO_LINGER, &semEspera, sizeof semEspera), 0);
+    trabalho.abort();
+    ASSERT_TRUE(test::waitUntil([&] { return QFile::exists(QDir(pasta.path()).filePath("job-000001.cortado")); }, 10000))
+        << "the job cut short is marked";
+    QFile f(job);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), "^XA^FDCaixa: 43^FS^FO10,10^FD");
 }
 
 TEST(FerramentasTest, StationLoadRefusesAnUnknownWorkstationAndSummarisesARun)

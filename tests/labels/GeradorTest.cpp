@@ -584,7 +584,7 @@ TEST_F(GeradorTest, AnErrorThatEndsTheRunFailsItAndIsShown)
          },
          "ALTER TABLE zelor_ven.produto_pcp_fora RENAME TO produto_pcp", "produto_pcp", 20, false, "(not cancelled)"},
         {"the layout does not exist", [](TEtiqueta& e) { e.idLayoutImpressao = 999; }, "",
-         "Verifique a existência do Layout Informado(999)!", 20, true, "(not cancelled)"},
+         "Verifique a existência do Layout Informado(999)!", 20, false, "03-Verifique a existência do Layout Informado(999)!"},
         {"an unknown slaughter lot",
          [](TEtiqueta& e) {
              e.listaLoteAbate = std::make_shared<std::vector<TLoteAbate>>(std::vector<TLoteAbate>{{db::Variant(999), db::Variant(3)}});
@@ -730,6 +730,80 @@ TEST_F(GeradorTest, ABoxLabelWhoseLayoutQueryFindsNoRowFails)
         ASSERT_TRUE(waitUntil([&] { return impressora.recebido.contains("^XZ"); }));
         EXPECT_TRUE(impressora.recebido.contains("Caixa: 000000777312"));
     }
+}
+
+// A layout that fails leaves no box recorded without its label: the box is cancelled with the
+// layout's reason, and the operator reads which box and why, in the plant's words for the error.
+TEST_F(GeradorTest, ALayoutThatFailsCancelsItsBoxAndTellsTheOperatorWhichBoxAndWhy)
+{
+    admin("INSERT INTO zelor_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout, sql, layout_etiqueta) VALUES"
+          " (70, 'Divide por zero', 1, 1, 'SELECT 1 / (length(:NUMERO_CAIXA) - length(:NUMERO_CAIXA)) AS \"X\"', '^XA^FD<<X>>^XZ'),"
+          " (71, 'Parametro desconhecido', 1, 1, 'SELECT :NAO_EXISTE AS \"X\"', '^XA^FD<<X>>^XZ')");
+    struct Case {
+        const char* nome;
+        double layout;
+        const char* porque;  // what the operator reads after the box number
+    };
+    const Case cases[] = {
+        {"its query divides by zero", 70, "Divisão por zero ao calcular um valor. Verifique os cadastros."},
+        {"its query names a parameter the station does not know", 71,
+         "Parâmetro (NAO_EXISTE) informado no SQL do Layout de Etiqueta (71) não previsto na Rotina de Impressão"},
+        {"it does not exist", 998, "Verifique a existência do Layout Informado(998)!"},
+        {"the product has none", 0, "Verifique a existência do Layout Informado(0)!"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nome);
+        prompts.clear();
+        const std::string numero = "0000007772" + std::to_string(n++);
+        TEtiqueta e = caixa(numero);
+        e.idLayoutImpressao = c.layout;
+        auto run = TGeraEtiquetaTesteira::CriarEtq(e);
+        espera(run);
+        EXPECT_FALSE(run->retornoValidacaoTesteira());
+        EXPECT_TRUE(run->numerosCaixa().empty());
+        EXPECT_TRUE(caixasGravadas().empty());
+        EXPECT_EQ(motivoCancelamento(numero), std::string("03-") + c.porque);
+        EXPECT_EQ(prompts.texts(Kind::Standard),
+                  std::vector<std::string>{"A etiqueta da caixa " + numero + " não pôde ser composta: " + c.porque +
+                                           " A caixa foi cancelada."});
+    }
+    semImpressao("a failing layout");
+}
+
+// A box INSERT that fails leaves the row that holds the id it tried as it was: only a box the run
+// recorded is ever cancelled. The number it drew is logged as not used, with the reason.
+TEST_F(GeradorTest, AFailedBoxRecordCancelsNoOtherBoxAndLogsItsUnusedNumber)
+{
+    // An earlier box of the same operator holds the id the next record takes, and is pending.
+    admin("SELECT setval('zelor_pcp.sq_lote_entrada', 90000)");
+    const std::string id = "90001";
+    db::Query outra;
+    outra.setSql("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao, sequencial_produto, peso,"
+                 " nome_terminal, etiqueta_pendente) VALUES (" + id + ", '000000777401', DATE '2026-12-15', 1, 18, 'ESTACAO01', 1)");
+    outra.execute();
+    auto run = TGeraEtiquetaTesteira::CriarEtq(caixa("000000777402"));
+    espera(run);
+    EXPECT_FALSE(run->retornoValidacaoTesteira());
+    EXPECT_EQ(caixasGravadas(), std::vector<std::string>{"000000777401"}) << "the box that held the id stays";
+    EXPECT_EQ(motivoCancelamento("000000777401"), "(not cancelled)");
+    EXPECT_EQ(motivoCancelamento("000000777402"), "(not cancelled)");
+    EXPECT_EQ(valor("SELECT left(motivo, 3) FROM zelor_pcp.numero_caixa_descartado WHERE numero_caixa = '000000777402'").toString(),
+              "05-");
+    semImpressao("a failed record");
+}
+
+// A box number drawn for a box that the validation refused leaves a gap that the log explains.
+TEST_F(GeradorTest, ANumberDrawnForARefusedBoxIsLoggedWithTheRefusal)
+{
+    TEtiqueta e = caixa("000000777403");
+    e.qtdPC = 0;
+    auto run = TGeraEtiquetaTesteira::CriarEtq(e);
+    espera(run);
+    EXPECT_TRUE(caixasGravadas().empty());
+    EXPECT_EQ(valor("SELECT motivo || ' / ' || nome_terminal || ' / ' || usuario FROM zelor_pcp.numero_caixa_descartado"
+                    " WHERE numero_caixa = '000000777403'").toString(),
+              "Informe a Quantidade de Peças! / ESTACAO01 / OPERADOR1");
 }
 
 // Boxes without a number (ISENTO) are told apart by their id: the shelf takes the run's own box,

@@ -120,7 +120,8 @@ TEST_F(LoginTest, AWorkstationWithoutSettingsIsReportedAsNotConfigured)
     EXPECT_EQ(registrada.ComboBox1->currentText(), "tcp://127.0.0.1:9100");
 }
 
-TEST_F(LoginTest, AWrongPasswordKeepsTheFormOpenWithThePrinterPortAlreadyStored)
+// The port typed is stored only once the password is confirmed.
+TEST_F(LoginTest, AWrongPasswordKeepsTheFormOpenAndThePrinterPortAsItWas)
 {
     entra("OPERADOR1", "senha1");
     TF_ImpressaoEtiquetasLogin form;
@@ -130,7 +131,9 @@ TEST_F(LoginTest, AWrongPasswordKeepsTheFormOpenWithThePrinterPortAlreadyStored)
     form.SpeedButton2->click();
     EXPECT_EQ(prompts.texts(Kind::Box), std::vector<std::string>{"Senha e usuário não combinam !"});
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(valor("SELECT porta_impressora_1 FROM zelor_pcp.parametro_balanca WHERE id_parametro_balanca = 1"), "LPT2");
+    EXPECT_EQ(valor("SELECT porta_impressora_1 FROM zelor_pcp.parametro_balanca WHERE id_parametro_balanca = 1"),
+              "tcp://127.0.0.1:9100");
+    EXPECT_EQ(valor("SELECT count(*) FROM zelor_pcp.parametro_balanca_porta_alteracao"), "0");
 }
 
 TEST_F(LoginTest, AnUpperCasePasswordIsTestedInLowerCaseAndOpensTheProductionWindow)

@@ -16,12 +16,16 @@
 // Port 0 (the default) takes a free port; the port in use is printed as "porta N" once the sink
 // listens, on 127.0.0.1 unless another address is given. Jobs are written as
 // DIR/job-NNNNNN.prn, complete files only (written aside, then renamed), so a reader never sees
-// half a job; each job stored is reported as "trabalho DIR/job-NNNNNN.prn N bytes".
+// half a job; each job stored is reported as "trabalho DIR/job-NNNNNN.prn N bytes". A connection
+// reset by the sender (a station killed in the middle of a label) still stores what arrived, as
+// a job cut short (so is a ZPL job whose last label has no ^XZ): reported with " cortado" and
+// marked by DIR/job-NNNNNN.cortado.
 
 #include "core/LinhaComando.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -30,6 +34,7 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <unistd.h>
 
@@ -70,7 +75,10 @@ private:
             connect(c, &QTcpSocket::disconnected, c, &QObject::deleteLater);
             return;
         }
-        auto* trabalho = new QByteArray;
+        // Read as it arrives, and stored whenever the connection ends: closed in order, or reset
+        // by a station that died in the middle (a job cut short, marked as such).
+        auto trabalho = std::make_shared<QByteArray>();
+        auto guardado = std::make_shared<bool>(false);
         const QString estado = estado_;
         connect(c, &QTcpSocket::readyRead, c, [c, trabalho, estado] {
             *trabalho += c->readAll();
@@ -79,13 +87,22 @@ private:
                 if (estado != "sem-estado") c->write(estadoHost(estado));
             }
         });
-        connect(c, &QTcpSocket::disconnected, c, [this, c, trabalho] {
+        auto termina = [this, c, trabalho, guardado](bool cortado) {
+            if (*guardado) return;
+            *guardado = true;
             *trabalho += c->readAll();
             trabalho->replace("~HS", QByteArray());
-            if (!trabalho->trimmed().isEmpty()) grava(*trabalho);
-            delete trabalho;
+            // Cut short: ended by a failure of the connection, or a ZPL job whose last label is
+            // not closed by ^XZ (the kernel reports a reset like a close).
+            const QByteArray dados = trabalho->trimmed();
+            cortado = cortado || (dados.contains("^XA") && dados.lastIndexOf("^XA") > dados.lastIndexOf("^XZ"));
+            if (!dados.isEmpty()) grava(*trabalho, cortado);
             c->deleteLater();
+        };
+        connect(c, &QTcpSocket::errorOccurred, c, [termina](QAbstractSocket::SocketError erro) {
+            termina(erro != QAbstractSocket::RemoteHostClosedError);
         });
+        connect(c, &QTcpSocket::disconnected, c, [termina] { termina(false); });
     }
     // A sink started again on the same folder numbers on after the jobs already there, and never
     // writes over a file: earlier jobs stay as evidence.
@@ -107,14 +124,23 @@ private:
         } while (QFileInfo::exists(nome));
         return nome;
     }
-    void grava(const QByteArray& dados)
+    // A job cut short also leaves DIR/job-NNNNNN.cortado beside it, once the job is there.
+    void grava(const QByteArray& dados, bool cortado)
     {
         const QString nome = proximoNome();
         QSaveFile arquivo(nome);
-        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(dados) != dados.size() || !arquivo.commit())
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(dados) != dados.size() || !arquivo.commit()) {
             std::fprintf(stderr, "printer-sink: não foi possível gravar %s: %s\n", qPrintable(nome), qPrintable(arquivo.errorString()));
-        else if (relata_) {
-            std::printf("trabalho %s %lld bytes\n", qPrintable(nome), static_cast<long long>(dados.size()));
+            return;
+        }
+        if (cortado) {
+            QFile marca(QString(nome).replace(QRegularExpression("\\.prn$"), ".cortado"));
+            if (!marca.open(QIODevice::WriteOnly))
+                std::fprintf(stderr, "printer-sink: não foi possível marcar %s como cortado: %s\n", qPrintable(nome),
+                             qPrintable(marca.errorString()));
+        }
+        if (relata_) {
+            std::printf("trabalho %s %lld bytes%s\n", qPrintable(nome), static_cast<long long>(dados.size()), cortado ? " cortado" : "");
             std::fflush(stdout);
         }
     }

@@ -15,6 +15,7 @@
 #include "db/ConnectionRegistry.h"
 #include "db/DbError.h"
 #include "db/Result.h"
+#include "labels/EtiquetaPendente.h"
 #include "labels/GeradorEtiquetas.h"
 #include "support/CaixaDemonstracao.h"
 #include "core/LinhaComando.h"
@@ -34,6 +35,7 @@ using namespace zelor;
 constexpr int kSaidaFalhas = 1;     // some runs failed
 constexpr int kSaidaBanco = 2;      // no session, or the workstation is not configured
 constexpr int kSaidaSemVolta = 3;   // the database did not come back within 120 s
+constexpr int kSaidaNaoVerificadas = 4;  // every run went well, and some labels are unverified
 
 int main(int argc, char** argv)
 {
@@ -47,6 +49,7 @@ int main(int argc, char** argv)
          "  1   alguma execução falhou (o resumo diz quantas)\n"
          "  2   o banco de dados não pôde ser conectado ou a estação não está cadastrada\n"
          "  3   o banco de dados caiu e não voltou em 120 s\n"
+         "  4   nenhuma execução falhou, mas alguma etiqueta foi enviada sem confirmação da impressora\n"
          " 64   argumento inválido"},
         {{"estacao", "Nome da estação (cadastrada em zelor_pcp.parametro_balanca).", "nome", "ESTACAO01"},
          {"caixas", "Número de caixas a pesar, de 1 a 1000000.", "n", "1"},
@@ -90,6 +93,10 @@ int main(int argc, char** argv)
             setOperatorPrompts(nullptr);
             return kSaidaBanco;
         }
+        // What a station that stopped left behind on this workstation, as the screen shows it.
+        for (const auto& pendente : labels::CaixasPendentes(estacao, db::kDataBase))
+            std::fprintf(stderr, "station-load: caixa pendente %s gravada em %s por %s, sem etiqueta confirmada\n",
+                         pendente.numeroCaixa.c_str(), pendente.dataEtiqueta.c_str(), pendente.usuario.c_str());
     } catch (const db::DbError& e) {
         std::fprintf(stderr, "station-load: %s\nstation-load: detalhe: %s\n", e.what(), e.serverText().c_str());
         db::connections().clear();
@@ -108,6 +115,7 @@ int main(int argc, char** argv)
     bool semVolta = false;
 
     int falhas = 0;
+    int naoVerificadas = 0;
     for (int i = 1; i <= caixas; ++i) {
         labels::TEtiqueta caixa = test::caixaDemonstracao("", estacao, impressora);
         if (*pallet > 0) caixa.idPallet = db::Variant(static_cast<double>(*pallet));
@@ -118,8 +126,15 @@ int main(int argc, char** argv)
         }
         run->aguarda();
         const auto numeros = run->numerosCaixa();
+        // Flushed at once: a station killed in the middle loses none of the numbers it printed.
         for (const auto& numero : numeros) std::printf("%s\n", numero.c_str());
+        std::fflush(stdout);
         gravadas += static_cast<int>(numeros.size());
+        if (const int n = run->etiquetasNaoVerificadas(); n > 0) {
+            naoVerificadas += n;
+            std::fprintf(stderr, "station-load: a etiqueta da caixa %s foi enviada sem confirmação da impressora (não verificada)\n",
+                         numeros.empty() ? "não gravada" : numeros.back().c_str());
+        }
         if (!run->retornoValidacaoTesteira()) {
             ++falhas;
             std::fprintf(stderr, "station-load: a execução %d (caixa %s) falhou\n", i, numeros.empty() ? "não gravada" : numeros.back().c_str());
@@ -136,8 +151,12 @@ int main(int argc, char** argv)
     db::connections().clear();
     setOperatorPrompts(nullptr);
     if (falhas > 0) std::fprintf(stderr, "station-load: %d de %d execuções falharam\n", falhas, caixas);
-    std::fprintf(stderr, "station-load: resumo: estação %s, %d caixas pedidas, %d gravadas, %d execuções falharam, %d mensagens, %.1f s\n",
-                 estacao.c_str(), caixas, gravadas, falhas, prompts.mensagens(), relogio.elapsed() / 1000.0);
+    if (naoVerificadas > 0) std::fprintf(stderr, "station-load: %d etiquetas não verificadas pela impressora\n", naoVerificadas);
+    std::fprintf(stderr,
+                 "station-load: resumo: estação %s, %d caixas pedidas, %d gravadas, %d execuções falharam, %d mensagens,"
+                 " %d etiquetas não verificadas, %.1f s\n",
+                 estacao.c_str(), caixas, gravadas, falhas, prompts.mensagens(), naoVerificadas, relogio.elapsed() / 1000.0);
     if (semVolta) return kSaidaSemVolta;
-    return falhas == 0 && prompts.mensagens() == 0 ? 0 : kSaidaFalhas;
+    if (falhas > 0 || prompts.mensagens() > 0) return kSaidaFalhas;
+    return naoVerificadas > 0 ? kSaidaNaoVerificadas : 0;
 }

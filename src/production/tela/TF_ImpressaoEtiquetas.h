@@ -526,6 +526,9 @@ public:
     // Refuses (with its message) a box of another area, or a reversed one; true when it may go on.
     bool verificaArea(const QString& numeroCaixa);
     bool recusaEstornada(const QString& numeroCaixa);
+    // At the start: the workstation's boxes left recorded with their label pending by a station
+    // that stopped, shown to the operator (correcoes/CaixasPendentes.cpp).
+    void avisaCaixasPendentes();
     // The database steps of one reversal, in one server call. False, with the operator's
     // message, when the server refused the operator's reversal right.
     bool estornaCaixa(const db::Variant& idLoteEntrada, const db::Variant& idMotivo, bool producaoAutomatica,

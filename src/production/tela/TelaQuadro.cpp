@@ -299,6 +299,8 @@ void TF_ImpressaoEtiquetas::FormShow()
     // 17. Order list; the workstation.
     reabreOrdemProducao(e.codigo_produto_new);
     e.nomeTerminal = QString::fromStdString(U_ZELOR::BuscaNomeTerminal());
+    // Boxes of this workstation that a station which stopped left waiting for their label.
+    avisaCaixasPendentes();
 
     // 18. Slaughter lots.
     ConfiguraPainelLoteAbate();

@@ -1,0 +1,57 @@
+#include "labels/EtiquetaPendente.h"
+
+#include "core/Traducao.h"
+#include "db/Query.h"
+
+namespace zelor::labels {
+
+void LiberaEtiquetaPendente(const db::Variant& idLoteEntrada, std::string_view banco)
+{
+    if (idLoteEntrada.isNull()) return;
+    db::Query q(banco);
+    q.setSql("SELECT /*PRG #8214*/ zelor_pcp.pkg_lote_entrada_etiqueta_entregue(:id_lote_entrada)");
+    q.bind("id_lote_entrada", idLoteEntrada);
+    q.open();
+}
+
+std::vector<CaixaPendente> CaixasPendentes(const std::string& estacao, std::string_view banco)
+{
+    db::Query q(banco);
+    q.setSql("SELECT /*PRG #8214*/ id_lote_entrada, numero_caixa, to_char(data_etiqueta, 'DD/MM/YYYY HH24:MI:SS') data_etiqueta,"
+             " usuario_criacao FROM zelor_pcp.caixa_etiqueta_pendente"
+             " WHERE nome_terminal = CAST(:estacao AS text) AND sessao_encerrada ORDER BY data_etiqueta, id_lote_entrada");
+    q.setText("estacao", estacao);
+    q.open();
+    std::vector<CaixaPendente> caixas;
+    for (; !q.eof(); q.next())
+        caixas.push_back({q.field("id_lote_entrada").toDouble().value_or(0), q.field("numero_caixa").toString(),
+                          q.field("data_etiqueta").toString(), q.field("usuario_criacao").toString()});
+    return caixas;
+}
+
+std::string MensagemCaixasPendentes(const std::vector<CaixaPendente>& caixas)
+{
+    if (caixas.empty()) return {};
+    std::string lista;
+    for (const auto& c : caixas) {
+        if (!lista.empty()) lista += ", ";
+        lista += c.numeroCaixa + " (" + c.dataEtiqueta + ")";
+    }
+    return tr("Caixas gravadas nesta estação sem etiqueta confirmada pela impressora: %1. Imprima suas etiquetas de novo "
+              "pela segunda via, ou estorne-as.",
+              {lista});
+}
+
+void DescartaNumeroCaixa(const std::string& numeroCaixa, const std::string& motivo, const std::string& estacao,
+                         std::string_view banco)
+{
+    db::Query q(banco);
+    q.setSql("INSERT /*PRG #8214*/ INTO zelor_pcp.numero_caixa_descartado (numero_caixa, motivo, nome_terminal)"
+             " VALUES (:numero_caixa, :motivo, :nome_terminal)");
+    q.setText("numero_caixa", numeroCaixa);
+    q.setText("motivo", motivo.empty() ? std::string("?") : motivo);
+    q.setText("nome_terminal", estacao);
+    q.execute();
+}
+
+}  // namespace zelor::labels

@@ -1,0 +1,36 @@
+#pragma once
+
+// Boxes whose label is pending: recorded, and the printer has not yet taken their label. A run
+// clears the mark once the printer took the label; a box left so by a station that stopped is
+// shown at the workstation's next start, to be printed again or reversed.
+
+#include "db/Variant.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelor::labels {
+
+struct CaixaPendente {
+    double idLoteEntrada = 0;
+    std::string numeroCaixa;
+    std::string dataEtiqueta;
+    std::string usuario;
+};
+
+// The printer took the box's label (or its run needed none): the box is no longer pending.
+void LiberaEtiquetaPendente(const db::Variant& idLoteEntrada, std::string_view banco);
+
+// The workstation's boxes left pending by sessions that have ended, oldest first.
+std::vector<CaixaPendente> CaixasPendentes(const std::string& estacao, std::string_view banco);
+
+// What the operator reads about them at the station's start; empty when there are none.
+std::string MensagemCaixasPendentes(const std::vector<CaixaPendente>& caixas);
+
+// A box number drawn from the sequence for a box that was not recorded, logged with its reason
+// so that the gap in the numbering can be explained.
+void DescartaNumeroCaixa(const std::string& numeroCaixa, const std::string& motivo, const std::string& estacao,
+                         std::string_view banco);
+
+}  // namespace zelor::labels
