@@ -14,6 +14,7 @@
 #include "labels/ArquivoImpressao.h"
 #include "labels/ComposicaoLayout.h"
 #include "labels/Execucoes.h"
+#include "labels/EstadoImpressora.h"
 #include "labels/Layouts.h"
 #include "labels/SaidaImpressora.h"
 #include "labels/RegistroCaixa.h"
@@ -96,8 +97,12 @@ constexpr auto kEsperaConexaoCaixaEmVoo = std::chrono::seconds(120);
 std::shared_ptr<TGeraEtiquetaTesteira> TGeraEtiquetaTesteira::CriarEtq(TEtiqueta etq, std::shared_ptr<ObservadorExecucao> observador)
 {
     std::shared_ptr<TGeraEtiquetaTesteira> run(new TGeraEtiquetaTesteira(std::move(etq), std::move(observador)));
-    // The thread holds the run until it ends, so no holder can see it freed while it runs.
-    iniciaExecucao(run, [self = run] { self->Execute(); });
+    // The thread holds the run until it ends, so no holder can see it freed while it runs. It
+    // formats with its own copy of the module's settings, taken here on the starting thread.
+    iniciaExecucao(run, [self = run, formato = formatoModulo()] {
+        const FormatoProprio proprio(formato);
+        self->Execute();
+    });
     return run;
 }
 
@@ -175,7 +180,7 @@ void TGeraEtiquetaTesteira::Execute()
             etiqueta.qtdEtiquetas = total;
             naTelaSemFalha("início", [&] { observador_->inicio(total); });
             for (int i = 1; i <= total; ++i) {
-                if (terminar_) break;
+                if (terminar_ || (encerrar_ && i > 1)) break;
                 etiqueta.iteracaoEtiquetas = i;
                 produzEtiqueta();
                 if (conexaoCaiuNaEtiqueta()) {
@@ -546,15 +551,22 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutZpl(double id, const std::string& sqlLa
     int enviadas = 0, entregues = 0;
     UltimaEtiquetaZpl ultima;
     bool impressa = false;
-    // The screen's preview of the label, whatever became of it.
+    std::optional<SituacaoImpressora> situacao;
+    // The screen's preview of the label, whatever became of it, and the printer's state.
     const Ao fim([&] {
         if (!ultima.zpl.empty()) naTelaSemFalha("prévia", [&] { observador_->etiquetaZpl(ultima.zpl, ultima.dpi, impressa); });
+        if (situacao) naTelaSemFalha("impressora", [&] { observador_->situacaoImpressora(*situacao); });
     });
     try {
         lista.emplace(parametrosDaConsulta(sqlLayout, e, FormatoLayout::Zpl, dataBaseNameThread));
         enviadas = EnviaEtiquetasZPL(*lista, e.portaImpressora, e.sqlFixaImpressao, "", id, dataBaseNameThread, &entregues, &ultima);
         impressa = enviadas > 0;
+        if (entregues > 0) {
+            const bool responde = historicoEstado(e.portaImpressora) == HistoricoEstado::Responde;
+            situacao = SituacaoImpressora{responde ? SituacaoImpressora::Tipo::Pronta : SituacaoImpressora::Tipo::SemStatus, {}};
+        }
     } catch (const FalhaEntrega& erro) {
+        situacao = SituacaoImpressora{SituacaoImpressora::Tipo::Falha, erro.what()};
         if (entregues > 0) etiquetaEntregue_ = true;
         ExibeMensagemSincronizada(erro.what(), 20);
         // The printer took no label of this box: as for a print file that was not delivered, the
@@ -564,6 +576,7 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutZpl(double id, const std::string& sqlLa
     } catch (const EtiquetaNaoConfirmada& erro) {
         // The printer holds the label and may print it: the box stays recorded, and the operator
         // knows which box to check and print again.
+        situacao = SituacaoImpressora{SituacaoImpressora::Tipo::NaoConfirmada, erro.motivo()};
         etiquetaEntregue_ = true;
         ExibeMensagemSincronizada(tr("A impressora não confirmou a etiqueta da caixa %1 (%2): ela pode ter sido impressa ou não. A caixa continua gravada; se a etiqueta não saiu, imprima-a de novo pela última etiqueta ou pela segunda via.",
                                      {e.numeroCaixa, erro.motivo()}),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labels/SituacaoImpressora.h"
 #include "labels/TEtiqueta.h"
 
 #include <atomic>
@@ -30,6 +31,8 @@ public:
     // The ZPL of a box label at the printer's resolution, once it is over: printed, or not
     // printed (failed, or not confirmed by the printer), to be shown as what would have printed.
     virtual void etiquetaZpl(const std::string& /*zpl*/, int /*dpi*/, bool /*impressa*/) {}
+    // The printer's state after a label was sent to it (or could not be).
+    virtual void situacaoImpressora(const SituacaoImpressora& /*situacao*/) {}
     virtual void fim() {}
 };
 
@@ -51,7 +54,11 @@ public:
     ~TGeraEtiquetaTesteira();
 
     bool processoTerminado() const { return terminado_.load(); }
+    // Stops before the next label; a run still waiting for its turn prints none.
     void termina() { terminar_ = true; }
+    // Stops after the label in hand; a run still waiting for its turn prints its first label (the
+    // box the operator confirmed) and then stops. What closing the station asks of a run.
+    void encerra() { encerrar_ = true; }
     // Waits for the end. Never from the user-interface thread while the run may still need it.
     void aguarda();
     // Waits at most that long; true once the run ended.
@@ -94,6 +101,7 @@ private:
     bool etiquetaEntregue_ = false;
     bool caixaCompleta_ = false;  // recorded, and printed when the run prints
     std::atomic<bool> terminar_{false};
+    std::atomic<bool> encerrar_{false};
     std::atomic<bool> terminado_{false};
     bool retorno_ = false;
     mutable std::mutex estado_;
@@ -102,11 +110,15 @@ private:
     std::vector<double> gravadas_;
 };
 
-// Asks every run of the module that has not ended to stop after its label in hand, and waits for
-// them all, their threads included. On the user-interface thread it goes on serving the runs'
-// calls to the screen while it waits (a run waits for those). The module calls it before it
-// releases anything a run uses.
+// Asks every run of the module that has not ended to stop after its label in hand (a run still
+// waiting for its turn prints its first label first), and waits for them all, their threads
+// included. On the user-interface thread it goes on serving the runs' calls to the screen while it
+// waits (a run waits for those). The module calls it before it releases anything a run uses.
 void TerminaExecucoes();
+// The same request without waiting: the caller learns of the end through ExecucoesEmCurso.
+void EncerraExecucoes();
+// Some run of the module has not ended yet.
+bool ExecucoesEmCurso();
 
 // The box number of the second and later labels of a run: the next number of the sequence with
 // the company's mask (eight digits without one), followed by the line's factory code in three
