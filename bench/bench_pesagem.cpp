@@ -8,6 +8,7 @@
 // each written only after the screen has read the one before. The sample of a weighing is the
 // frame after which the button enabled, so the frames the stability rule needs are not counted.
 // Needs the cluster prepared by scripts/bench.sh.
+#include "core/FormatSettings.h"
 #include "core/PromptsConsole.h"
 #include "db/ConnectionRegistry.h"
 #include "devices/PortasDispositivos.h"
@@ -19,13 +20,16 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSerialPort>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -138,6 +142,46 @@ int main(int argc, char** argv)
         }
         std::printf("%d weighings, frame to confirm enabled: median %.0f us, p99 %.0f us, max %.0f us\n", pesagens,
                     percentil(amostras, 0.5), percentil(amostras, 0.99), percentil(amostras, 1.0));
+
+        // The generic routine with a wait before each reading (the workstation's sleep, here
+        // 200 ms) and a scale sending every 20 ms: from the newest frame written to the panel
+        // showing its weight, and the longest the event loop went without running a 5 ms timer
+        // meanwhile (how long keys would wait).
+        tela->estado.parametroPeriferico.TempoEspera = 200;
+        QElapsedTimer relogio;
+        relogio.start();
+        qint64 ultimoTique = relogio.elapsed(), maiorPausa = 0;
+        QTimer tique;
+        tique.setInterval(5);
+        QObject::connect(&tique, &QTimer::timeout, [&] {
+            maiorPausa = std::max(maiorPausa, relogio.elapsed() - ultimoTique);
+            ultimoTique = relogio.elapsed();
+        });
+        tique.start();
+        std::vector<double> espera;
+        const int rodadas = std::max(10, pesagens / 20);
+        for (int i = 0; i < rodadas; ++i) {
+            const double peso = 30.0 + i % 40;
+            for (int q = 0; q < 5; ++q) {
+                balanca.write(quadro(peso, true));
+                balanca.flush();
+                ate([] { return false; }, 20);
+            }
+            QElapsedTimer t;
+            t.start();
+            const auto mostra = [&] {
+                return std::abs(zelor::StrToFloat(tela->lblPesoBruto->text().toStdString()).value_or(-1) - peso) < 0.5;
+            };
+            if (!ate(mostra, 3000)) {
+                std::fprintf(stderr, "bench_pesagem: round %d: the newest reading was not shown\n", i);
+                return 1;
+            }
+            espera.push_back(static_cast<double>(t.nsecsElapsed()) / 1000.0);
+        }
+        tique.stop();
+        std::printf("%d rounds of 5 frames 20 ms apart, wait 200 ms: newest frame to panel median %.0f us, p99 %.0f us;"
+                    " longest event-loop pause %lld ms\n",
+                    rodadas, percentil(espera, 0.5), percentil(espera, 0.99), static_cast<long long>(maiorPausa));
     }
     zelor::db::connections().clear();
     balanca.close();

@@ -800,6 +800,50 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>Aguarde: etiquetas ainda em impressão. A tela fecha quando a última terminar.</source>
+        <translation>Please wait: labels are still printing. The screen closes when the last one is done.</translation>
+    </message>
+    <message>
+        <source>Banco de dados: conectado</source>
+        <translation>Database: connected</translation>
+    </message>
+    <message>
+        <source>Banco de dados: conexão perdida, reconectando...</source>
+        <translation>Database: connection lost, reconnecting...</translation>
+    </message>
+    <message>
+        <source>Impressora: pronta</source>
+        <translation>Printer: ready</translation>
+    </message>
+    <message>
+        <source>Impressora com falha: %1</source>
+        <translation>Printer fault: %1</translation>
+    </message>
+    <message>
+        <source>Impressora: etiqueta enviada; a impressora não informa seu estado</source>
+        <translation>Printer: label sent; the printer does not report its state</translation>
+    </message>
+    <message>
+        <source>Impressora: etiqueta não confirmada (%1)</source>
+        <translation>Printer: label not confirmed (%1)</translation>
+    </message>
+    <message>
+        <source>Impressora: a etiqueta da caixa %1 foi enviada sem verificação (a impressora não responde ao pedido de estado)</source>
+        <translation>Printer: the label of box %1 was sent unverified (the printer does not answer the status query)</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não tem conteúdo no banco de dados</source>
+        <translation>The file %1 has no content in the database</translation>
+    </message>
+    <message>
+        <source>ENVIADO: Arquivo %1 enviado à impressora, mas o registro do envio falhou: %2</source>
+        <translation>SENT: File %1 sent to the printer, but recording the sending failed: %2</translation>
+    </message>
+    <message>
+        <source>Enviado; registro do envio não gravado</source>
+        <translation>Sent; sending not recorded</translation>
+    </message>
+    <message>
         <source>Configurar</source>
         <translation>Configure</translation>
     </message>

@@ -800,6 +800,50 @@
 <context>
     <name>zelor::mensagens</name>
     <message>
+        <source>Aguarde: etiquetas ainda em impressão. A tela fecha quando a última terminar.</source>
+        <translation>Espere: todavía se están imprimiendo etiquetas. La pantalla se cierra cuando termine la última.</translation>
+    </message>
+    <message>
+        <source>Banco de dados: conectado</source>
+        <translation>Base de datos: conectada</translation>
+    </message>
+    <message>
+        <source>Banco de dados: conexão perdida, reconectando...</source>
+        <translation>Base de datos: conexión perdida, reconectando...</translation>
+    </message>
+    <message>
+        <source>Impressora: pronta</source>
+        <translation>Impresora: lista</translation>
+    </message>
+    <message>
+        <source>Impressora com falha: %1</source>
+        <translation>Impresora con falla: %1</translation>
+    </message>
+    <message>
+        <source>Impressora: etiqueta enviada; a impressora não informa seu estado</source>
+        <translation>Impresora: etiqueta enviada; la impresora no informa su estado</translation>
+    </message>
+    <message>
+        <source>Impressora: etiqueta não confirmada (%1)</source>
+        <translation>Impresora: etiqueta no confirmada (%1)</translation>
+    </message>
+    <message>
+        <source>Impressora: a etiqueta da caixa %1 foi enviada sem verificação (a impressora não responde ao pedido de estado)</source>
+        <translation>Impresora: la etiqueta de la caja %1 se envió sin verificación (la impresora no responde a la consulta de estado)</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não tem conteúdo no banco de dados</source>
+        <translation>El archivo %1 no tiene contenido en la base de datos</translation>
+    </message>
+    <message>
+        <source>ENVIADO: Arquivo %1 enviado à impressora, mas o registro do envio falhou: %2</source>
+        <translation>ENVIADO: Archivo %1 enviado a la impresora, pero el registro del envío falló: %2</translation>
+    </message>
+    <message>
+        <source>Enviado; registro do envio não gravado</source>
+        <translation>Enviado; registro del envío no grabado</translation>
+    </message>
+    <message>
         <source>Configurar</source>
         <translation>Configurar</translation>
     </message>

@@ -4,13 +4,32 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace zelor {
 
+namespace {
+
+// The settings of the thread that has its own (a label run), null on every other thread.
+thread_local FormatSettings* formatoDaThread = nullptr;
+
+}  // namespace
+
 FormatSettings& formatoModulo()
 {
+    if (formatoDaThread) return *formatoDaThread;
     static FormatSettings settings;
     return settings;
+}
+
+FormatoProprio::FormatoProprio(FormatSettings formato) : formato_(std::move(formato)), anterior_(formatoDaThread)
+{
+    formatoDaThread = &formato_;
+}
+
+FormatoProprio::~FormatoProprio()
+{
+    formatoDaThread = anterior_;
 }
 
 std::string FormatFloat(std::string_view mask, double value, const FormatSettings& format)

@@ -18,8 +18,23 @@ struct FormatSettings {
 };
 
 // The module's settings. Changes are made from the user-interface thread only (the production
-// screen switches the separators and restores them when it closes).
+// screen switches the separators and restores them when it closes). On a thread with settings of
+// its own (FormatoProprio), those.
 FormatSettings& formatoModulo();
+
+// Gives the calling thread its own copy of the settings for as long as it lives: a label run
+// formats with the settings of the moment it was started, whatever the screen changes meanwhile.
+class FormatoProprio {
+public:
+    explicit FormatoProprio(FormatSettings formato);
+    ~FormatoProprio();
+    FormatoProprio(const FormatoProprio&) = delete;
+    FormatoProprio& operator=(const FormatoProprio&) = delete;
+
+private:
+    FormatSettings formato_;
+    FormatSettings* anterior_;
+};
 
 // Formats a number with a mask of '#' and '0' digit places, ',' for digit grouping and '.' for
 // the decimal point ("###,###,###,##0.000", "0000", "#,##0.000"), written with the module's

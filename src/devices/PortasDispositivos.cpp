@@ -8,11 +8,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSerialPort>
 #include <QSettings>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -199,6 +201,10 @@ namespace {
 // Set on the network client when its opening already warned the operator, so that the connection
 // check that follows does not warn a second time.
 constexpr const char* kAberturaAvisada = "zelor_aberturaAvisada";
+// The watch of a network scale's connection, a child of its client.
+constexpr const char* kVigiaConexao = "zelor_vigiaConexao";
+// How long a network scale may take to connect before the operator is warned.
+constexpr int kEsperaConexaoRede = 600;
 
 void avisaAberturaRede(const TParametrizacaoPeriferico& p, const std::string& erro)
 {
@@ -210,8 +216,7 @@ void avisaAberturaRede(const TParametrizacaoPeriferico& p, const std::string& er
 
 bool AbrePortaBalanca(QTcpSocket& cliente, const TParametrizacaoPeriferico& p)
 {
-    FechaPorta(cliente);
-    QThread::msleep(250);
+    FechaPorta(cliente);  // an abort leaves the socket unconnected at once: nothing to wait for
     const QString host = QString::fromStdString(p.balancaIP).trimmed();
     const bool enderecoValido = !host.isEmpty() && p.balancaIpPorta > 0 && p.balancaIpPorta <= 65535;
     cliente.setProperty(kAberturaAvisada, !enderecoValido);
@@ -295,23 +300,35 @@ void DetectaPortaSerial(TParametrizacaoPeriferico& p, QSerialPort& porta)
     }
 }
 
-bool ConexaoBalancaAtiva(QTcpSocket& cliente, const TParametrizacaoPeriferico& p)
+void VigiaConexaoBalanca(QTcpSocket& cliente, const TParametrizacaoPeriferico& p)
 {
-    for (int i = 0; i < 2; ++i) {
-        cliente.waitForConnected(300);
-        QCoreApplication::processEvents();
-    }
-    if (cliente.state() == QAbstractSocket::ConnectedState) return true;
-    // One warning for one failed opening: the opening's own, or the socket's error, or, while the
-    // connection is still pending, the port warning.
-    if (cliente.property(kAberturaAvisada).toBool()) return false;
-    if (cliente.error() != QAbstractSocket::UnknownSocketError) {
-        avisaAberturaRede(p, cliente.errorString().toStdString());
-    } else {
+    // One watch per opening: a new opening replaces the one before.
+    delete cliente.findChild<QTimer*>(kVigiaConexao, Qt::FindDirectChildrenOnly);
+    if (cliente.state() == QAbstractSocket::ConnectedState || cliente.property(kAberturaAvisada).toBool()) return;
+    auto* limite = new QTimer(&cliente);
+    limite->setObjectName(kVigiaConexao);
+    limite->setSingleShot(true);
+    QPointer<QTimer> vigia(limite);
+    // One warning for one failed opening: the socket's error, or, while the connection is still
+    // pending when the time is up, the port warning.
+    // True for the first of the events that end the watch.
+    const auto encerra = [vigia] {
+        if (!vigia || vigia->property("encerrada").toBool()) return false;
+        vigia->setProperty("encerrada", true);
+        vigia->stop();
+        vigia->deleteLater();
+        return true;
+    };
+    QObject::connect(&cliente, &QTcpSocket::connected, limite, encerra);
+    QObject::connect(&cliente, &QAbstractSocket::errorOccurred, limite, [&cliente, p, encerra] {
+        if (encerra()) avisaAberturaRede(p, cliente.errorString().toStdString());
+    });
+    QObject::connect(limite, &QTimer::timeout, &cliente, [&cliente, p, encerra] {
+        if (!encerra() || cliente.state() == QAbstractSocket::ConnectedState) return;
         adverte(tr("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.",
                    {p.balancaIP + ":" + std::to_string(p.balancaIpPorta)}));
-    }
-    return false;
+    });
+    limite->start(kEsperaConexaoRede);
 }
 
 bool PedePesoPrt1(QSerialPort& porta, const TParametrizacaoPeriferico& p)

@@ -50,8 +50,10 @@ std::string LePortaSerial(QSerialPort& porta, const QString& nome);
 // Looks for the scale on its port, then on COM1..COM20; stores a port found elsewhere.
 void DetectaPortaSerial(TParametrizacaoPeriferico& p, QSerialPort& porta);
 void GravaPortaSerialBalanca(const TParametrizacaoPeriferico& p, const std::string& porta);
-// Waits for the network scale's connection (2 x 300 ms); false, with a warning, when not connected.
-bool ConexaoBalancaAtiva(QTcpSocket& cliente, const TParametrizacaoPeriferico& p);
+// Watches the network scale's connection started by AbrePortaBalanca without waiting for it: the
+// operator is warned once, when the socket reports an error or is still not connected after
+// 600 ms (nothing more when the opening already warned). Returns at once.
+void VigiaConexaoBalanca(QTcpSocket& cliente, const TParametrizacaoPeriferico& p);
 
 // Request-driven (PRT1) scales send a weight only when asked: writes the command character of
 // the settings to the scale's port when it is open. True when the request went out.

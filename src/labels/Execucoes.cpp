@@ -82,10 +82,22 @@ void iniciaExecucao(std::shared_ptr<TGeraEtiquetaTesteira> run, std::function<vo
     execucoes().inicia(std::move(run), std::move(corpo));
 }
 
+void EncerraExecucoes()
+{
+    for (const auto& run : execucoes().emCurso()) run->encerra();
+}
+
+bool ExecucoesEmCurso()
+{
+    for (const auto& run : execucoes().emCurso())
+        if (!run->processoTerminado()) return true;
+    return false;
+}
+
 void TerminaExecucoes()
 {
     const auto runs = execucoes().emCurso();
-    for (const auto& run : runs) run->termina();
+    for (const auto& run : runs) run->encerra();
     QCoreApplication* app = QCoreApplication::instance();
     const bool telaPrincipal = app && QThread::currentThread() == app->thread();
     for (const auto& run : runs) {

@@ -15,6 +15,7 @@
 #include "labels/ComposicaoLayout.h"
 #include "labels/EtiquetaPendente.h"
 #include "labels/Execucoes.h"
+#include "labels/EstadoImpressora.h"
 #include "labels/Layouts.h"
 #include "labels/MensagemErro.h"
 #include "labels/SaidaImpressora.h"
@@ -98,8 +99,12 @@ constexpr auto kEsperaConexaoCaixaEmVoo = std::chrono::seconds(120);
 std::shared_ptr<TGeraEtiquetaTesteira> TGeraEtiquetaTesteira::CriarEtq(TEtiqueta etq, std::shared_ptr<ObservadorExecucao> observador)
 {
     std::shared_ptr<TGeraEtiquetaTesteira> run(new TGeraEtiquetaTesteira(std::move(etq), std::move(observador)));
-    // The thread holds the run until it ends, so no holder can see it freed while it runs.
-    iniciaExecucao(run, [self = run] { self->Execute(); });
+    // The thread holds the run until it ends, so no holder can see it freed while it runs. It
+    // formats with its own copy of the module's settings, taken here on the starting thread.
+    iniciaExecucao(run, [self = run, formato = formatoModulo()] {
+        const FormatoProprio proprio(formato);
+        self->Execute();
+    });
     return run;
 }
 
@@ -183,7 +188,7 @@ void TGeraEtiquetaTesteira::Execute()
             etiqueta.qtdEtiquetas = total;
             naTelaSemFalha("início", [&] { observador_->inicio(total); });
             for (int i = 1; i <= total; ++i) {
-                if (terminar_) break;
+                if (terminar_ || (encerrar_ && i > 1)) break;
                 etiqueta.iteracaoEtiquetas = i;
                 produzEtiqueta();
                 if (conexaoCaiuNaEtiqueta()) {
@@ -616,9 +621,11 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutZpl(double id, const std::string& sqlLa
     int enviadas = 0, entregues = 0;
     UltimaEtiquetaZpl ultima;
     bool impressa = false;
-    // The screen's preview of the label, whatever became of it.
+    std::optional<SituacaoImpressora> situacao;
+    // The screen's preview of the label, whatever became of it, and the printer's state.
     const Ao fim([&] {
         if (!ultima.zpl.empty()) naTelaSemFalha("prévia", [&] { observador_->etiquetaZpl(ultima.zpl, ultima.dpi, impressa); });
+        if (situacao) naTelaSemFalha("impressora", [&] { observador_->situacaoImpressora(*situacao); });
     });
     try {
         lista.emplace(parametrosDaConsulta(sqlLayout, e, FormatoLayout::Zpl, dataBaseNameThread));
@@ -631,8 +638,13 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutZpl(double id, const std::string& sqlLa
                 naoVerificadas_ += ultima.naoVerificadas;
             }
             naTelaSemFalha("etiqueta não verificada", [&] { observador_->etiquetaNaoVerificada(e.numeroCaixa); });
+            situacao = SituacaoImpressora{SituacaoImpressora::Tipo::NaoVerificada, e.numeroCaixa};
+        } else if (entregues > 0) {
+            const bool responde = historicoEstado(e.portaImpressora) == HistoricoEstado::Responde;
+            situacao = SituacaoImpressora{responde ? SituacaoImpressora::Tipo::Pronta : SituacaoImpressora::Tipo::SemStatus, {}};
         }
     } catch (const FalhaEntrega& erro) {
+        situacao = SituacaoImpressora{SituacaoImpressora::Tipo::Falha, erro.what()};
         if (entregues > 0) etiquetaEntregue_ = true;
         ExibeMensagemSincronizada(erro.what(), 20);
         // The printer took no label of this box: as for a print file that was not delivered, the
@@ -642,6 +654,7 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutZpl(double id, const std::string& sqlLa
     } catch (const EtiquetaNaoConfirmada& erro) {
         // The printer holds the label and may print it: the box stays recorded and pending, and
         // the operator knows which box to check and print again.
+        situacao = SituacaoImpressora{SituacaoImpressora::Tipo::NaoConfirmada, erro.motivo()};
         etiquetaEntregue_ = true;
         etiquetaNaoConfirmada_ = true;
         ExibeMensagemSincronizada(tr("A impressora não confirmou a etiqueta da caixa %1 (%2): ela pode ter sido impressa ou não. A caixa continua gravada; se a etiqueta não saiu, imprima-a de novo pela última etiqueta ou pela segunda via.",

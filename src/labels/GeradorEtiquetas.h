@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labels/SituacaoImpressora.h"
 #include "labels/TEtiqueta.h"
 
 #include <atomic>
@@ -33,6 +34,8 @@ public:
     // A label of the box went to a network printer that does not answer its status query: the
     // printer took it and nothing confirms that it printed (the printer lamp shows it).
     virtual void etiquetaNaoVerificada(const std::string& /*numeroCaixa*/) {}
+    // The printer's state after a label was sent to it (or could not be).
+    virtual void situacaoImpressora(const SituacaoImpressora& /*situacao*/) {}
     virtual void fim() {}
 };
 
@@ -54,7 +57,11 @@ public:
     ~TGeraEtiquetaTesteira();
 
     bool processoTerminado() const { return terminado_.load(); }
+    // Stops before the next label; a run still waiting for its turn prints none.
     void termina() { terminar_ = true; }
+    // Stops after the label in hand; a run still waiting for its turn prints its first label (the
+    // box the operator confirmed) and then stops. What closing the station asks of a run.
+    void encerra() { encerrar_ = true; }
     // Waits for the end. Never from the user-interface thread while the run may still need it.
     void aguarda();
     // Waits at most that long; true once the run ended.
@@ -103,6 +110,7 @@ private:
     bool etiquetaNaoConfirmada_ = false;  // the printer took a label and did not confirm it
     bool caixaCompleta_ = false;  // recorded, and printed when the run prints
     std::atomic<bool> terminar_{false};
+    std::atomic<bool> encerrar_{false};
     std::atomic<bool> terminado_{false};
     bool retorno_ = false;
     mutable std::mutex estado_;
@@ -112,11 +120,15 @@ private:
     int naoVerificadas_ = 0;
 };
 
-// Asks every run of the module that has not ended to stop after its label in hand, and waits for
-// them all, their threads included. On the user-interface thread it goes on serving the runs'
-// calls to the screen while it waits (a run waits for those). The module calls it before it
-// releases anything a run uses.
+// Asks every run of the module that has not ended to stop after its label in hand (a run still
+// waiting for its turn prints its first label first), and waits for them all, their threads
+// included. On the user-interface thread it goes on serving the runs' calls to the screen while it
+// waits (a run waits for those). The module calls it before it releases anything a run uses.
 void TerminaExecucoes();
+// The same request without waiting: the caller learns of the end through ExecucoesEmCurso.
+void EncerraExecucoes();
+// Some run of the module has not ended yet.
+bool ExecucoesEmCurso();
 
 // The box number of the second and later labels of a run: the next number of the sequence with
 // the company's mask (eight digits without one), followed by the line's factory code in three

@@ -16,6 +16,13 @@ void Lampada::setAcesa(bool acesa)
     update();
 }
 
+void Lampada::setCor(QColor cor)
+{
+    if (cor_ == cor) return;
+    cor_ = cor;
+    update();
+}
+
 void Lampada::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

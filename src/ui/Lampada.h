@@ -13,6 +13,9 @@ public:
 
     bool acesa() const { return acesa_; }
     void setAcesa(bool acesa);
+    QColor cor() const { return cor_; }
+    // Lit in another colour (a lamp with more than one state).
+    void setCor(QColor cor);
 
     QSize sizeHint() const override { return {18, 18}; }
 

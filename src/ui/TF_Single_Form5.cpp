@@ -83,9 +83,8 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent)
     connect(Sair1, &QAction::triggered, this, [this] { B_Sair->click(); });
     addAction(Sair1);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-
-    // Let pending window messages run before the descendant goes on.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Nothing is run from the event loop here: a form is often built in the middle of a handler
+    // (the stop form in the product setup), which must not see other events meanwhile.
 }
 
 TF_Single_Form5::~TF_Single_Form5()

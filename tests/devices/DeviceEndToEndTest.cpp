@@ -90,7 +90,9 @@ TEST(DeviceEndToEndTest, ANetworkScaleIsReassembledFromTheStream)
     zelor::test::RecordingOperatorPrompts prompts;
     QTcpSocket cliente;
     EXPECT_FALSE(AbrePortaBalanca(cliente, p));  // no serial port was opened
-    ASSERT_TRUE(ConexaoBalancaAtiva(cliente, p));
+    VigiaConexaoBalanca(cliente, p);
+    ASSERT_TRUE(waitUntil([&] { return cliente.state() == QAbstractSocket::ConnectedState; }, 3000));
+    waitUntil([] { return false; }, 800);  // past the watch's time limit
     EXPECT_TRUE(prompts.prompts().empty());
 
     // Over the network the message is what follows the start character.
@@ -214,7 +216,12 @@ TEST(DeviceEndToEndTest, MissingOrUnreachableDevicesWarnOnceAndNeverThrow)
         p.balancaIpPorta = c.porta;
         QTcpSocket cliente;
         EXPECT_FALSE(AbrePortaBalanca(cliente, p));
-        EXPECT_FALSE(ConexaoBalancaAtiva(cliente, p));
+        // The watch returns at once; its one warning comes from the socket's signals.
+        VigiaConexaoBalanca(cliente, p);
+        EXPECT_TRUE(c.erro || prompts.prompts().empty());
+        ASSERT_TRUE(waitUntil([&] { return !prompts.prompts().empty(); }, 3000));
+        waitUntil([] { return false; }, 800);  // past the watch's time limit: no second warning
+        EXPECT_NE(cliente.state(), QAbstractSocket::ConnectedState);
         const std::string erro = c.erro ? c.erro : cliente.errorString().toStdString();
         EXPECT_FALSE(erro.empty());
         ASSERT_EQ(prompts.prompts().size(), 1u);

@@ -1,5 +1,6 @@
 #include "core/Peso.h"
 #include "db/ConnectionRegistry.h"
+#include "core/FormatSettings.h"
 #include "db/Query.h"
 #include "labels/ArquivoImpressao.h"
 #include "labels/GeradorEtiquetas.h"
@@ -11,6 +12,12 @@
 
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -842,6 +849,41 @@ TEST_F(GeradorTest, AnExemptBoxIsPlacedAndCopiedByItsId)
         EXPECT_EQ(valor("SELECT segunda_via FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = 612").toInteger(), c.outraAntes)
             << c.nome << ": the other exempt box is not touched";
     }
+}
+
+// A run formats its numbers with the module's settings of the moment it was started, whatever
+// the screen sets afterwards (the screen restores the separators when it closes): the run waiting
+// for its turn behind another, started with "." and checked after the switch back to ",", tells
+// the weight range with ".".
+TEST_F(GeradorTest, ARunFormatsWithTheSettingsOfTheMomentItWasStarted)
+{
+    QTemporaryDir pasta;
+    const std::string fila = pasta.filePath("impressora").toStdString();
+    ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
+    // The first run waits in the printer's opening, holding the turn of the runs.
+    TEtiqueta primeira = caixa("000000777101");
+    primeira.portaImpressora = fila;
+    auto antes = TGeraEtiquetaTesteira::CriarEtq(primeira);
+    ASSERT_TRUE(waitUntil([&] { return !antes->numerosCaixa().empty(); }, 20000)) << "the first box is recorded";
+
+    const FormatSettings modulo = formatoModulo();
+    formatoModulo().decimalSeparator = '.';
+    formatoModulo().thousandSeparator = ',';
+    TEtiqueta e = caixa("000000777102");
+    e.validaPesoMinimoMaximo = true;
+    e.pesoMinimo = 10;
+    e.pesoMaximo = 12;
+    e.pesoLiquido = 12.5;
+    auto run = TGeraEtiquetaTesteira::CriarEtq(e);
+    formatoModulo() = modulo;  // the screen closes while the run waits
+
+    const int leitor = ::open(fila.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(leitor, 0);
+    espera(antes);
+    espera(run);
+    ::close(leitor);
+    EXPECT_EQ(prompts.texts(Kind::Standard), std::vector<std::string>{"Peso inválido!\nDeve estar entre 10.000 Kg e 12.000 Kg"});
+    EXPECT_EQ(formatoModulo().decimalSeparator, ',');
 }
 
 }  // namespace

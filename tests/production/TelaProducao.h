@@ -3,6 +3,7 @@
 // The production screen as the login opens it, on a fresh copy of the demonstration plant, with
 // the operator's prompts recorded instead of shown.
 
+#include "core/FormatSettings.h"
 #include "db/ConnectionRegistry.h"
 #include "db/Query.h"
 #include "login/TF_ImpressaoEtiquetasLogin.h"
@@ -18,7 +19,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +143,32 @@ protected:
         ui::guarded([&] { tela->B_ProducaoClick(); });
         tela->Edit2->setText(produto);
         ui::guarded([&] { tela->Edit2Exit(); });
+    }
+
+    // A box of order 1001 made today at this station on line 1: the order is active for a stop.
+    void caixaDeHoje()
+    {
+        sql("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, id_tabela_pcp,"
+            " id_linha_producao, nome_terminal, data_producao, producao)"
+            " VALUES (900001, '000000900001', 1, 1001, 1, 'ESTACAO01', date_trunc('day', localtimestamp), 1)");
+    }
+    // Production stops on, with the order active.
+    void paradasComOrdemAtiva()
+    {
+        sql("UPDATE zelor_pcp.parametros SET utiliza_controle_paradas = 1");
+        caixaDeHoje();
+    }
+
+    // A stable box on the scale, as a reader shows it, and the operator's click on the confirm
+    // button.
+    void confirmaCaixa(double liquido, int pecas = 5)
+    {
+        tela->AdrockSpinEdit1->setValue(pecas);
+        tela->lblPesoBruto->setText(QString::fromStdString(FormatFloat("###0.000", liquido + tela->estado.p_tara)));
+        tela->lblPesoLiq->setText(QString::fromStdString(FormatFloat("###0.000", liquido)));
+        tela->estado.Peso_Gravar = liquido;
+        tela->BitBtn3->setEnabled(true);
+        QTest::mouseClick(tela->BitBtn3, Qt::LeftButton);
     }
 
     QTemporaryDir dispositivos_;

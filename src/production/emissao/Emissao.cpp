@@ -11,6 +11,7 @@
 #include "devices/PortasDispositivos.h"
 #include "production/emissao/EmissaoCalculos.h"
 #include "ui/Guarded.h"
+#include "ui/Periodico.h"
 #include "ui/Lampada.h"
 #include "ui/TNumEdit.h"
 #include "ui/VariantText.h"
@@ -76,6 +77,15 @@ void TF_ImpressaoEtiquetas::BitBtn31ClickPacoteBalanca()
 void TF_ImpressaoEtiquetas::confirma(bool doPacoteBalanca)
 {
     auto& e = estado;
+    // The screen is closing: the runs in progress end, no new box begins.
+    if (encerrando()) return;
+    // No box is begun while the database session is being restored: the operator hears why.
+    if (!ui::bancoConectado()) {
+        operatorPrompts().standardMessage(
+            zelor::tr("A conexão com o banco de dados foi perdida. A estação está reconectando; tente novamente em instantes."),
+            20, true);
+        return;
+    }
     // 1. A scale that weighs on request: the click asks for the weight, and the scale's answer
     // confirms again. The product stays in its field for that answer, whatever the station's
     // product confirmation says: a cleared field would leave the answer nothing to print.

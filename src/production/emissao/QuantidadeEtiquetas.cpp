@@ -15,6 +15,11 @@ void TF_ImpressaoEtiquetas::ExibeQuantidadeEtiquetas()
     dialogoQuantidade().exec();
 }
 
+bool TF_ImpressaoEtiquetas::dialogoQuantidadeAberto() const
+{
+    return F_ImpressaoEtiquetaQuantidade && F_ImpressaoEtiquetaQuantidade->isVisible();
+}
+
 // The order's product ended in the middle of a quantity run: the run stops after its label in
 // hand and the dialog closes once the run ended.
 void TF_ImpressaoEtiquetas::paraExecucaoQuantidade()

@@ -62,6 +62,7 @@ public:
     void atualizaSaldoProducao() override { tela_->atualizaSaldoProducao(); }
     void mostraConfirmacao(bool visivel) override { tela_->mostraConfirmacao(visivel); }
     void etiquetaZpl(const std::string& zpl, int dpi, bool impressa) override { tela_->etiquetaZpl(zpl, dpi, impressa); }
+    void situacaoImpressora(const labels::SituacaoImpressora& s) override { tela_->situacaoImpressora(s); }
     void fim() override
     {
         tela_->fim();
@@ -128,6 +129,23 @@ TF_ImpressaoEtiquetaQuantidade::~TF_ImpressaoEtiquetaQuantidade()
 
 void TF_ImpressaoEtiquetaQuantidade::showEvent(QShowEvent* event)
 {
+    // Nothing of the showing escapes into the event loop; without the company's maximum the
+    // dialog cannot check a quantity, so it closes after the error was shown.
+    bool preparado = false;
+    ui::guarded([&] {
+        preparaExibicao();
+        preparado = true;
+    });
+    ui::TFilter5::showEvent(event);
+    if (!preparado) {
+        QMetaObject::invokeMethod(this, [this] { ui::TFilter5::done(QDialog::Rejected); }, Qt::QueuedConnection);
+        return;
+    }
+    nedQtdEtq->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_ImpressaoEtiquetaQuantidade::preparaExibicao()
+{
     Gauge1->setValue(0);
     B_Sair->setEnabled(true);
     SpeedButton1->setEnabled(false);
@@ -142,8 +160,6 @@ void TF_ImpressaoEtiquetaQuantidade::showEvent(QShowEvent* event)
     nedQtdEtq->MinValue = maximo_ != 0 ? std::numeric_limits<int>::min() : 0;
     nedQtdEtq->MaxValue = maximo_;
     if (maximo_ != 0) nedQtdEtq->setValue(maximo_);
-    ui::TFilter5::showEvent(event);
-    nedQtdEtq->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_ImpressaoEtiquetaQuantidade::keyPressEvent(QKeyEvent* event)
@@ -246,7 +262,8 @@ void TF_ImpressaoEtiquetaQuantidade::Sair()
 void TF_ImpressaoEtiquetaQuantidade::done(int resultado)
 {
     if (execucao_) {
-        execucao_->termina();
+        // After the label in hand; a run still waiting for its turn prints its first label.
+        execucao_->encerra();
         fechaAoTerminar_ = true;
         SpeedButton1->setEnabled(false);
         SpeedButton2->setEnabled(false);

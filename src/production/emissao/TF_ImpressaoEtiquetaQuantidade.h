@@ -56,6 +56,8 @@ protected:
 
 private:
     class Observador;
+    // The state of a new showing and the company's maximum (which reads the database).
+    void preparaExibicao();
     // False (after the operator's message) when the quantity is above the maximum.
     bool verificaMaximo();
     // Some run of the station has not ended: this dialog's, or one started before it opened.

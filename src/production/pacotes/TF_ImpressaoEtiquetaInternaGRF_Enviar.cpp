@@ -83,15 +83,23 @@ bool TF_ImpressaoEtiquetaInternaGRF_Enviar::abreArquivos()
     return !Q_GrfItem.isEmpty();
 }
 
-void TF_ImpressaoEtiquetaInternaGRF_Enviar::envia(double idArquivo, const QString& nomeArquivo, const QString& descricaoPacote)
+void TF_ImpressaoEtiquetaInternaGRF_Enviar::envia(double idArquivo, const QString& nomeArquivo)
 {
     db::Query arquivo;
     arquivo.setSql(kSqlArqGRF);
     arquivo.setFloat("ID_ARQUIVOS_GRF", idArquivo);
     arquivo.open();
     const std::string conteudo = arquivo.isEmpty() ? std::string() : arquivo.field("ARQUIVO").toString();
+    // A file without content is not sent: nothing would reach the printer.
+    if (conteudo.empty())
+        throw std::runtime_error(zelor::tr("O arquivo %1 não tem conteúdo no banco de dados", {ui::toStd(nomeArquivo)}));
     // PRN is the printer's own text channel here, as TSPRN is.
     labels::EnviaBytesPorta(conteudo, sPorta == "PRN" ? std::string("TSPRN") : ui::toStd(sPorta));
+}
+
+void TF_ImpressaoEtiquetaInternaGRF_Enviar::registraEnvio(double idArquivo, const QString& nomeArquivo,
+                                                         const QString& descricaoPacote)
+{
     db::Query registro;
     registro.setSql(kSqlRegistraEnvio);
     registro.setFloat("ID_ARQUIVOS_GRF", idArquivo);
@@ -128,16 +136,30 @@ void TF_ImpressaoEtiquetaInternaGRF_Enviar::B_EnviarClick()
             falhou(texto("FALHA: %1. Arquivo %2", {erro, ui::toStd(nome)}));
             continue;
         }
+        const double id = grade->item(r, ID_ARQUIVOS_GRF)->text().toDouble();
         try {
-            envia(grade->item(r, ID_ARQUIVOS_GRF)->text().toDouble(), nome, grade->item(r, DESCRICAO_PACOTE)->text());
-            Memo1->appendPlainText(texto("SUCESSO: Arquivo %1 OK!", {ui::toStd(nome)}));
-            grade->item(r, SELECIONADO)->setCheckState(Qt::Unchecked);
-            grade->item(r, STATUS)->setText(texto("Enviado com sucesso!"));
+            envia(id, nome);
         } catch (const labels::FalhaEntrega&) {
             falhou(texto("FALHA: Acesso Negado. Arquivo %1", {ui::toStd(nome)}));
+            continue;
         } catch (const std::exception& erro) {
             falhou(texto("FALHA: %1. Arquivo %2", {erro.what(), ui::toStd(nome)}));
+            continue;
         }
+        // The file is at the printer: it is not sent again, whatever becomes of its record.
+        grade->item(r, SELECIONADO)->setCheckState(Qt::Unchecked);
+        try {
+            registraEnvio(id, nome, grade->item(r, DESCRICAO_PACOTE)->text());
+        } catch (const std::exception& erro) {
+            qWarning("Arquivo GRF %s enviado e não registrado: %s", qPrintable(nome), erro.what());
+            Memo1->appendPlainText(texto("ENVIADO: Arquivo %1 enviado à impressora, mas o registro do envio falhou: %2",
+                                         {ui::toStd(nome), erro.what()}));
+            grade->item(r, STATUS)->setText(texto("Enviado; registro do envio não gravado"));
+            ++falhas;
+            continue;
+        }
+        Memo1->appendPlainText(texto("SUCESSO: Arquivo %1 OK!", {ui::toStd(nome)}));
+        grade->item(r, STATUS)->setText(texto("Enviado com sucesso!"));
     }
     grade->setCurrentCell(0, 0);
     if (falhas > 0)

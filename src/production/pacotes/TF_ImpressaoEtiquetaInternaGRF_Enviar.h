@@ -34,8 +34,10 @@ public:
     void B_EnviarClick();
 
 private:
-    // Sends one file and records it; throws on failure.
-    void envia(double idArquivo, const QString& nomeArquivo, const QString& descricaoPacote);
+    // Sends one file's content to the port; throws on failure (a file without content too).
+    void envia(double idArquivo, const QString& nomeArquivo);
+    // Records a file sent; throws on failure.
+    void registraEnvio(double idArquivo, const QString& nomeArquivo, const QString& descricaoPacote);
 };
 
 }  // namespace zelor::production

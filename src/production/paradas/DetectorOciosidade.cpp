@@ -1,6 +1,6 @@
 #include "production/paradas/DetectorOciosidade.h"
 
-#include "ui/Guarded.h"
+#include "ui/Periodico.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,7 +16,7 @@ DetectorOciosidade::DetectorOciosidade(QObject* parent)
     ultimaAtividade_ = relogio_();
     poll_ = new QTimer(this);
     poll_->setInterval(1000);
-    connect(poll_, &QTimer::timeout, this, [this] { ui::guarded([&] { verifica(); }); });
+    connect(poll_, &QTimer::timeout, this, [this] { tick_([&] { verifica(); }); });
 }
 
 DetectorOciosidade::~DetectorOciosidade()
@@ -28,6 +28,11 @@ void DetectorOciosidade::setRelogio(Relogio relogio)
 {
     relogio_ = std::move(relogio);
     ultimaAtividade_ = relogio_();
+}
+
+void DetectorOciosidade::setOcupado(std::function<bool()> ocupado)
+{
+    ocupado_ = std::move(ocupado);
 }
 
 void DetectorOciosidade::setIntervalo(std::chrono::milliseconds intervalo)
@@ -53,6 +58,10 @@ void DetectorOciosidade::atividade()
 
 void DetectorOciosidade::verifica()
 {
+    if (ocupado_ && ocupado_()) {
+        atividade();  // the station is working by itself: that is activity
+        return;
+    }
     if (disparando_ || !aoFicarOcioso_ || relogio_() - ultimaAtividade_ < intervalo_) return;
     // The action may open a modal window: the poll does not come back into it meanwhile.
     // The screen that owns the detector may close while that window is open (a logoff): the

@@ -2,7 +2,9 @@
 
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
+#include "db/DbError.h"
 #include "db/U_ZELOR.h"
+#include "labels/GeradorEtiquetas.h"
 #include "ui/Guarded.h"
 #include "ui/VariantText.h"
 
@@ -17,7 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cstdlib>
+#include <QPointer>
 
 namespace zelor::production {
 
@@ -66,6 +68,11 @@ const char* const kSqlAtualizaParada = R"(UPDATE ZELOR_PCP.CONTROLE_PARADA_PRODU
    SET OPERADOR = :OPERADOR,
        DATA_HORA_FINAL = CAST(:DATA_HORA_FINAL AS timestamp),
        ID_CATEGORIA_PARADA_MOTIVO = CAST(:ID_CATEGORIA_PARADA_MOTIVO AS numeric)
+ WHERE ID_CONTROLE_PARADA_PRODUCAO = CAST(:ID_CONTROLE_PARADA_PRODUCAO AS numeric))";
+
+// The operator who resumes an open stop.
+const char* const kSqlOperadorParada = R"(UPDATE ZELOR_PCP.CONTROLE_PARADA_PRODUCAO
+   SET OPERADOR = :OPERADOR
  WHERE ID_CONTROLE_PARADA_PRODUCAO = CAST(:ID_CONTROLE_PARADA_PRODUCAO AS numeric))";
 
 const char* const kSqlCategorias = R"(SELECT ID_CATEGORIA_PARADA, DESCRICAO
@@ -169,9 +176,18 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget* parent) : ui::TF_S
 
     cronoTimer = new QTimer(this);
     cronoTimer->setInterval(1000);
-    connect(cronoTimer, &QTimer::timeout, this, [this] { ui::guarded([&] { cronoTimerTimer(); }); });
+    connect(cronoTimer, &QTimer::timeout, this, [this] { cronoTick_([&] { cronoTimerTimer(); }); });
     TimerOcioso = new DetectorOciosidade(this);
-    encerraAplicacao = [] { std::_Exit(0); };
+    // A label run in progress is the station working: no idle stop comes while one prints.
+    TimerOcioso->setOcupado([] { return labels::ExecucoesEmCurso(); });
+    // The logoff closes the window the form belongs to (the production screen), which waits for
+    // the label runs before it closes and the station ends.
+    encerraAplicacao = [this] {
+        QPointer<QWidget> dono(parentWidget());
+        QTimer::singleShot(0, [dono] {
+            if (dono) dono->close();
+        });
+    };
     Q_ControleParadaProducao.setSql(kSqlParadasAbertas);
     retranslate();
 }
@@ -200,6 +216,9 @@ QString TF_ControleParadaProducao::cronometro(std::chrono::seconds decorrido)
 
 void TF_ControleParadaProducao::cronoTimerTimer()
 {
+    // Categories that could not be read when the form showed because the session was away come
+    // with the first tick that reaches the database again: without them the stop cannot end.
+    if (categoriasPendentes_) recarregaCategorias();
     lblCronometro->setText(cronometro(std::chrono::duration_cast<std::chrono::seconds>(U_ZELOR::DataServidor() - dataInicial)));
 }
 
@@ -223,12 +242,18 @@ void TF_ControleParadaProducao::gerenciarParada(TPrograma programa, double linha
     const long long minutos = tempo.isEmpty() ? 0 : tempo.field("TEMPO_OCIOSO_CTRL_PARADAS").toInteger().value_or(0);
     TimerOcioso->setIntervalo(minutos > 0 ? std::chrono::milliseconds(minutos * 60000) : std::chrono::milliseconds(30000));
 
-    const bool aberta = abreParadasAbertas();
+    abreParadasAbertas();
     TimerOcioso->instala([this] { paradaOciosa(); });
-    if (aberta) {
-        idParada = Q_ControleParadaProducao.field("ID_CONTROLE_PARADA_PRODUCAO").toDouble().value_or(0);
-        gravaOperador();
-        dataInicial = Q_ControleParadaProducao.field("DATA_HORA_INICIO").toDateTime().value_or(db::DateTime{});
+    // Every stop left open is resumed, the oldest first, each until its reason is given.
+    std::vector<std::pair<double, db::DateTime>> abertas;
+    for (Q_ControleParadaProducao.first(); !Q_ControleParadaProducao.eof(); Q_ControleParadaProducao.next())
+        abertas.emplace_back(Q_ControleParadaProducao.field("ID_CONTROLE_PARADA_PRODUCAO").toDouble().value_or(0),
+                             Q_ControleParadaProducao.field("DATA_HORA_INICIO").toDateTime().value_or(db::DateTime{}));
+    for (const auto& [id, inicio] : abertas) {
+        if (logoff_) return;  // the operator left at one of them: the others wait for the next start
+        idParada = id;
+        gravaOperador(id);
+        dataInicial = inicio;
         mostraParada();
     }
 }
@@ -284,12 +309,19 @@ void TF_ControleParadaProducao::abreParada(bool avisa)
         insere.setInteger("ORIGEM_PARADA", programaAtivo == TPrograma::SaidaProducao ? 1 : 0);
         insere.execute();
         idParada = id;
-        abreParadasAbertas();
     } catch (const std::exception& erro) {
         qWarning("Parada não inserida: %s", erro.what());
         operatorPrompts().messageBox(OperatorPrompts::BoxKind::Warning, zelor::tr("Erro na inserção da Parada!"),
                                      OperatorPrompts::BoxButtons::Ok);
         return;
+    }
+    // The stop is recorded: the form shows it even when its row cannot be read back for the
+    // captions, so that it gets its reason and is not left open behind the operator's back.
+    try {
+        abreParadasAbertas();
+    } catch (const std::exception& erro) {
+        qWarning("Parada %.0f inserida e não relida: %s", idParada, erro.what());
+        Q_ControleParadaProducao.close();
     }
     mostraParada();
 }
@@ -297,9 +329,16 @@ void TF_ControleParadaProducao::abreParada(bool avisa)
 // The stop row shown (idParada) with both choices cleared, modal.
 void TF_ControleParadaProducao::mostraParada()
 {
-    for (Q_ControleParadaProducao.first(); !Q_ControleParadaProducao.eof(); Q_ControleParadaProducao.next())
-        if (Q_ControleParadaProducao.field("ID_CONTROLE_PARADA_PRODUCAO").toDouble().value_or(0) == idParada) break;
-    if (!Q_ControleParadaProducao.eof()) {
+    const bool lida = Q_ControleParadaProducao.isOpen();
+    if (lida)
+        for (Q_ControleParadaProducao.first(); !Q_ControleParadaProducao.eof(); Q_ControleParadaProducao.next())
+            if (Q_ControleParadaProducao.field("ID_CONTROLE_PARADA_PRODUCAO").toDouble().value_or(0) == idParada) break;
+    if (!lida || Q_ControleParadaProducao.eof()) {
+        lblParadoDesde->setText(ui::toQString(db::Variant(dataInicial)));
+        lblLinhaProducao->clear();
+        lblEstacaoTrabalho->setText(nomeTerminal);
+        lblOperador->setText(QString::fromStdString(U_ZELOR::UsuarioBanco()));
+    } else {
         lblParadoDesde->setText(ui::toQString(Q_ControleParadaProducao.field("DATA_HORA_INICIO")));
         lblLinhaProducao->setText(ui::toQString(Q_ControleParadaProducao.field("DESCRICAO_LINHA_PRODUCAO")));
         lblEstacaoTrabalho->setText(ui::toQString(Q_ControleParadaProducao.field("DESCRICAO_ESTACAO_TRABALHO")));
@@ -316,14 +355,33 @@ void TF_ControleParadaProducao::showEvent(QShowEvent* event)
     setWindowState(windowState() | Qt::WindowMaximized);
     vUltimaCategoriaParadaSelecionada = 0;
     vUltimoMotivoParadaSelecioado = 0;
-    carregaCategorias();
-    cronoTimerTimer();
+    logoff_ = false;
+    categoriasPendentes_ = true;
+    // Nothing of the showing escapes into the event loop: the first tick reads the categories
+    // and the time, and the chronometer runs whatever it gives.
     cronoTimer->start();
+    cronoTick_([&] { cronoTimerTimer(); });
+}
+
+void TF_ControleParadaProducao::recarregaCategorias()
+{
+    try {
+        carregaCategorias();
+        categoriasPendentes_ = false;
+    } catch (const db::DbError& erro) {
+        // Read again once the session is back; any other error is shown once and not repeated.
+        if (!erro.connectionLost()) categoriasPendentes_ = false;
+        throw;
+    } catch (...) {
+        categoriasPendentes_ = false;
+        throw;
+    }
 }
 
 void TF_ControleParadaProducao::carregaCategorias()
 {
     limpa(blocosCategoria);
+    limpa(blocosMotivo);
     db::Query categorias;
     categorias.setSql(kSqlCategorias);
     categorias.open();
@@ -385,14 +443,13 @@ void TF_ControleParadaProducao::escolheMotivo(double idMotivo)
     pintaBlocos();
 }
 
-void TF_ControleParadaProducao::gravaOperador()
+// A stop resumed by this operator.
+void TF_ControleParadaProducao::gravaOperador(double id)
 {
     db::Query atualiza;
-    atualiza.setSql(kSqlAtualizaParada);
+    atualiza.setSql(kSqlOperadorParada);
     atualiza.setText("OPERADOR", U_ZELOR::UsuarioBanco());
-    atualiza.bind("DATA_HORA_FINAL", Q_ControleParadaProducao.field("DATA_HORA_FINAL"));
-    atualiza.bind("ID_CATEGORIA_PARADA_MOTIVO", Q_ControleParadaProducao.field("ID_CATEGORIA_PARADA_MOTIVO"));
-    atualiza.setFloat("ID_CONTROLE_PARADA_PRODUCAO", idParada);
+    atualiza.setFloat("ID_CONTROLE_PARADA_PRODUCAO", id);
     atualiza.execute();
 }
 
@@ -432,6 +489,11 @@ void TF_ControleParadaProducao::done(int resultado)
 void TF_ControleParadaProducao::B_LogoffClick()
 {
     if (!operatorPrompts().askYesNo(zelor::tr("Confirma o Logoff da Aplicação?"))) return;
+    // The stop stays open without its reason, and is resumed at the next start.
+    logoff_ = true;
+    cronoTimer->stop();
+    idParada = 0;
+    if (isVisible()) ui::TF_Single_Form5::done(QDialog::Rejected);
     encerraAplicacao();
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/Query.h"
 #include "production/paradas/DetectorOciosidade.h"
+#include "ui/Periodico.h"
 #include "ui/TF_Single_Form5.h"
 
 #include <QString>
@@ -71,8 +72,9 @@ public:
     // Tile clicks: the category (its reasons shown, the reason chosen before dropped) and the reason.
     void escolheCategoria(double idCategoria);
     void escolheMotivo(double idMotivo);
-    // "&Logoff": ends the application's process after the operator confirms. The end itself is
-    // replaceable (the process ends at once by default).
+    // "&Logoff": after the operator confirms, the form closes with its stop left open (resumed at
+    // the next start) and the station ends. The end itself is replaceable; by default it closes
+    // the window the form belongs to, the production screen, which first waits for the label runs.
     void B_LogoffClick();
     std::function<void()> encerraAplicacao;
 
@@ -91,12 +93,16 @@ private:
     void mostraParada();
     bool abreParadasAbertas();
     void carregaCategorias();
+    void recarregaCategorias();
     void carregaMotivos(double idCategoria);
     void pintaBlocos();
-    void gravaOperador();
+    void gravaOperador(double id);
     void retranslate();
 
     db::Query Q_ControleParadaProducao;
+    ui::Periodico cronoTick_;
+    bool categoriasPendentes_ = false;  // to be read by the next tick that reaches the database
+    bool logoff_ = false;  // the operator logged off from the form shown last
 };
 
 }  // namespace zelor::production

@@ -21,7 +21,6 @@
 #include <QSerialPort>
 #include <QSignalBlocker>
 #include <QTcpSocket>
-#include <QThread>
 #include <QTimer>
 
 #include <chrono>
@@ -107,7 +106,7 @@ void TF_ImpressaoEtiquetas::ConectaBalanca()
     } else if (p.balancaComunicacao == "I" && ssClientBalanca->state() == QAbstractSocket::UnconnectedState) {
         if (ComPortBalanca) ComPortBalanca->fecha();
         devices::AbrePortaBalanca(*ssClientBalanca, p);
-        devices::ConexaoBalancaAtiva(*ssClientBalanca, p);
+        devices::VigiaConexaoBalanca(*ssClientBalanca, p);
     }
     Timer1Timer();
 }
@@ -226,37 +225,64 @@ void TF_ImpressaoEtiquetas::aplicaLeitura(const devices::ResultadoLeitura& r)
     if (r.confirmacaoAutomatica) ConfirmaPesagemAutomatica();
 }
 
-// One message of the scale in use through its reader; the generic routine first waits the
-// configured time.
-void TF_ImpressaoEtiquetas::despachaLeitura(std::string_view mensagem)
+// One message of the scale in use through its reader. The generic routine reads a message the
+// configured time after it came: the wait runs on a timer, never on the user-interface thread, and
+// a message that arrives meanwhile takes the place of the one waiting, so the screen never shows
+// a reading older than one the scale has sent, and the newest is shown once the wait is over. A
+// request-driven scale's answer confirms the box once its reading is applied.
+void TF_ImpressaoEtiquetas::despachaLeitura(std::string_view mensagem, bool confirmaAoLer)
 {
     auto& e = estado;
     const bool generica = e.parametroPeriferico.TipoRotinaBalanca == "G";
-    if (generica && e.pesagemAtiva && e.parametroPeriferico.TempoEspera > 0)
-        QThread::msleep(static_cast<unsigned long>(std::min(e.parametroPeriferico.TempoEspera, 2000)));
+    if (generica && e.pesagemAtiva && e.parametroPeriferico.TempoEspera > 0) {
+        if (!TimerEsperaBalanca) {
+            TimerEsperaBalanca = new QTimer(this);
+            TimerEsperaBalanca->setSingleShot(true);
+            connect(TimerEsperaBalanca, &QTimer::timeout, this, [this] { ui::guarded([&] { leituraAguardada(); }); });
+        }
+        leituraAguardada_ = LeituraAguardada{std::string(mensagem), confirmaAoLer};
+        if (!TimerEsperaBalanca->isActive()) TimerEsperaBalanca->start(std::min(e.parametroPeriferico.TempoEspera, 2000));
+        return;
+    }
+    leLeitura(mensagem, confirmaAoLer);
+}
+
+void TF_ImpressaoEtiquetas::leituraAguardada()
+{
+    if (!leituraAguardada_) return;
+    const LeituraAguardada leitura = std::move(*leituraAguardada_);
+    leituraAguardada_.reset();
+    leLeitura(leitura.mensagem, leitura.confirma);
+}
+
+void TF_ImpressaoEtiquetas::leLeitura(std::string_view mensagem, bool confirmaAoLer)
+{
+    auto& e = estado;
+    const bool generica = e.parametroPeriferico.TipoRotinaBalanca == "G";
     auto p = estadoPesagem();
     const auto r = e.leitores.Leitura(mensagem, modeloBalanca(), e.parametroPeriferico, *e.objBalanca, p);
     guardaEstadoPesagem(p);
     if (!generica) {
         aplicaLeitura(r);
-        return;
+    } else {
+        try {
+            aplicaLeitura(r);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            throw std::runtime_error(zelor::tr("Erro na Rotina de Pesagem Genérica. Erro:") + " " + erro.what());
+        }
     }
-    try {
-        aplicaLeitura(r);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        throw std::runtime_error(zelor::tr("Erro na Rotina de Pesagem Genérica. Erro:") + " " + erro.what());
-    }
+    if (confirmaAoLer) BitBtn31ClickPacoteBalanca();
 }
 
 void TF_ImpressaoEtiquetas::ComDataPacketBalancaPacket(const QByteArray& pacote)
 {
     AjustaSeparadoresDecimais();
     if (CheckBox5->isChecked() || !semArquivoBalanca()) return;
-    despachaLeitura(std::string_view(pacote.constData(), static_cast<std::size_t>(pacote.size())));
     // A request-driven scale answered: the confirm action records the box with this weight.
-    if (estado.parametroPeriferico.protocoloBalancaPrix == 1) BitBtn31ClickPacoteBalanca();
+    despachaLeitura(std::string_view(pacote.constData(), static_cast<std::size_t>(pacote.size())),
+                    estado.parametroPeriferico.protocoloBalancaPrix == 1);
 }
 
 void TF_ImpressaoEtiquetas::ssClientBalancaRead()

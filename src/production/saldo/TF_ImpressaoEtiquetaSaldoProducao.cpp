@@ -90,7 +90,7 @@ TF_ImpressaoEtiquetaSaldoProducao::TF_ImpressaoEtiquetaSaldoProducao(TF_Impressa
     Q_SaldoProducao.setSql(kSqlSaldoProducao);
     TimerSaldo = new QTimer(this);
     TimerSaldo->setInterval(2000);
-    connect(TimerSaldo, &QTimer::timeout, this, [this] { ui::guarded([&] { TimerSaldoTimer(); }); });
+    connect(TimerSaldo, &QTimer::timeout, this, [this] { tickSaldo_([&] { TimerSaldoTimer(); }); });
 }
 
 void TF_ImpressaoEtiquetaSaldoProducao::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Query.h"
+#include "ui/Periodico.h"
 
 #include <QDialog>
 
@@ -36,6 +37,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    ui::Periodico tickSaldo_;
     TF_ImpressaoEtiquetas& tela_;
 };
 

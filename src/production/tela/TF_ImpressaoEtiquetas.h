@@ -133,6 +133,8 @@ public:
     QLabel* lblBalanca = nullptr;
     QComboBox* cmbBalanca = nullptr;          // scale
     ui::Lampada* StatusBalanca = nullptr;
+    ui::Lampada* StatusBanco = nullptr;       // the database session
+    ui::Lampada* StatusImpressora = nullptr;  // the label printer, after the last label
     QFrame* pnlEtiqueta = nullptr;
     QLineEdit* edtEtiqueta = nullptr;         // order label (F7)
     QLabel* Label22 = nullptr;                // lot number
@@ -233,6 +235,10 @@ public:
     void AtualizaBotaoPreEtiqueta();
     void AjustaSeparadoresDecimais();
     void Timer1Timer();
+    // The database lamp and its hint from the session's state; the first sight of a lost
+    // session says once that the station is reconnecting (TelaSinais.cpp).
+    void mostraSituacaoBanco();
+    void mostraSituacaoImpressora(const labels::SituacaoImpressora& situacao);
     void FormResize();
     void FormClose();
     void FormDestroy();
@@ -449,6 +455,7 @@ public:
     void ExibeQuantidadeEtiquetas();
     // Stops a quantity run after its label in hand and closes the dialog once the run ended.
     void paraExecucaoQuantidade();
+    bool dialogoQuantidadeAberto() const;
 
     // ================= Tare and containers (Tara.cpp, Recipiente.cpp) =================
     void Atualiza_Tara();
@@ -484,8 +491,18 @@ public:
     // The screen's side of a reading, and what a reader changed in it.
     devices::EstadoPesagem estadoPesagem() const;
     void guardaEstadoPesagem(const devices::EstadoPesagem& e);
-    // One message of the scale in use through its reader, applied to the screen.
-    void despachaLeitura(std::string_view mensagem);
+    // One message of the scale in use through its reader, applied to the screen (after the
+    // generic routine's wait, on a timer); confirmaAoLer confirms the box once it is applied.
+    void despachaLeitura(std::string_view mensagem, bool confirmaAoLer = false);
+    void leLeitura(std::string_view mensagem, bool confirmaAoLer);
+    void leituraAguardada();
+    // The generic routine's message waiting for its time: the newest one the scale sent.
+    struct LeituraAguardada {
+        std::string mensagem;
+        bool confirma = false;
+    };
+    std::optional<LeituraAguardada> leituraAguardada_;
+    QTimer* TimerEsperaBalanca = nullptr;
     // The tare as the screen shows it.
     double taraMostrada() const;
     // The model of the scale item in use, trimmed and upper-cased.
@@ -577,11 +594,21 @@ public:
     void atualizaSaldoProducao() override;
     void mostraConfirmacao(bool visivel) override;
     void etiquetaZpl(const std::string& zpl, int dpi, bool impressa) override;
+    void situacaoImpressora(const labels::SituacaoImpressora& situacao) override;
     void fim() override;
+
+    // ================= Closing (TelaEncerramento.cpp) =================
+    // Every way of closing the screen (Esc, "&Sair", the window's close, a logoff) waits for the
+    // label runs: they stop after their label in hand (a confirmed box still waiting prints its
+    // label), the screen says that labels are still printing and takes no new box, and it closes
+    // once the last run ended. The user-interface thread never waits meanwhile.
+    bool encerrando() const { return encerrando_; }
+    QLabel* lblEncerramento = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void done(int resultado) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -621,6 +648,14 @@ private:
     void preparaConsultasDetalhes();
     void preparaConsultasLotes();
     void preparaConsultasPallets();
+
+    // Closing: true when the screen must wait for runs (they were asked to stop).
+    bool aguardaExecucoesAoFechar();
+    void verificaEncerramento();
+    QTimer* TimerEncerramento = nullptr;
+    bool encerrando_ = false;
+    // The loss of the session (its count) that the database lamp has told of.
+    int perdaMostrada_ = 0;
 
     class Observador;
     std::shared_ptr<Observador> observador_;

@@ -214,7 +214,15 @@ void TF_ImpressaoEtiquetas::criaPainelSuperior()
     StatusBalanca = nomeado(new ui::Lampada(QColor(0, 200, 0), Panel3), "StatusBalanca");
     g->addWidget(lblBalanca, 3, 0);
     g->addWidget(cmbBalanca, 3, 1, 1, 2);
-    g->addWidget(StatusBalanca, 3, 3);
+    // The scale's lamp, then the database's and the label printer's.
+    StatusBanco = nomeado(new ui::Lampada(QColor(0, 200, 0), Panel3), "StatusBanco");
+    StatusImpressora = nomeado(new ui::Lampada(QColor(0, 200, 0), Panel3), "StatusImpressora");
+    auto* lampadas = new QHBoxLayout;
+    lampadas->setSpacing(3);
+    lampadas->addWidget(StatusBalanca);
+    lampadas->addWidget(StatusBanco);
+    lampadas->addWidget(StatusImpressora);
+    g->addLayout(lampadas, 3, 3);
 
     edtEtiqueta = nomeado(new QLineEdit(Panel3), "edtEtiqueta");
     pnlEtiqueta = painelRotulado(Panel3, "pnlEtiqueta", "lblEtiquetaOP", edtEtiqueta);

@@ -8,6 +8,7 @@
 #include "core/OperatorPrompts.h"
 #include "core/Texto.h"
 #include "core/Traducao.h"
+#include "db/DbError.h"
 #include "db/U_ZELOR.h"
 #include "devices/PortasDispositivos.h"
 #include "devices/TBalanca.h"
@@ -112,13 +113,28 @@ public:
     {
         se([&](auto& t) { t.etiquetaZpl(zpl, dpi, impressa); });
     }
+    void situacaoImpressora(const labels::SituacaoImpressora& s) override
+    {
+        se([&](auto& t) { t.situacaoImpressora(s); });
+    }
     void fim() override { se([](auto& t) { t.fim(); }); }
 
 private:
+    // A refresh that meets the lost session is logged only: the run tells the operator once what
+    // the loss did to its box, and the database lamp shows the reconnection.
     template <class F>
     void se(F&& f)
     {
-        if (TF_ImpressaoEtiquetas* t = tela_.data()) ui::guarded([&] { f(*t); });
+        TF_ImpressaoEtiquetas* t = tela_.data();
+        if (!t) return;
+        ui::guarded([&] {
+            try {
+                f(*t);
+            } catch (const db::DbError& erro) {
+                if (!erro.connectionLost()) throw;
+                qWarning("tela de produção: atualização da execução sem conexão: %s", erro.what());
+            }
+        });
     }
     QPointer<TF_ImpressaoEtiquetas> tela_;
 };
@@ -154,6 +170,10 @@ void TF_ImpressaoEtiquetas::fim() {}
 void TF_ImpressaoEtiquetas::etiquetaZpl(const std::string& zpl, int dpi, bool impressa)
 {
     previaEtiqueta->mostraZpl(zpl, dpi, impressa);
+}
+void TF_ImpressaoEtiquetas::situacaoImpressora(const labels::SituacaoImpressora& situacao)
+{
+    mostraSituacaoImpressora(situacao);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -629,6 +649,7 @@ void TF_ImpressaoEtiquetas::Timer1Timer()
 {
     const bool serial = ComPortBalanca && ComPortBalanca->conectado();
     StatusBalanca->setAcesa(serial || ssClientBalanca->state() == QAbstractSocket::ConnectedState);
+    mostraSituacaoBanco();
 }
 
 void TF_ImpressaoEtiquetas::resizeEvent(QResizeEvent* event)
@@ -641,12 +662,6 @@ void TF_ImpressaoEtiquetas::FormResize()
 {
     ctrlProdutosLinhas = std::max(1, ctrlProdutos->height() / 50 - 1);
     ctrlProdutos->verticalHeader()->setDefaultSectionSize(std::max(20, ctrlProdutos->viewport()->height() / ctrlProdutosLinhas));
-}
-
-void TF_ImpressaoEtiquetas::closeEvent(QCloseEvent* event)
-{
-    ui::guarded([this] { FormClose(); });
-    ui::TF_Single_Form5::closeEvent(event);
 }
 
 void TF_ImpressaoEtiquetas::FormClose()

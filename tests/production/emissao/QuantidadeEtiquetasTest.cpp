@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -215,6 +216,29 @@ TEST_F(QuantidadeEtiquetasTest, TheMaximumAndTheRefusals)
         ASSERT_TRUE(waitUntil([&] { return !d.emExecucao(); }, 60000));
     });
     EXPECT_EQ(numerosGravados().size(), 5u);
+}
+
+// The company's maximum cannot be read when the dialog shows: the error reaches the error dialog
+// instead of escaping from the showing, and the dialog, which could not check a quantity, closes
+// by itself without starting anything.
+TEST_F(QuantidadeEtiquetasTest, AFailureWhileTheDialogShowsIsReportedAndTheDialogCloses)
+{
+    auto& t = abreReplicando(0);
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    sql("ALTER TABLE zelor_pcp.parametros RENAME COLUMN quantidade_max_etiq_multipla TO quantidade_max_fora");
+    bool fechadaPeloTeste = false;
+    QTimer::singleShot(3000, [&] {
+        if (auto* d = qobject_cast<Dialogo*>(QApplication::activeModalWidget())) {
+            fechadaPeloTeste = true;
+            d->reject();
+        }
+    });
+    ui::guarded([&] { t.ExibeQuantidadeEtiquetas(); });
+    EXPECT_FALSE(fechadaPeloTeste) << "the dialog closed by itself";
+    EXPECT_FALSE(t.F_ImpressaoEtiquetaQuantidade->isVisible());
+    EXPECT_EQ(erros.size(), 1u);
+    EXPECT_FALSE(t.estado.v_gera_etiqueta);
+    EXPECT_TRUE(numerosGravados().empty());
 }
 
 }  // namespace

@@ -235,4 +235,32 @@ TEST_F(PacotesGRFTest, FailuresPerFileAndEmptyChoices)
     EXPECT_EQ(clausula(1), "3");
 }
 
+// A file that reached the printer is not sent again when its record fails: its row says it was
+// sent and that the record was not written. A file without content sends nothing and fails.
+TEST_F(PacotesGRFTest, AFileSentIsNotSentAgainWhenItsRecordFailsAndAnEmptyOneFails)
+{
+    abre();
+    sql("UPDATE zelor_pcp.arquivos_grf SET arquivo = NULL WHERE id_arquivos_grf = 12");
+    sql("REVOKE INSERT ON zelor_pcp.arquivos_grf_impressao FROM zelor_user");
+    Envio envio;
+    paraEnvio(envio, {1}, QString::fromStdString(impressora.destino()));
+    envio.B_EnviarClick();
+    ASSERT_TRUE(test::waitUntil([&] { return impressora.recebido.size() >= static_cast<qsizetype>(kLogo.size()); }, 5000));
+    EXPECT_EQ(envio.grade->item(0, Envio::STATUS)->text(), "Enviado; registro do envio não gravado");
+    EXPECT_EQ(envio.grade->item(0, Envio::SELECIONADO)->checkState(), Qt::Unchecked) << "not to be sent again";
+    EXPECT_EQ(envio.grade->item(1, Envio::STATUS)->text(), "Falhou");
+    EXPECT_EQ(envio.grade->item(1, Envio::SELECIONADO)->checkState(), Qt::Checked);
+    const QStringList linhas = envio.Memo1->toPlainText().split('\n');
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_TRUE(linhas[0].startsWith("ENVIADO: Arquivo LOGO.GRF enviado à impressora, mas o registro do envio falhou: "))
+        << linhas[0].toStdString();
+    EXPECT_EQ(linhas[1], "FALHA: O arquivo MARCA.GRF não tem conteúdo no banco de dados. Arquivo MARCA.GRF");
+
+    // Sending again sends only what is still checked: the empty file, which fails again.
+    envio.B_EnviarClick();
+    test::waitUntil([] { return false; }, 300);
+    EXPECT_EQ(impressora.recebido, QByteArray::fromStdString(kLogo)) << "the logo went once, the empty file never";
+    EXPECT_EQ(enviados(), 0);
+}
+
 }  // namespace

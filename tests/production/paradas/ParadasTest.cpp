@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <chrono>
@@ -33,13 +34,6 @@ protected:
         EXPECT_TRUE(p.TimerOcioso->instalado());
         p.TimerOcioso->setRelogio([this] { return agora; });
         return p;
-    }
-    // A box of order 1001 made today at this station on line 1: the order is active.
-    void caixaDeHoje()
-    {
-        sql("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, id_tabela_pcp,"
-            " id_linha_producao, nome_terminal, data_producao, producao)"
-            " VALUES (900001, '000000001001', 1, 1001, 1, 'ESTACAO01', date_trunc('day', localtimestamp), 1)");
     }
     // Chooses a category and a reason by their tiles, as the operator's clicks do.
     static void escolhe(Parada& p, int categoria, int motivo)
@@ -256,6 +250,87 @@ TEST(DetectorOciosidadeTest, AnActionThatEndsTheDetectorLeavesNothingBehind)
     agora += 31s;
     detector->verifica();
     EXPECT_EQ(vezes, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace zelor;
+using namespace std::chrono_literals;
+using Parada = production::TF_ControleParadaProducao;
+
+class ParadasAbertasTest : public ParadasTest {};
+
+// Every stop left open is resumed at the start, the oldest first, each until its reason is given.
+TEST_F(ParadasAbertasTest, EveryStopLeftOpenIsResumedTheOldestFirst)
+{
+    caixaDeHoje();
+    sql("INSERT INTO zelor_pcp.controle_parada_producao (id_controle_parada_producao, id_linha_producao, id_tabela_pcp,"
+        " estacao_trabalho, data_hora_inicio, operador, origem_parada) VALUES"
+        " (78, 1, 1001, 'ESTACAO01', localtimestamp(0) - interval '1 hour', 'OPERADOR2', 1),"
+        " (77, 1, 1001, 'ESTACAO01', localtimestamp(0) - interval '3 hours', 'OPERADOR2', 1)");
+    std::vector<double> mostradas;
+    naParada([&](Parada& primeira) {
+        mostradas.push_back(primeira.idParada);
+        escolhe(primeira, 2, 3);
+        test::onNextModal([&](QWidget* w) {
+            auto* segunda = qobject_cast<Parada*>(w);
+            ASSERT_TRUE(segunda);
+            mostradas.push_back(segunda->idParada);
+            escolhe(*segunda, 2, 3);
+            segunda->B_Sair->click();
+        });
+    });
+    abreComParadas();
+    EXPECT_EQ(mostradas, (std::vector<double>{77, 78}));
+    EXPECT_EQ(paradas("data_hora_final IS NOT NULL AND id_categoria_parada_motivo = 3 AND operador = 'OPERADOR1'"), 2);
+    EXPECT_EQ(paradas("data_hora_final IS NULL"), 0);
+}
+
+// A stop recorded whose row cannot be read back for the form's captions is shown all the same,
+// and gets its reason: it is never left open behind the operator's back with an insertion error.
+TEST_F(ParadasAbertasTest, AStopRecordedAndNotReadBackIsShownAndEnded)
+{
+    caixaDeHoje();
+    auto& p = abreComParadas();
+    sql("REVOKE SELECT ON zelor_pcp.parametro_balanca FROM zelor_user");
+    prompts.clear();
+    bool mostrada = false;
+    naParada([&](Parada& f) {
+        mostrada = true;
+        EXPECT_EQ(f.lblEstacaoTrabalho->text(), "ESTACAO01");
+        escolhe(f, 2, 3);
+    });
+    QTest::keyClick(tela, Qt::Key_F12);
+    EXPECT_TRUE(mostrada);
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_TRUE(prompts.texts(Kind::Box).empty()) << prompts.texts(Kind::Box).front();
+    EXPECT_EQ(paradas("data_hora_final IS NOT NULL AND id_categoria_parada_motivo = 3"), 1);
+    EXPECT_EQ(paradas("data_hora_final IS NULL"), 0);
+}
+
+// Categories that cannot be read when the form shows: the error is shown once (not at every
+// tick), nothing escapes from the showing, and the form stays usable: the logoff leaves it.
+TEST_F(ParadasAbertasTest, CategoriesThatFailWhenTheFormShowsAreReportedOnce)
+{
+    caixaDeHoje();
+    auto& p = abreComParadas();
+    int encerrou = 0;
+    p.encerraAplicacao = [&] { ++encerrou; };
+    sql("ALTER TABLE zelor_pcp.categoria_parada RENAME TO categoria_parada_fora");
+    std::size_t errosMostrando = 0;
+    naParada([&](Parada& f) {
+        test::waitUntil([] { return false; }, 2500);  // two chronometer ticks
+        errosMostrando = erros.size();
+        EXPECT_EQ(f.lblCronometro->text().left(5), "00:00") << "the chronometer runs";
+        prompts.answerQuestion(true);
+        f.B_Logoff->click();
+    });
+    QTest::keyClick(tela, Qt::Key_F12);
+    EXPECT_EQ(errosMostrando, 1u);
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_EQ(encerrou, 1);
 }
 
 }  // namespace
