@@ -199,6 +199,18 @@ namespace {
 // Set on the network client when its opening already warned the operator, so that the connection
 // check that follows does not warn a second time.
 constexpr const char* kAberturaAvisada = "zelor_aberturaAvisada";
+constexpr const char* kBaixoAtraso = "zelor_baixoAtraso";
+
+// A network scale's small requests and answers go out at once, not held back until the peer
+// acknowledges the previous segment: the low-delay option is set on every connection the socket
+// makes (once per socket, since the option only holds on a connected socket).
+void pedeBaixoAtraso(QTcpSocket& cliente)
+{
+    if (cliente.property(kBaixoAtraso).toBool()) return;
+    cliente.setProperty(kBaixoAtraso, true);
+    QObject::connect(&cliente, &QAbstractSocket::connected, &cliente,
+                     [c = &cliente] { c->setSocketOption(QAbstractSocket::LowDelayOption, 1); });
+}
 
 void avisaAberturaRede(const TParametrizacaoPeriferico& p, const std::string& erro)
 {
@@ -221,6 +233,7 @@ bool AbrePortaBalanca(QTcpSocket& cliente, const TParametrizacaoPeriferico& p)
     }
     // A refused or unreachable host is reported by the socket while the connection is awaited
     // (ConexaoBalancaAtiva), with the socket's own text.
+    pedeBaixoAtraso(cliente);
     cliente.connectToHost(host, static_cast<quint16>(p.balancaIpPorta));
     return false;  // a serial port was not opened; the connection goes on by itself
 }

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <mutex>
@@ -123,7 +124,10 @@ std::string filaPadrao()
 constexpr std::chrono::milliseconds kEsperaEstadoNovo(1000);
 constexpr std::chrono::milliseconds kEsperaEstado(2000);
 constexpr std::chrono::milliseconds kEsperaLeitura(2000);
-constexpr std::chrono::milliseconds kIntervaloLeitura(100);
+// The label is usually taken up within a few milliseconds: the first question comes soon, and the
+// pause doubles up to the longest one while the printer still holds it.
+constexpr std::chrono::milliseconds kPrimeiroIntervaloLeitura(2);
+constexpr std::chrono::milliseconds kMaiorIntervaloLeitura(100);
 
 // Whether the printer on the socket took the label up: asks its status until it holds no label
 // unread; throws EtiquetaNaoConfirmada when it does not answer, reports a condition, or still
@@ -131,6 +135,7 @@ constexpr std::chrono::milliseconds kIntervaloLeitura(100);
 void confirmaEtiqueta(QTcpSocket& socket, const std::string& destino)
 {
     const auto limite = std::chrono::steady_clock::now() + kEsperaLeitura;
+    auto intervalo = kPrimeiroIntervaloLeitura;
     while (true) {
         const auto estado = ConsultaEstadoHost(socket, kEsperaEstado);
         if (!estado) throw EtiquetaNaoConfirmada(tr("a impressora %1 não respondeu à consulta de estado depois da etiqueta", {destino}));
@@ -139,7 +144,9 @@ void confirmaEtiqueta(QTcpSocket& socket, const std::string& destino)
         if (estado->formatosNoBuffer == 0 && !estado->formatoParcial) return;
         if (std::chrono::steady_clock::now() >= limite)
             throw EtiquetaNaoConfirmada(tr("a impressora %1 ainda não leu a etiqueta", {destino}));
-        std::this_thread::sleep_for(kIntervaloLeitura);
+        std::this_thread::sleep_for(std::min(intervalo, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                            limite - std::chrono::steady_clock::now())));
+        intervalo = std::min(intervalo * 2, kMaiorIntervaloLeitura);
     }
 }
 
@@ -151,6 +158,9 @@ void enviaTcp(const std::string& destino, const std::string& bytes, bool verific
     QTcpSocket socket;
     socket.connectToHost(url.host(), static_cast<quint16>(url.port(9100)));
     if (!socket.waitForConnected(5000)) throw FalhaEntrega(tr("Problemas ao abrir a porta %1 da impressora !", {destino}));
+    // The status query right behind the label must not wait for the printer's delayed
+    // acknowledgement of the label's last segment.
+    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const HistoricoEstado historico = verificaEstado ? historicoEstado(destino) : HistoricoEstado::NaoResponde;
     bool confirma = historico == HistoricoEstado::Responde;
     if (historico != HistoricoEstado::NaoResponde) {
