@@ -7,6 +7,7 @@
 
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
 #include "ui/HabilitaControles.h"
 #include "ui/VariantText.h"
@@ -79,6 +80,13 @@ int pecas(const QTableWidget* g, int linha)
 {
     return texto(g, linha, kColunaPecas).toInt();
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("lotes/LotesAbate", {
+    {"kSqlLoteAbateOrdemProducao", kSqlLoteAbateOrdemProducao},
+    {"kSqlUltimoLoteInformado", kSqlUltimoLoteInformado},
+    {"kSqlResumoLote", kSqlResumoLote},
+    {"kSqlDestinoExigeLoteAbate", kSqlDestinoExigeLoteAbate}});
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 
 #include "core/FormatSettings.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
 #include "ui/VariantText.h"
 
@@ -106,6 +107,12 @@ QWidget* linhaProduto(QWidget* pai, const db::Query& q, int r)
     v->addWidget(barra);
     return w;
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("ordens/ProdutosResumo", {
+    {"kSqlSaldoProducao", kSqlSaldoProducao},
+    {"kSqlProdutosEstacao", kSqlProdutosEstacao},
+    {"kSqlResumo", kSqlResumo}});
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 
 #include "core/Texto.h"
+#include "db/ConsultasNomeadas.h"
 #include "ui/VariantText.h"
 
 #include <QGroupBox>
@@ -148,6 +149,11 @@ SELECT S.PRODUTO QUANTIDADE_PC_SAIDA_PRODUTO, S.GRUPO + S.COMPOSICAO QUANTIDADE_
        ROUND((SELECT CABECAS FROM DESOSSA) + (SELECT CABECAS FROM ABATIDAS) - (S.PRODUTO + S.GRUPO + S.COMPOSICAO), 2)
          QUANTIDADE_PC_RESTANTE
   FROM SAIDA S)";
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("produto/DetalhesProduto", {
+    {"kSqlDetalhesProduto", kSqlDetalhesProduto},
+    {"kSqlRastreabilidade", kSqlRastreabilidade}});
 
 }  // namespace
 
