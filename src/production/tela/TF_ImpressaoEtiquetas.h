@@ -298,6 +298,8 @@ public:
     void atualizaColunaProdutos();  // with the screen's choices
     void ctrlProdutosClick(int linha);
     void BuscaResumoProducao(const QString& usuario, double idTabelaPcp);
+    void preencheResumo();           // the grid from Q_Resumo's rows
+    void resumoRolado(int valor);    // at the end of the grid: the next page of older boxes
     bool estacaoTemProdutos();
 
     // ================= Product entry (EntradaProduto.cpp) =================
@@ -593,6 +595,10 @@ private:
     class Observador;
     std::shared_ptr<Observador> observador_;
     bool criado_ = false;
+    // What the summary shows: its order, workstation and process, and how many of the newest
+    // boxes it has fetched.
+    QString chaveResumo_;
+    int linhasResumo_ = 0;
     bool lendoArquivoBalanca_ = false;
 };
 
