@@ -199,6 +199,9 @@ bool TF_ImpressaoEtiquetas::ProdutoPorCodigoBarras()
 
 void TF_ImpressaoEtiquetas::AtualizaRastreabilidadePecas(const QString& codigoProduto, double idItemTabelaPcp)
 {
+    // Without piece control the panel is hidden and its figures are not read (they cost a pass
+    // over the order's boxes); they are read when it shows (AtualizaControleDataImpressao).
+    if (!estado.utilizaControlePC) return;
     try {
         Q_Rastreabilidade.setText("CODIGO_PRODUTO", ui::toStd(codigoProduto));
         Q_Rastreabilidade.setFloat("ID_ITEM_TABELA_PCP", idItemTabelaPcp);
