@@ -106,6 +106,7 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.ordem_producao (
   id_recepcao_produto         numeric REFERENCES zelor_ven.recepcao_produto,
   id_recepcao_item_rastreado  numeric REFERENCES zelor_pcp.recepcao_item_rastreado
 );
+CREATE INDEX IF NOT EXISTS ordem_producao_ordem ON zelor_pcp.ordem_producao (id_tabela_pcp);
 
 CREATE TABLE IF NOT EXISTS zelor_pcp.ordem_producao_lote (
   id_ordem_producao  numeric NOT NULL REFERENCES zelor_pcp.ordem_producao,
@@ -136,6 +137,8 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.pallet (
   tara_cantoneira           numeric(12,3),
   tara_strech               numeric(12,3)
 );
+-- An order item's pallets by state (the open pallet of the item).
+CREATE INDEX IF NOT EXISTS pallet_item ON zelor_pcp.pallet (id_item_tabela_pcp, situacao);
 
 -- One row per labelled box. The box number is unique: no box is ever numbered twice (boxes
 -- recorded as ISENTO take no number).
@@ -227,6 +230,25 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.numero_caixa_descartado (
   data           timestamp NOT NULL DEFAULT localtimestamp
 );
 CREATE INDEX IF NOT EXISTS numero_caixa_descartado_numero ON zelor_pcp.numero_caixa_descartado (numero_caixa);
+-- Finding a box by its number (labels, second copy, reversal, label-number entry, pallets): the
+-- unique index above is partial, and "numero_caixa = x" does not imply its predicate.
+CREATE INDEX IF NOT EXISTS lote_entrada_numero_caixa_busca ON zelor_pcp.lote_entrada (numero_caixa);
+-- The workstation's summary of an order, newest first, read a page at a time.
+CREATE INDEX IF NOT EXISTS lote_entrada_resumo
+  ON zelor_pcp.lote_entrada (id_tabela_pcp, nome_terminal, data_etiqueta, id_lote_entrada);
+-- What an order item's boxes hold (the products column, the item's quantity check).
+CREATE INDEX IF NOT EXISTS lote_entrada_item ON zelor_pcp.lote_entrada (id_item_tabela_pcp) INCLUDE (peso);
+-- A product's latest box in stock (label-number entry by product).
+CREATE INDEX IF NOT EXISTS lote_entrada_produto_estoque ON zelor_pcp.lote_entrada (sequencial_produto, numero_caixa)
+  WHERE producao = 1 AND expedido = 0;
+-- The latest box of the day (industrial containers: the day's boxes newest first) and a
+-- product's latest box of an order (slaughter lots).
+CREATE INDEX IF NOT EXISTS lote_entrada_dia ON zelor_pcp.lote_entrada (data_producao, id_lote_entrada);
+CREATE INDEX IF NOT EXISTS lote_entrada_ordem_produto
+  ON zelor_pcp.lote_entrada (id_tabela_pcp, sequencial_produto, id_lote_entrada);
+-- The workstation's latest box on a line (production stops).
+CREATE INDEX IF NOT EXISTS lote_entrada_terminal_linha
+  ON zelor_pcp.lote_entrada (nome_terminal, id_linha_producao, data_producao);
 
 -- Trace of every box record that was deleted, with the reason given by the session that
 -- deleted it (a cancelled print sets it through the package variables).
@@ -263,6 +285,7 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.conta_corrente_lote (
   quantidade              numeric,
   data_criacao            timestamp NOT NULL DEFAULT localtimestamp
 );
+CREATE INDEX IF NOT EXISTS conta_corrente_lote_caixa ON zelor_pcp.conta_corrente_lote (id_lote_entrada);
 
 CREATE TABLE IF NOT EXISTS zelor_pcp.etiqueta_interna (
   id_etiqueta_interna  numeric PRIMARY KEY,
@@ -270,6 +293,7 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.etiqueta_interna (
   codigo_produto       numeric,
   id_lote_entrada      numeric REFERENCES zelor_pcp.lote_entrada ON DELETE SET NULL
 );
+CREATE INDEX IF NOT EXISTS etiqueta_interna_caixa ON zelor_pcp.etiqueta_interna (id_lote_entrada);
 
 -- Shelves and their slots; a slot holds at most one box and a box sits in at most one slot.
 CREATE TABLE IF NOT EXISTS zelor_pcp.prateleira (
@@ -318,6 +342,11 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.producao_automatica (
 -- (id_lote_entrada back to null) lets it go.
 CREATE UNIQUE INDEX IF NOT EXISTS producao_automatica_pre_etiqueta_caixa
   ON zelor_pcp.producao_automatica (id_pre_etiqueta) WHERE id_lote_entrada IS NOT NULL;
+CREATE INDEX IF NOT EXISTS producao_automatica_caixa ON zelor_pcp.producao_automatica (id_lote_entrada);
+CREATE INDEX IF NOT EXISTS producao_automatica_pre_etiqueta ON zelor_pcp.producao_automatica (id_pre_etiqueta);
+-- The label-number entry finds a pre-label's reading by its number written as text.
+CREATE INDEX IF NOT EXISTS producao_automatica_pre_etiqueta_texto
+  ON zelor_pcp.producao_automatica ((CAST(id_pre_etiqueta AS text)));
 
 CREATE TABLE IF NOT EXISTS zelor_pcp.segunda_via (
   id_segunda_via         bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
@@ -326,6 +355,7 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.segunda_via (
   estacao                text,
   data                   timestamp NOT NULL DEFAULT localtimestamp
 );
+CREATE INDEX IF NOT EXISTS segunda_via_caixa ON zelor_pcp.segunda_via (id_lote_entrada);
 
 CREATE TABLE IF NOT EXISTS zelor_pcp.controle_parada_producao (
   id_controle_parada_producao  numeric PRIMARY KEY,
@@ -338,6 +368,9 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.controle_parada_producao (
   estacao_trabalho             text,
   origem_parada                numeric(1)
 );
+-- The workstation's stops still open.
+CREATE INDEX IF NOT EXISTS controle_parada_aberta ON zelor_pcp.controle_parada_producao (estacao_trabalho)
+  WHERE data_hora_final IS NULL;
 
 -- Deboning input weighings and raw-material returns.
 CREATE TABLE IF NOT EXISTS zelor_pec.pesagem_desossa (
@@ -350,6 +383,8 @@ CREATE TABLE IF NOT EXISTS zelor_pec.pesagem_desossa (
   id_lote_entrada                numeric REFERENCES zelor_pcp.lote_entrada ON DELETE SET NULL,
   pesagem_gerada_processo_autom  numeric(1) DEFAULT 0
 );
+CREATE INDEX IF NOT EXISTS pesagem_desossa_caixa ON zelor_pec.pesagem_desossa (id_lote_entrada);
+CREATE INDEX IF NOT EXISTS pesagem_desossa_ordem ON zelor_pec.pesagem_desossa (id_ordem_producao);
 
 CREATE TABLE IF NOT EXISTS zelor_pec.entrada_desossa_retorno (
   id_entrada_desossa_retorno  numeric PRIMARY KEY,
@@ -362,3 +397,5 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.saida_producao_processos (
   id_item_tabela_pcp_origem    numeric REFERENCES zelor_pcp.item_tabela_pcp,
   id_pesagem_desossa           numeric REFERENCES zelor_pec.pesagem_desossa ON DELETE CASCADE
 );
+CREATE INDEX IF NOT EXISTS saida_producao_processos_pesagem
+  ON zelor_pcp.saida_producao_processos (id_pesagem_desossa);

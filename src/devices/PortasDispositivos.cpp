@@ -206,6 +206,19 @@ constexpr const char* kVigiaConexao = "zelor_vigiaConexao";
 // How long a network scale may take to connect before the operator is warned.
 constexpr int kEsperaConexaoRede = 600;
 
+constexpr const char* kBaixoAtraso = "zelor_baixoAtraso";
+
+// A network scale's small requests and answers go out at once, not held back until the peer
+// acknowledges the previous segment: the low-delay option is set on every connection the socket
+// makes (once per socket, since the option only holds on a connected socket).
+void pedeBaixoAtraso(QTcpSocket& cliente)
+{
+    if (cliente.property(kBaixoAtraso).toBool()) return;
+    cliente.setProperty(kBaixoAtraso, true);
+    QObject::connect(&cliente, &QAbstractSocket::connected, &cliente,
+                     [c = &cliente] { c->setSocketOption(QAbstractSocket::LowDelayOption, 1); });
+}
+
 void avisaAberturaRede(const TParametrizacaoPeriferico& p, const std::string& erro)
 {
     adverte(tr("Não foi possível abrir a porta de comunicação \"%1:%2\n%3",
@@ -226,6 +239,7 @@ bool AbrePortaBalanca(QTcpSocket& cliente, const TParametrizacaoPeriferico& p)
     }
     // A refused or unreachable host is reported by the socket while the connection is awaited
     // (ConexaoBalancaAtiva), with the socket's own text.
+    pedeBaixoAtraso(cliente);
     cliente.connectToHost(host, static_cast<quint16>(p.balancaIpPorta));
     return false;  // a serial port was not opened; the connection goes on by itself
 }

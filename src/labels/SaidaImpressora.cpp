@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <mutex>
@@ -124,7 +125,10 @@ std::string filaPadrao()
 constexpr std::chrono::milliseconds kEsperaEstadoNovo(1000);
 constexpr std::chrono::milliseconds kEsperaEstado(2000);
 constexpr std::chrono::milliseconds kEsperaLeitura(2000);
-constexpr std::chrono::milliseconds kIntervaloLeitura(100);
+// The label is usually taken up within a few milliseconds: the first question comes soon, and the
+// pause doubles up to the longest one while the printer still holds it.
+constexpr std::chrono::milliseconds kPrimeiroIntervaloLeitura(2);
+constexpr std::chrono::milliseconds kMaiorIntervaloLeitura(100);
 
 // Whether the printer on the socket took the label up: asks its status until it holds no label
 // unread; throws EtiquetaNaoConfirmada when it does not answer, reports a condition, or still
@@ -132,6 +136,7 @@ constexpr std::chrono::milliseconds kIntervaloLeitura(100);
 void confirmaEtiqueta(QTcpSocket& socket, const std::string& destino)
 {
     const auto limite = std::chrono::steady_clock::now() + kEsperaLeitura;
+    auto intervalo = kPrimeiroIntervaloLeitura;
     while (true) {
         const auto estado = ConsultaEstadoHost(socket, kEsperaEstado);
         if (!estado) throw EtiquetaNaoConfirmada(tr("a impressora %1 não respondeu à consulta de estado depois da etiqueta", {destino}));
@@ -140,7 +145,9 @@ void confirmaEtiqueta(QTcpSocket& socket, const std::string& destino)
         if (estado->formatosNoBuffer == 0 && !estado->formatoParcial) return;
         if (std::chrono::steady_clock::now() >= limite)
             throw EtiquetaNaoConfirmada(tr("a impressora %1 ainda não leu a etiqueta", {destino}));
-        std::this_thread::sleep_for(kIntervaloLeitura);
+        std::this_thread::sleep_for(std::min(intervalo, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                            limite - std::chrono::steady_clock::now())));
+        intervalo = std::min(intervalo * 2, kMaiorIntervaloLeitura);
     }
 }
 
@@ -152,6 +159,9 @@ bool enviaTcp(const std::string& destino, const std::string& bytes, bool verific
     QTcpSocket socket;
     socket.connectToHost(url.host(), static_cast<quint16>(url.port(9100)));
     if (!socket.waitForConnected(5000)) throw FalhaEntrega(tr("Problemas ao abrir a porta %1 da impressora !", {destino}));
+    // The status query right behind the label must not wait for the printer's delayed
+    // acknowledgement of the label's last segment.
+    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     HistoricoEstado historico = verificaEstado ? historicoEstado(destino) : HistoricoEstado::NaoResponde;
     // A printer that answered this workstation in an earlier process is expected to answer now.
     const bool respondeuNaEstacao = historico == HistoricoEstado::Desconhecido && ImpressoraRespondeuNaEstacao(destino);

@@ -4,6 +4,7 @@
 #include "production/correcoes/Correcoes.h"
 
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
 #include "devices/PortasDispositivos.h"
 #include "labels/GeradorEtiquetas.h"
@@ -54,6 +55,10 @@ bool direitoFuncionario(const char* sql, const QString& usuario)
     q.open();
     return !q.isEmpty() && q.field("DIREITO").toInteger() == 1;
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("correcoes/Correcoes", {
+    {"kSqlProduto", kSqlProduto}});
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "core/EAbort.h"
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "devices/PortasDispositivos.h"
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 #include "ui/SoundPlayer.h"
@@ -96,6 +97,14 @@ const char* const kSqlSituacaoOrdem =
     "SELECT /*PRG# 4902*/ SITUACAO FROM ZELOR_PCP.TABELA_PCP WHERE ID_TABELA_PCP = CAST(:id_tabela_pcp AS numeric)";
 const char* const kSqlImprimeEmpresa =
     "SELECT /*PRG# 4903*/ IMPRIME_EMPRESA FROM ZELOR_PCP.PARAMETRO_NUMERO_ETIQUETA WHERE CODIGO_EMPRESA = :codigo_empresa";
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("correcoes/DetalheLocalizacao", {
+    {"kSqlEtiqueta", kSqlEtiqueta},
+    {"kSqlProduto", kSqlProduto},
+    {"kSqlParametroCodigoBarras", kSqlParametroCodigoBarras},
+    {"kSqlSituacaoOrdem", kSqlSituacaoOrdem},
+    {"kSqlImprimeEmpresa", kSqlImprimeEmpresa}});
 
 }  // namespace
 

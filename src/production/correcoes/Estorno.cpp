@@ -6,6 +6,7 @@
 #include "core/EAbort.h"
 #include "core/Traducao.h"
 #include "db/ConnectionRegistry.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/DbError.h"
 #include "db/U_ZELOR.h"
 #include "ui/Guarded.h"
@@ -78,6 +79,15 @@ struct FechoEstorno {
         ui::guarded([this] { tela.fechaEstorno(atualizaData); });
     }
 };
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("correcoes/Estorno", {
+    {"kSqlLiberaPrateleira", kSqlLiberaPrateleira},
+    {"kSqlApagaProcessos", kSqlApagaProcessos},
+    {"kSqlLiberaProducaoAutomatica", kSqlLiberaProducaoAutomatica},
+    {"kSqlLiberaEtiquetasInternas", kSqlLiberaEtiquetasInternas},
+    {"kSqlEstornaCaixa", kSqlEstornaCaixa},
+    {"kSqlPalletCaixa", kSqlPalletCaixa}});
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "core/EAbort.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "login/TF_VerificaSenha.h"
 #include "ui/VariantText.h"
 
@@ -40,6 +41,11 @@ void mensagemOk(const std::optional<std::string>& painel, const std::optional<st
     m.panelFontSize = tamanho;
     operatorPrompts().labelMessage(m);
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("correcoes/SegundaVia", {
+    {"kSqlUltimaEtiqueta", kSqlUltimaEtiqueta},
+    {"kSqlQuantidadeSegundaVia", kSqlQuantidadeSegundaVia}});
 
 }  // namespace
 

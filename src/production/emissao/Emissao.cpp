@@ -7,6 +7,7 @@
 #include "core/FormatSettings.h"
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
 #include "devices/PortasDispositivos.h"
 #include "production/emissao/EmissaoCalculos.h"
@@ -61,6 +62,12 @@ double pesoMostrado(const QLabel* rotulo)
 {
     return StrToFloat(ui::toStd(rotulo->text().trimmed())).value_or(0);
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("emissao/Emissao", {
+    {"kSqlSituacaoItem", kSqlSituacaoItem},
+    {"kSqlDiasLimiteProducao", kSqlDiasLimiteProducao},
+    {"kSqlPesoLiquidoProduto", kSqlPesoLiquidoProduto}});
 
 }  // namespace
 

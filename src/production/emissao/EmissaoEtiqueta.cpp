@@ -4,6 +4,7 @@
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 
 #include "core/FormatSettings.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
 #include "labels/Layouts.h"
 #include "production/emissao/EmissaoCalculos.h"
@@ -55,6 +56,12 @@ db::Variant campoOpcional(const db::Query& q, std::string_view coluna)
 {
     return q.isOpen() && !q.eof() && q.hasField(coluna) ? q.field(coluna) : db::Variant();
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("emissao/EmissaoEtiqueta", {
+    {"kSqlImprimirEtiquetaProduto", kSqlImprimirEtiquetaProduto},
+    {"kSqlProcessoLinha", kSqlProcessoLinha},
+    {"kSqlRecepcaoOrdem", kSqlRecepcaoOrdem}});
 
 }  // namespace
 

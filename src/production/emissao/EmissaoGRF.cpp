@@ -2,6 +2,7 @@
 // entered, the button shown once the order's graphic packages were looked up.
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 
+#include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
 
 #include <QToolButton>
@@ -45,6 +46,11 @@ const char* const kSqlCarregaGRF = R"(SELECT /*PRG# 4902*/ G.ID_LAYOUT_EXP
                            SELECT I.ID_LAYOUT_ETIQUETA_PALLET FROM ZELOR_PCP.ITEM_TABELA_PCP I
                             WHERE I.ID_TABELA_PCP = CAST(:id_tabela_pcp AS numeric))
  GROUP BY G.ID_LAYOUT_EXP)";
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("emissao/EmissaoGRF", {
+    {"kSqlGRF", kSqlGRF},
+    {"kSqlCarregaGRF", kSqlCarregaGRF}});
 
 }  // namespace
 

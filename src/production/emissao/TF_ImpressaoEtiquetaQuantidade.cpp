@@ -2,6 +2,7 @@
 
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 #include "ui/Guarded.h"
 #include "ui/TNumEdit.h"
@@ -29,6 +30,10 @@ QString texto(const char* fonte, std::initializer_list<std::string> valores = {}
 {
     return QString::fromStdString(zelor::tr(fonte, valores));
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("emissao/TF_ImpressaoEtiquetaQuantidade", {
+    {"kSqlMaximoEtiquetas", kSqlMaximoEtiquetas}});
 
 }  // namespace
 

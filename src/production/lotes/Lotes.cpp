@@ -3,6 +3,7 @@
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
 #include "devices/PortasDispositivos.h"
 #include "login/TF_VerificaSenha.h"
@@ -83,6 +84,16 @@ void pinta(QWidget* w, const QColor& cor)
     p.setColor(QPalette::ButtonText, cor);
     w->setPalette(p);
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("lotes/Lotes", {
+    {"kSqlBuscaLoteOP", kSqlBuscaLoteOP},
+    {"kSqlBuscaLote", kSqlBuscaLote},
+    {"kSqlParametroLote", kSqlParametroLote},
+    {"kSqlDireitoAlterarLote", kSqlDireitoAlterarLote},
+    {"kSqlLiberaAlterarLote", kSqlLiberaAlterarLote},
+    {"kSqlValidaLote", kSqlValidaLote},
+    {"kSqlLoteDefinitivo", kSqlLoteDefinitivo}});
 
 }  // namespace
 

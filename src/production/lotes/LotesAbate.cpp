@@ -7,6 +7,7 @@
 
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
 #include "ui/HabilitaControles.h"
 #include "ui/Guarded.h"
@@ -97,6 +98,13 @@ bool loteConfere(const QTableWidget* g, int linha)
     const QTableWidgetItem* lote = g->item(linha, kColunaLote);
     return lote && lote->data(kIdLoteAbate).toDouble() > 0 && lote->data(kSequenciaValidada).toString() == lote->text().trimmed();
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("lotes/LotesAbate", {
+    {"kSqlLoteAbateOrdemProducao", kSqlLoteAbateOrdemProducao},
+    {"kSqlUltimoLoteInformado", kSqlUltimoLoteInformado},
+    {"kSqlResumoLote", kSqlResumoLote},
+    {"kSqlDestinoExigeLoteAbate", kSqlDestinoExigeLoteAbate}});
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // on its own shelves ("P") or goes to the loose shelves ("A"); the label run places the box.
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 
+#include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
 #include "ui/VariantText.h"
 
@@ -23,6 +24,11 @@ const char* const kSqlPrateleiraProduto = R"(SELECT /*PRG# 4902*/ I.ID_ITEM_PRAT
  WHERE PA.SEQUENCIAL_PRODUTO = CAST(:sequencial_produto AS numeric)
    AND I.ID_LOTE_ENTRADA IS NULL
  ORDER BY PA.CORREDOR, PA.NUMERO_PRATELEIRA, I.NIVEL, I.POSICAO)";
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("lotes/Prateleiras", {
+    {"kSqlVerificaPrateleira", kSqlVerificaPrateleira},
+    {"kSqlPrateleiraProduto", kSqlPrateleiraProduto}});
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/Identifier.h"
 #include "db/U_ZELOR.h"
 #include "dialogs/TF_PesquisaGlobal5.h"
@@ -34,6 +35,10 @@ const char* const kSqlParametroLote = R"(SELECT /*PRG# 4902*/ T.ID_PARAMETRO_LOT
    AND T.ORIGEM = :origem
    AND T.OPERACAO = :operacao
    AND U.USUARIO = TRIM(:usuario))";
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("lotes/TF_ImpressaoEtiquetasAlteraLote", {
+    {"kSqlParametroLote", kSqlParametroLote}});
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // stop button's hand-over.
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 
+#include "db/ConsultasNomeadas.h"
 #include "production/produto/EtiquetasLidas.h"
 
 #include "core/EAbort.h"
@@ -220,6 +221,20 @@ double numero(const db::Variant& v)
 {
     return v.toDouble().value_or(0);
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("ordens/Ordens", {
+    {"kSqlOrdemProducaoDefault", kSqlOrdemProducaoDefault},
+    {"kSqlPrioridadeOP", kSqlPrioridadeOP},
+    {"kSqlOrdemProducao", kSqlOrdemProducao},
+    {"kSqlBuscaOP", kSqlBuscaOP},
+    {"kSqlProdutoFichaTecnica", kSqlProdutoFichaTecnica},
+    {"kSqlSituacaoOrdem", kSqlSituacaoOrdem},
+    {"kSqlCodigoBarra", kSqlCodigoBarra},
+    {"kSqlLayoutPalletHomogeneo", kSqlLayoutPalletHomogeneo},
+    {"kSqlQuantidadeProduzida", kSqlQuantidadeProduzida},
+    {"kSqlConcluiItem", kSqlConcluiItem},
+    {"kSqlEncerraOrdem", kSqlEncerraOrdem}});
 
 }  // namespace
 

@@ -3,7 +3,9 @@
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 
 #include "core/FormatSettings.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
+#include "ui/Guarded.h"
 #include "ui/VariantText.h"
 
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -68,7 +71,8 @@ const char* const kSqlProdutosEstacao = R"(SELECT /*PRG# 4902*/ COUNT(*) QUANTID
   JOIN ZELOR_PCP.PARAMETRO_BALANCA PB ON PB.ID_PARAMETRO_BALANCA = PT.ID_PARAMETRO_BALANCA
  WHERE PB.ESTACAO = :NOME_COMPUTADOR)";
 
-// The boxes of the order printed at this workstation (and process), newest first.
+// The boxes of the order printed at this workstation (and process), newest first, as many as the
+// grid has fetched.
 const char* const kSqlResumo = R"(SELECT /*PRG# 4902*/ LE.ID_LOTE_ENTRADA, PR.CODIGO_PRODUTO,
        TO_CHAR(LE.DATA_ETIQUETA, 'HH24:MI') HORA, LE.NUMERO_CAIXA, LE.PESO, LE.ESTORNO
   FROM ZELOR_PCP.LOTE_ENTRADA LE
@@ -76,7 +80,11 @@ const char* const kSqlResumo = R"(SELECT /*PRG# 4902*/ LE.ID_LOTE_ENTRADA, PR.CO
  WHERE LE.ID_TABELA_PCP = CAST(:id_tabela_pcp AS numeric)
    AND LE.NOME_TERMINAL = :nome_terminal
    AND (CAST(:filtra_processo AS integer) = 0 OR LE.ID_PROCESSO = CAST(:id_processo AS numeric))
- ORDER BY LE.DATA_ETIQUETA DESC, LE.ID_LOTE_ENTRADA DESC)";
+ ORDER BY LE.DATA_ETIQUETA DESC, LE.ID_LOTE_ENTRADA DESC
+ LIMIT CAST(:limite AS integer))";
+
+// The summary holds the newest boxes a page at a time; scrolling to its end fetches the next.
+constexpr int kPaginaResumo = 200;
 
 const std::vector<std::string> kBlocosOrdem{"DESCRICAO", "CODIGO_PRODUTO", "MAIS_PRODUZIDO"};
 
@@ -107,12 +115,20 @@ QWidget* linhaProduto(QWidget* pai, const db::Query& q, int r)
     return w;
 }
 
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("ordens/ProdutosResumo", {
+    {"kSqlSaldoProducao", kSqlSaldoProducao},
+    {"kSqlProdutosEstacao", kSqlProdutosEstacao},
+    {"kSqlResumo", kSqlResumo}});
+
 }  // namespace
 
 void TF_ImpressaoEtiquetas::preparaConsultasProdutos()
 {
     Q_SaldoProducao.setSql(kSqlSaldoProducao);
     Q_Resumo.setSql(kSqlResumo);
+    connect(gradeResumo->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int valor) { ui::guarded([this, valor] { resumoRolado(valor); }); });
 }
 
 bool TF_ImpressaoEtiquetas::estacaoTemProdutos()
@@ -177,12 +193,31 @@ void TF_ImpressaoEtiquetas::BuscaResumoProducao(const QString&, double idTabelaP
     // The summary is by workstation: the user is not used.
     const QString terminal =
         estado.nomeTerminal.isEmpty() ? QString::fromStdString(U_ZELOR::BuscaNomeTerminal()) : estado.nomeTerminal;
+    const int filtraProcesso = pnlProcesso->isHidden() ? 0 : 1;
+    // Another order, workstation or process starts again from the newest page.
+    const QString chave = QString::number(idTabelaPcp, 'f', 0) + '|' + terminal + '|' + QString::number(filtraProcesso) + '|' +
+                          QString::number(processoAtual());
+    if (chave != chaveResumo_) {
+        chaveResumo_ = chave;
+        linhasResumo_ = kPaginaResumo;
+    }
     Q_Resumo.setFloat("id_tabela_pcp", idTabelaPcp);
     Q_Resumo.setText("nome_terminal", ui::toStd(terminal));
-    Q_Resumo.setInteger("filtra_processo", pnlProcesso->isHidden() ? 0 : 1);
+    Q_Resumo.setInteger("filtra_processo", filtraProcesso);
     Q_Resumo.setInteger("id_processo", processoAtual());
+    Q_Resumo.setInteger("limite", linhasResumo_);
     Q_Resumo.open();
-    const QSignalBlocker bloqueio(gradeResumo);
+    {
+        const QSignalBlocker bloqueio(gradeResumo);
+        const QSignalBlocker rolagem(gradeResumo->verticalScrollBar());
+        preencheResumo();
+        if (!Q_Resumo.isEmpty()) gradeResumo->setCurrentCell(0, 0);
+    }
+    Q_ResumoAfterScroll();
+}
+
+void TF_ImpressaoEtiquetas::preencheResumo()
+{
     gradeResumo->setRowCount(Q_Resumo.rowCount());
     for (int r = 0; r < Q_Resumo.rowCount(); ++r) {
         const auto& res = Q_Resumo.result();
@@ -209,8 +244,25 @@ void TF_ImpressaoEtiquetas::BuscaResumoProducao(const QString&, double idTabelaP
         gradeResumo->item(r, 0)->setData(kPapelIdCaixaResumo, ui::toQString(res.value(r, "ID_LOTE_ENTRADA")));
         gradeResumo->item(r, 0)->setData(kPapelCaixaEstornada, estornada);
     }
-    if (!Q_Resumo.isEmpty()) gradeResumo->setCurrentCell(0, 0);
-    Q_ResumoAfterScroll();
+}
+
+void TF_ImpressaoEtiquetas::resumoRolado(int valor)
+{
+    // Only at the end of what is shown, and only when the last page came full (older boxes may
+    // follow); the row the operator is on and the scrolling stay where they are.
+    QScrollBar* barra = gradeResumo->verticalScrollBar();
+    if (valor < barra->maximum() || !Q_Resumo.isOpen() || Q_Resumo.rowCount() < linhasResumo_ ||
+        gradeResumo->rowCount() != Q_Resumo.rowCount())
+        return;
+    const int linha = gradeResumo->currentRow();
+    linhasResumo_ += kPaginaResumo;
+    Q_Resumo.setInteger("limite", linhasResumo_);
+    Q_Resumo.open();
+    const QSignalBlocker bloqueio(gradeResumo);
+    const QSignalBlocker rolagem(barra);
+    preencheResumo();
+    if (linha >= 0 && linha < gradeResumo->rowCount()) gradeResumo->setCurrentCell(linha, 0);
+    barra->setValue(valor);
 }
 
 std::optional<TF_ImpressaoEtiquetas::CaixaResumo> TF_ImpressaoEtiquetas::caixaDoResumo(int linha) const

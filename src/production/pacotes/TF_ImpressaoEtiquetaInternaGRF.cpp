@@ -2,6 +2,7 @@
 
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
 #include "production/pacotes/TF_ImpressaoEtiquetaInternaGRF_Enviar.h"
 #include "production/pacotes/TF_PortaImpressao.h"
@@ -52,6 +53,12 @@ QTableWidget* grade(QWidget* pai, const char* nome, const QStringList& titulos)
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return g;
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("pacotes/TF_ImpressaoEtiquetaInternaGRF", {
+    {"kSqlGrf", kSqlGrf},
+    {"kSqlLayout", kSqlLayout},
+    {"kSqlExpGRF", kSqlExpGRF}});
 
 }  // namespace
 

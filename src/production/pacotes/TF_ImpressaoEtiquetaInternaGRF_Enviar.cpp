@@ -2,6 +2,7 @@
 
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
 #include "labels/SaidaImpressora.h"
 #include "ui/Guarded.h"
@@ -41,6 +42,12 @@ QString texto(const char* fonte, std::initializer_list<std::string> valores = {}
 {
     return QString::fromStdString(zelor::tr(fonte, valores));
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("pacotes/TF_ImpressaoEtiquetaInternaGRF_Enviar", {
+    {"kSqlGrfItem", kSqlGrfItem},
+    {"kSqlArqGRF", kSqlArqGRF},
+    {"kSqlRegistraEnvio", kSqlRegistraEnvio}});
 
 }  // namespace
 

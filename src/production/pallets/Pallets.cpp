@@ -11,6 +11,7 @@
 #include "core/OperatorPrompts.h"
 #include "core/Peso.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
 #include "ui/VariantText.h"
 
@@ -94,6 +95,17 @@ QString formataId(double id)
 {
     return QString::fromStdString(FormatFloat("0", id));
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("pallets/Pallets", {
+    {"kSqlBuscaPallet", kSqlBuscaPallet},
+    {"kSqlBuscaPalletAnterior", kSqlBuscaPalletAnterior},
+    {"kSqlLayoutPallet", kSqlLayoutPallet},
+    {"kSqlLayoutAtivo", kSqlLayoutAtivo},
+    {"kSqlCriaPallet", kSqlCriaPallet},
+    {"kSqlConcluiPallet", kSqlConcluiPallet},
+    {"kSqlReabrePallet", kSqlReabrePallet},
+    {"kSqlAbrePallet", kSqlAbrePallet}});
 
 }  // namespace
 

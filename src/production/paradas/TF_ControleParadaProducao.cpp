@@ -2,6 +2,7 @@
 
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/DbError.h"
 #include "db/U_ZELOR.h"
 #include "labels/GeradorEtiquetas.h"
@@ -105,6 +106,16 @@ void limpa(std::vector<std::pair<double, QPushButton*>>& blocos)
     for (auto& [id, bloco] : blocos) delete bloco;
     blocos.clear();
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("paradas/TF_ControleParadaProducao", {
+    {"kSqlParadasAbertas", kSqlParadasAbertas},
+    {"kSqlTempoOcioso", kSqlTempoOcioso},
+    {"kSqlOrdemAtiva", kSqlOrdemAtiva},
+    {"kSqlInsereParada", kSqlInsereParada},
+    {"kSqlAtualizaParada", kSqlAtualizaParada},
+    {"kSqlCategorias", kSqlCategorias},
+    {"kSqlMotivos", kSqlMotivos}});
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "core/EAbort.h"
 #include "core/FormatSettings.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
 #include "devices/PortasDispositivos.h"
 #include "devices/TBalanca.h"
@@ -53,6 +54,10 @@ std::string_view aparado(std::string_view s)
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
     return s;
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("pesagem/Balancas", {
+    {"kSqlListaBalanca", kSqlListaBalanca}});
 
 }  // namespace
 

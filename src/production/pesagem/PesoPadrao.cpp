@@ -4,6 +4,7 @@
 
 #include "core/FormatSettings.h"
 #include "core/Peso.h"
+#include "db/ConsultasNomeadas.h"
 #include "devices/PortasDispositivos.h"
 #include "ui/TNumEdit.h"
 
@@ -18,6 +19,10 @@ namespace {
 
 const char* const kSqlPesoLiquido =
     "SELECT /*PRG# 4902*/ P.PESO_LIQUIDO        FROM ZELOR_VEN.PRODUTO P  WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO";
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("pesagem/PesoPadrao", {
+    {"kSqlPesoLiquido", kSqlPesoLiquido}});
 
 }  // namespace
 

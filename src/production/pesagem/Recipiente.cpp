@@ -3,6 +3,7 @@
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 
 #include "core/FormatSettings.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
 #include "ui/TNumEdit.h"
 #include "ui/VariantText.h"
@@ -35,6 +36,12 @@ const char* const kSqlUltimaCaixaDoDia = R"(SELECT /*PRG# 4902*/ LE.QTDE_VARA, L
    AND T.ID_LINHA_PRODUCAO = :id_linha_producao
  ORDER BY LE.ID_LOTE_ENTRADA DESC
  LIMIT 1)";
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("pesagem/Recipiente", {
+    {"kSqlProdutoRecipiente", kSqlProdutoRecipiente},
+    {"kSqlRecipientes", kSqlRecipientes},
+    {"kSqlUltimaCaixaDoDia", kSqlUltimaCaixaDoDia}});
 
 }  // namespace
 

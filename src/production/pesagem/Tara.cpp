@@ -7,6 +7,7 @@
 #include "core/OperatorPrompts.h"
 #include "core/Peso.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 
 #include <QLabel>
 #include <QSpinBox>
@@ -39,6 +40,10 @@ double campo(const db::Query& q, std::string_view nome)
 {
     return q.field(nome).toDouble().value_or(0);
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("pesagem/Tara", {
+    {"kSqlTara", kSqlTara}});
 
 }  // namespace
 

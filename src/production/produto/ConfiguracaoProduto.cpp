@@ -6,6 +6,7 @@
 #include "core/EAbort.h"
 #include "core/Peso.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
 #include "ui/VariantText.h"
 
@@ -50,6 +51,13 @@ double numero(const db::Variant& v)
 {
     return v.toDouble().value_or(0);
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("produto/ConfiguracaoProduto", {
+    {"kSqlProdutoEan", kSqlProdutoEan},
+    {"kSqlMaterialBloqueado", kSqlMaterialBloqueado},
+    {"kSqlDestinoMercadoInterno", kSqlDestinoMercadoInterno},
+    {"kSqlDestinoOrdemVenda", kSqlDestinoOrdemVenda}});
 
 }  // namespace
 

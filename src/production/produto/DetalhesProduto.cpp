@@ -3,6 +3,7 @@
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 
 #include "core/Texto.h"
+#include "db/ConsultasNomeadas.h"
 #include "ui/VariantText.h"
 
 #include <QGroupBox>
@@ -149,6 +150,11 @@ SELECT S.PRODUTO QUANTIDADE_PC_SAIDA_PRODUTO, S.GRUPO + S.COMPOSICAO QUANTIDADE_
          QUANTIDADE_PC_RESTANTE
   FROM SAIDA S)";
 
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("produto/DetalhesProduto", {
+    {"kSqlDetalhesProduto", kSqlDetalhesProduto},
+    {"kSqlRastreabilidade", kSqlRastreabilidade}});
+
 }  // namespace
 
 void TF_ImpressaoEtiquetas::preparaConsultasDetalhes()
@@ -193,6 +199,9 @@ bool TF_ImpressaoEtiquetas::ProdutoPorCodigoBarras()
 
 void TF_ImpressaoEtiquetas::AtualizaRastreabilidadePecas(const QString& codigoProduto, double idItemTabelaPcp)
 {
+    // Without piece control the panel is hidden and its figures are not read (they cost a pass
+    // over the order's boxes); they are read when it shows (AtualizaControleDataImpressao).
+    if (!estado.utilizaControlePC) return;
     try {
         Q_Rastreabilidade.setText("CODIGO_PRODUTO", ui::toStd(codigoProduto));
         Q_Rastreabilidade.setFloat("ID_ITEM_TABELA_PCP", idItemTabelaPcp);

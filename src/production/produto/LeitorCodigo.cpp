@@ -3,6 +3,7 @@
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/Query.h"
 #include "devices/PortasDispositivos.h"
 #include "production/produto/TF_LeituraPreEtiqueta.h"
@@ -23,6 +24,10 @@ const char* const kSqlProdutoEan =
     "SELECT /*PRG# 4902*/ PR.CODIGO_PRODUTO FROM ZELOR_VEN.PRODUTO PR"
     "  JOIN ZELOR_VEN.PRODUTO_EAN PRE ON PRE.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO"
     " WHERE PRE.CODIGO_EMPRESA = :CODIGO_EMPRESA AND PRE.PADRAO = :PADRAO AND PRE.CODIGO_EAN = :CODIGO_EAN";
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("produto/LeitorCodigo", {
+    {"kSqlProdutoEan", kSqlProdutoEan}});
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "core/EAbort.h"
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/Query.h"
 #include "db/U_ZELOR.h"
 #include "devices/PortasDispositivos.h"
@@ -47,6 +48,10 @@ QString texto(const std::string& traduzido)
 {
     return QString::fromStdString(traduzido);
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("produto/TF_ImpressaoEtiquetaConferencia", {
+    {"kSqlEtiquetaInterna", kSqlEtiquetaInterna}});
 
 }  // namespace
 

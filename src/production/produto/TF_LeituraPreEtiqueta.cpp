@@ -3,6 +3,7 @@
 #include "core/EAbort.h"
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/Query.h"
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 #include "ui/Guarded.h"
@@ -57,6 +58,12 @@ bool positivo(const QString& texto)
     operatorPrompts().standardMessage(texto, 15, false);
     throw EAbort();
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("produto/TF_LeituraPreEtiqueta", {
+    {"kSqlIdAlfa", kSqlIdAlfa},
+    {"kSqlPreEtiqueta", kSqlPreEtiqueta},
+    {"kSqlPreEtiquetaUsada", kSqlPreEtiquetaUsada}});
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "production/saldo/TF_ImpressaoEtiquetaSaldoProducao.h"
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 
+#include <QFrame>
 #include <QLineEdit>
 
 namespace zelor::production {
@@ -18,7 +19,9 @@ void TF_ImpressaoEtiquetas::B_SaldoProducaoClick()
 
 void TF_ImpressaoEtiquetas::atualizaSaldoProducao()
 {
-    atualizaColunaProdutos();
+    // A hidden column is not rebuilt after every label: it is when it shows again (its line or
+    // process is chosen), like every other refresh of it.
+    if (!pnlProcesso->isHidden()) atualizaColunaProdutos();
 }
 
 }  // namespace zelor::production

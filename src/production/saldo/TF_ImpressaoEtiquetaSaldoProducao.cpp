@@ -2,6 +2,7 @@
 
 #include "core/FormatSettings.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 #include "ui/Guarded.h"
 #include "ui/VariantText.h"
@@ -53,6 +54,10 @@ QLabel* valor(QWidget* pai, const char* nome)
     l->setMinimumWidth(200);
     return l;
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("saldo/TF_ImpressaoEtiquetaSaldoProducao", {
+    {"kSqlSaldoProducao", kSqlSaldoProducao}});
 
 }  // namespace
 

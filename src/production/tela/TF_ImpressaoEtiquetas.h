@@ -308,6 +308,8 @@ public:
     void atualizaColunaProdutos();  // with the screen's choices
     void ctrlProdutosClick(int linha);
     void BuscaResumoProducao(const QString& usuario, double idTabelaPcp);
+    void preencheResumo();           // the grid from Q_Resumo's rows
+    void resumoRolado(int valor);    // at the end of the grid: the next page of older boxes
     bool estacaoTemProdutos();
     // The box recorded behind a row of the summary grid; none for a row shown before its box
     // was recorded (the provisional row of a run still printing).
@@ -660,6 +662,10 @@ private:
     class Observador;
     std::shared_ptr<Observador> observador_;
     bool criado_ = false;
+    // What the summary shows: its order, workstation and process, and how many of the newest
+    // boxes it has fetched.
+    QString chaveResumo_;
+    int linhasResumo_ = 0;
     bool lendoArquivoBalanca_ = false;
 };
 

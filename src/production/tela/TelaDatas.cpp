@@ -5,6 +5,7 @@
 #include "core/EAbort.h"
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
 #include "devices/PortasDispositivos.h"
 #include "ui/VariantText.h"
@@ -41,6 +42,10 @@ db::DateTime deQDate(const QDate& d)
 {
     return db::makeDateTime(d.year(), static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("tela/TelaDatas", {
+    {"kSqlPermiteAlterarData", kSqlPermiteAlterarData}});
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "core/OperatorPrompts.h"
 #include "core/Texto.h"
 #include "core/Traducao.h"
+#include "db/ConsultasNomeadas.h"
 #include "db/DbError.h"
 #include "db/U_ZELOR.h"
 #include "devices/PortasDispositivos.h"
@@ -88,6 +89,13 @@ bool umaLetra(const QString& origem, std::initializer_list<const char*> letras)
         if (origem == QLatin1String(l)) return true;
     return false;
 }
+
+// Named so that the checks over every statement of the station find them.
+const db::ConsultasNomeadas kConsultas("tela/TelaQuadro", {
+    {"kSqlParametros", kSqlParametros},
+    {"kSqlParametroNumeroEtiqueta", kSqlParametroNumeroEtiqueta},
+    {"kSqlBalancas", kSqlBalancas},
+    {"kSqlFuncionario", kSqlFuncionario}});
 
 }  // namespace
 

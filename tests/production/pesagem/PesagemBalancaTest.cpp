@@ -2,6 +2,7 @@
 // workstation's serial scale, or serving frames over TCP for its network scale.
 #include "production/TelaProducao.h"
 
+#include "support/ConexoesProprias.h"
 #include "support/SimuladorBalanca.h"
 #include "ui/Lampada.h"
 
@@ -46,6 +47,23 @@ protected:
         EXPECT_TRUE(erros.empty()) << erros.front();
         return t;
     }
+
+    // The workstation's network scale (item 2) on the simulator, generic routine, swinging; the
+    // screen producing picanha and switched to that scale as the operator chooses it.
+    production::TF_ImpressaoEtiquetas& produzNaBalancaRede()
+    {
+        sim = std::make_unique<test::SimuladorBalanca>(
+            QStringList{"--modelo", "generica", "--tcp", "0", "--intervalo", "15", "--interativo"});
+        sql("UPDATE zelor_pcp.balanca SET rotina = 'G', nome_modelo_balanca = 'Genérica rede' WHERE id_balanca = 2;"
+            "UPDATE zelor_pcp.parametro_balanca_item SET posicoes_peso = 1, posicoes_estab = 8, tamanho_buffer = 9, ip_porta = " +
+            portaSimulador() + " WHERE id_parametro_balanca_item = 2");
+        sim->comando("oscila");
+        auto& t = produzPicanha(false);
+        t.cmbBalanca->setCurrentIndex(1);
+        emit t.cmbBalanca->activated(1);
+        return t;
+    }
+    std::string portaSimulador() const { return sim->endereco.split(':').value(1).toStdString(); }
 
     // Lets the scale send this many frames or so.
     static void quadros(int n) { waitUntil([] { return false; }, n * 15); }
@@ -195,16 +213,7 @@ TEST_F(PesagemBalancaTest, AnUnpluggedScaleTurnsTheLampOffAndChoosingItAgainReco
 // start character. Under plastic packaging the gross shown adds the packaging back.
 TEST_F(PesagemBalancaTest, ANetworkScaleConfirmsAStableWeightWithThePackagingAddedBack)
 {
-    sim = std::make_unique<test::SimuladorBalanca>(
-        QStringList{"--modelo", "generica", "--tcp", "0", "--intervalo", "15", "--interativo"});
-    const QStringList hostPorta = sim->endereco.split(':');
-    sql("UPDATE zelor_pcp.balanca SET rotina = 'G', nome_modelo_balanca = 'Genérica rede' WHERE id_balanca = 2;"
-        "UPDATE zelor_pcp.parametro_balanca_item SET posicoes_peso = 1, posicoes_estab = 8, tamanho_buffer = 9, ip_porta = " +
-        hostPorta.value(1).toStdString() + " WHERE id_parametro_balanca_item = 2");
-    sim->comando("oscila");
-    auto& t = produzPicanha(false);
-    t.cmbBalanca->setCurrentIndex(1);
-    emit t.cmbBalanca->activated(1);
+    auto& t = produzNaBalancaRede();
     ASSERT_TRUE(waitUntil([&] { return t.StatusBalanca->acesa(); }, 3000));
     // A new product waits for the emptied scale (the workstation changes products on zero).
     ASSERT_TRUE(waitUntil([&] { return t.estado.Nova_Pesagem; }, 3000));
@@ -216,6 +225,17 @@ TEST_F(PesagemBalancaTest, ANetworkScaleConfirmsAStableWeightWithThePackagingAdd
     EXPECT_EQ(t.lblPesoLiq->text(), "18.800");
     EXPECT_TRUE(t.LedConfirma->acesa());
     EXPECT_EQ(confirmacoes, 0) << "not in automatic mode";
+}
+
+// The connection to a network scale sends each request at once: the low-delay option is on, so a
+// small write never waits for the acknowledgement of the one before.
+TEST_F(PesagemBalancaTest, TheNetworkScaleConnectionSendsWithoutDelay)
+{
+    auto& t = produzNaBalancaRede();
+    ASSERT_TRUE(waitUntil([&] { return t.StatusBalanca->acesa(); }, 3000));
+    const auto porta = static_cast<std::uint16_t>(std::stoi(portaSimulador()));
+    ASSERT_TRUE(test::semEsperaDeNagle(porta).has_value()) << "no connection to the scale on port " << porta;
+    EXPECT_TRUE(*test::semEsperaDeNagle(porta));
 }
 
 }  // namespace

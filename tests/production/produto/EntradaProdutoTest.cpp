@@ -253,6 +253,19 @@ TEST_F(EntradaProdutoTest, PieceTraceabilityShowsWhatEnteredAndWhatIsLeft)
     EXPECT_TRUE(semControle.gbRastreabilidadePc->isHidden());
 }
 
+// A product without piece control: the panel stays hidden, and neither the product's setup nor its
+// labels read the traceability figures.
+TEST_F(EntradaProdutoTest, WithoutPieceControlTheTraceabilityFiguresAreNotRead)
+{
+    auto& t = abre();
+    produz("1001");
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    EXPECT_FALSE(t.estado.utilizaControlePC);
+    EXPECT_TRUE(t.gbRastreabilidadePc->isHidden());
+    t.atualizaRastreabilidade();  // what a label run asks for after its label
+    EXPECT_FALSE(t.Q_Rastreabilidade.isOpen());
+}
+
 TEST_F(EntradaProdutoTest, ALineThatIdentifiesProductsByGtinTakesDigitsOnly)
 {
     sql("UPDATE zelor_pcp.linha_producao SET identifica_produto_produzir = 'B', localiza_op_said_prod_codbarra = 0");
