@@ -31,11 +31,18 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
+# The pair is reached by its own ports and sockets: a session's PG* settings (a test run points
+# them at its own cluster) must not steer pg_autoctl or psql elsewhere.
+unset PGHOST PGHOSTADDR PGPORT PGDATABASE PGUSER PGPASSWORD PGPASSFILE PGSERVICE PGSERVICEFILE PGOPTIONS \
+      PGDATA PGTARGETSESSIONATTRS PGSSLMODE PGCONNECT_TIMEOUT
 ROOT=${ZELOR_HA_ROOT:-/var/tmp/zelor-ha}
 PORT=${ZELOR_HA_PORT:-55432}
 PORT1=$((PORT + 1))
 PORT2=$((PORT + 2))
 SOCKETS=/var/run/postgresql
+# pg_autoctl keeps each part's configuration, state and pid files under the XDG folders: kept in
+# the pair's folder, so that a reset leaves nothing behind and two pairs never share them.
+export XDG_CONFIG_HOME=$ROOT/xdg/config XDG_DATA_HOME=$ROOT/xdg/data XDG_RUNTIME_DIR=$ROOT/xdg/run
 MONITOR_URI="postgres://autoctl_node@127.0.0.1:$PORT/pg_auto_failover?sslmode=disable"
 
 case "$ROOT" in
@@ -147,7 +154,7 @@ create_monitor() {
   [ -f "$dir/PG_VERSION" ] && return 0
   as_owner pg_autoctl create monitor --pgdata "$dir" --pgport "$PORT" --hostname 127.0.0.1 --auth trust --no-ssl \
     --pgctl "$BIN/pg_ctl" >>"$ROOT/monitor.log" 2>&1 ||
-    { echo "ha: the monitor could not be created; see $ROOT/monitor.log" >&2; exit 1; }
+    { echo "ha: the monitor could not be created; last lines of $ROOT/monitor.log:" >&2; tail -n 20 "$ROOT/monitor.log" >&2; exit 1; }
   as_owner pg_autoctl config set --pgdata "$dir" postgresql.listen_addresses 127.0.0.1 >/dev/null
   say "created the monitor in $dir (port $PORT)"
 }
@@ -170,7 +177,7 @@ create_node() {
   as_owner pg_autoctl create postgres --pgdata "$dir" --pgport "$(node_port "$n")" --listen 127.0.0.1 \
     --hostname 127.0.0.1 --name "node$n" --dbname zelor --monitor "$MONITOR_URI" --auth trust --no-ssl \
     --pgctl "$BIN/pg_ctl" >>"$ROOT/node$n.log" 2>&1 ||
-    { echo "ha: node $n could not be created; see $ROOT/node$n.log" >&2; exit 1; }
+    { echo "ha: node $n could not be created; last lines of $ROOT/node$n.log:" >&2; tail -n 20 "$ROOT/node$n.log" >&2; exit 1; }
   write_hba "$dir"
   say "created node $n in $dir (port $(node_port "$n"))"
 }
@@ -223,9 +230,10 @@ load_schema() {
 }
 
 start() {
-  mkdir -p "$ROOT"
+  mkdir -p "$ROOT" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
   chmod 755 "$ROOT"
-  [ "$OWNER" = postgres ] && chown postgres: "$ROOT"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  [ "$OWNER" = postgres ] && chown -R postgres: "$ROOT/xdg" && chown postgres: "$ROOT"
   create_monitor
   run_part monitor
   wait_ready "$PORT" "the monitor"
@@ -324,7 +332,7 @@ primary_psql() {
 
 reset() {
   if [ ! -d "$ROOT" ]; then say "nothing to delete: $ROOT does not exist"; return 0; fi
-  if [ ! -f "$ROOT/monitor/PG_VERSION" ] && [ -n "$(ls -A "$ROOT" 2>/dev/null | grep -v '\.log$\|\.pgid$' || true)" ]; then
+  if [ ! -f "$ROOT/monitor/PG_VERSION" ] && [ -n "$(ls -A "$ROOT" 2>/dev/null | grep -v '\.log$\|\.pgid$\|^xdg$' || true)" ]; then
     echo "ha: $ROOT holds no pair of this script; not deleting it" >&2
     exit 1
   fi
