@@ -107,10 +107,14 @@ run_part() {
   local log=$ROOT/$part.log f
   f=$(pgid_file "$part")
   touch "$log" "$f"; [ "$OWNER" = postgres ] && chown postgres: "$log" "$f"
-  (cd /tmp && if [ "$OWNER" = postgres ]; then
-     runuser -u postgres -- setsid bash -c 'echo $$ > "$1"; exec pg_autoctl run --pgdata "$2"' run "$f" "$dir"
+  # Nothing but the standard streams goes with it: a lock or pipe this script was given (a test
+  # run's lock, a caller's output) must not stay held by the pair after the caller is gone.
+  (for d in /proc/$BASHPID/fd/*; do n=${d##*/}; [ "$n" -gt 2 ] && eval "exec $n>&-"; done 2>/dev/null
+   cd /tmp
+   if [ "$OWNER" = postgres ]; then
+     exec runuser -u postgres -- setsid bash -c 'echo $$ > "$1"; exec pg_autoctl run --pgdata "$2"' run "$f" "$dir"
    else
-     setsid bash -c 'echo $$ > "$1"; exec pg_autoctl run --pgdata "$2"' run "$f" "$dir"
+     exec setsid bash -c 'echo $$ > "$1"; exec pg_autoctl run --pgdata "$2"' run "$f" "$dir"
    fi) >>"$log" 2>&1 </dev/null &
   local i
   for i in $(seq 1 100); do
