@@ -253,9 +253,13 @@ start() {
   create_node 2
   run_part 2
   wait_formation 180
-  as_owner pg_autoctl set formation number-sync-standbys 0 --pgdata "$(folder monitor)" >/dev/null 2>&1 || true
-  load_schema "$(primary_port)"
-  say "running: primary on port $(primary_port), monitor on $PORT, folder $ROOT (stop it with: $here_env bash $0 stop)"
+  # A lone primary keeps taking writes (wait_primary) instead of waiting for its standby.
+  as_owner pg_autoctl set formation number-sync-standbys 0 --pgdata "$(folder 1)" >>"$ROOT/node1.log" 2>&1 ||
+    { echo "ha: the formation's number-sync-standbys could not be set; see $ROOT/node1.log" >&2; exit 1; }
+  local p
+  p=$(wait_writable_primary 60) || { echo "ha: no node accepts writes after start-up:" >&2; states >&2; exit 1; }
+  load_schema "$p"
+  say "running: primary on port $p, monitor on $PORT, folder $ROOT (stop it with: $here_env bash $0 stop)"
 }
 
 stop_part() {
@@ -291,7 +295,8 @@ failover() {
   local before after
   before=$(primary_port)
   [ -n "$before" ] || { echo "ha: no primary to switch over from" >&2; exit 1; }
-  as_owner pg_autoctl perform failover --pgdata "$(folder monitor)" >/dev/null 2>>"$ROOT/failover.log" ||
+  # Asked through a node's configuration (the monitor's own has no group to fail over).
+  as_owner pg_autoctl perform failover --pgdata "$(folder 1)" >/dev/null 2>>"$ROOT/failover.log" ||
     { echo "ha: the switch-over failed; see $ROOT/failover.log" >&2; exit 1; }
   local i
   for i in $(seq 1 600); do

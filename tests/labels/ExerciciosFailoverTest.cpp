@@ -146,6 +146,7 @@ protected:
         const auto todas = voltas();
         for (std::size_t t = 0; t < trocas.size(); ++t) {
             const auto [inicio, primaria] = trocas[t];
+            if (primaria == 0) continue;  // no new primary: already a failure of its own
             const double fim = t + 1 < trocas.size() ? trocas[t + 1].first : 1e18;
             int voltaram = 0;
             for (const auto& v : todas) {
