@@ -2209,5 +2209,21 @@ Process aborted!</translation>
         <source>O banco de dados não respondeu em %1 s. A estação está reconectando; tente novamente em instantes.</source>
         <translation>The database did not answer within %1 s. The station is reconnecting; try again in a moment.</translation>
     </message>
+    <message>
+        <source>Nenhum dos servidores do banco de dados (%1) respondeu como servidor principal ou aceitou a conexão. Confira se eles estão ligados e se a rede desta estação chega a eles; se continuar, chame o TI.</source>
+        <translation>None of the database servers (%1) answered as the primary server or accepted the connection. Check that they are on and that this station's network reaches them; if it goes on, call IT.</translation>
+    </message>
+    <message>
+        <source>A conexão configurada para o banco de dados não pôde ser lida. Confira a configuração da estação; se continuar, chame o TI.</source>
+        <translation>The configured database connection could not be read. Check the station's configuration; if it goes on, call IT.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 não está no banco de dados depois da volta da conexão: retire e descarte a etiqueta dela que foi impressa.</source>
+        <translation>The connection to the database was lost during label %1 of %2. The run stopped. Box %3 is not in the database now that the connection is back: take off and discard the label printed for it.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 não está no banco de dados depois da volta da conexão: não ficou gravada.</source>
+        <translation>The connection to the database was lost during label %1 of %2. The run stopped. Box %3 is not in the database now that the connection is back: it was not recorded.</translation>
+    </message>
 </context>
 </TS>

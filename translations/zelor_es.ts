@@ -2211,5 +2211,21 @@ El producto %1 no tiene "parámetro de rendimiento" registrado.
         <source>O banco de dados não respondeu em %1 s. A estação está reconectando; tente novamente em instantes.</source>
         <translation>La base de datos no respondió en %1 s. La estación se está reconectando; inténtelo de nuevo en unos instantes.</translation>
     </message>
+    <message>
+        <source>Nenhum dos servidores do banco de dados (%1) respondeu como servidor principal ou aceitou a conexão. Confira se eles estão ligados e se a rede desta estação chega a eles; se continuar, chame o TI.</source>
+        <translation>Ninguno de los servidores de la base de datos (%1) respondió como servidor principal o aceptó la conexión. Verifique que estén encendidos y que la red de esta estación llegue a ellos; si continúa, llame a TI.</translation>
+    </message>
+    <message>
+        <source>A conexão configurada para o banco de dados não pôde ser lida. Confira a configuração da estação; se continuar, chame o TI.</source>
+        <translation>La conexión configurada para la base de datos no pudo leerse. Verifique la configuración de la estación; si continúa, llame a TI.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 não está no banco de dados depois da volta da conexão: retire e descarte a etiqueta dela que foi impressa.</source>
+        <translation>Se perdió la conexión con la base de datos durante la etiqueta %1 de %2. La ejecución se detuvo. La caja %3 no está en la base de datos después de volver la conexión: retire y descarte la etiqueta que se imprimió para ella.</translation>
+    </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 não está no banco de dados depois da volta da conexão: não ficou gravada.</source>
+        <translation>Se perdió la conexión con la base de datos durante la etiqueta %1 de %2. La ejecución se detuvo. La caja %3 no está en la base de datos después de volver la conexión: no quedó grabada.</translation>
+    </message>
 </context>
 </TS>

@@ -59,9 +59,7 @@ Connection::Connection(pg_conn* handle, bool owned)
     : handle_(handle),
       owned_(owned),
       // Kept apart from the handle, which a reconnection rebuilds while others may ask.
-      host_(texto(PQhost(handle))),
-      port_(texto(PQport(handle))),
-      database_(texto(PQdb(handle))),
+      servidor_(opcoesServidor(handle)),
       user_(texto(PQuser(handle)))
 {
 }
@@ -83,9 +81,18 @@ bool Connection::isOpen() const
     return handle_ && !lost_ && PQstatus(handle_) == CONNECTION_OK;
 }
 
-std::string Connection::host() const { return host_; }
-std::string Connection::port() const { return port_; }
-std::string Connection::database() const { return database_; }
+namespace {
+std::string opcao(const OpcoesConexao& opcoes, const char* chave)
+{
+    for (const auto& [k, v] : opcoes)
+        if (k == chave) return v;
+    return {};
+}
+}  // namespace
+
+std::string Connection::host() const { return opcao(servidor_, "host"); }
+std::string Connection::port() const { return opcao(servidor_, "port"); }
+std::string Connection::database() const { return opcao(servidor_, "dbname"); }
 std::string Connection::user() const { return user_; }
 
 void Connection::checkUsable(const std::string& sql) const
@@ -112,11 +119,15 @@ void Connection::fail(pg_result* result, const std::string& sql)
     if (full.empty()) full = trimmed(PQerrorMessage(handle_));
     if (primary.empty()) primary = full.empty() ? "Falha desconhecida do banco de dados." : full;
     // Any state but a working session after a failed statement is a lost session (a reset given
-    // up by an earlier holder of a borrowed handle leaves it half-connected).
-    if (PQstatus(handle_) != CONNECTION_OK) {
+    // up by an earlier holder of a borrowed handle leaves it half-connected). So is a session on
+    // a server that no longer takes writes (the old primary of a pair being demoted, or a
+    // standby): the station only works on a primary, and the reconnection goes through the
+    // connection's host list to the node that is primary now.
+    const bool somenteLeitura = state == DbError::kReadOnlyTransaction;
+    if (PQstatus(handle_) != CONNECTION_OK || somenteLeitura) {
         // The operator's text (no server can translate it now); libpq's stays for IT.
         perde(tr("A conexão com o banco de dados foi perdida. A estação está reconectando; tente novamente em instantes."),
-              full, sql);
+              somenteLeitura ? "read-only server, reconnecting to the primary: " + full : full, sql);
     }
     throw DbError(primary, state, full, sql);
 }

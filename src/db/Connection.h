@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Result.h"
+#include "db/Servidor.h"
 
 #include <atomic>
 #include <chrono>
@@ -51,11 +52,16 @@ public:
     // Connected and not being reconnected.
     bool isOpen() const;
 
-    // Where the session is: host (or socket folder), port, database and user.
+    // Where the session goes, as it was asked for: the whole host and port lists (every node of
+    // a pair, not the one reached first), the database and the user. A reconnection follows the
+    // same list, so these never pin the node that happened to be primary.
     std::string host() const;
     std::string port() const;
     std::string database() const;
     std::string user() const;
+    // The options that name the server (hosts, ports, database, target_session_attrs, TLS),
+    // for another connection to the same server: see opcoesServidor.
+    const OpcoesConexao& servidor() const { return servidor_; }
 
     class Lease {
     public:
@@ -122,7 +128,8 @@ private:
 
     pg_conn* handle_;
     bool owned_;
-    std::string host_, port_, database_, user_;
+    OpcoesConexao servidor_;
+    std::string user_;
     mutable std::recursive_mutex mutex_;
     Trace trace_;
     Setup setup_;

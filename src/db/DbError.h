@@ -26,6 +26,8 @@ public:
     bool connectionLost() const { return sqlState_ == kConnectionFailure || sqlState_ == kConnectionDoesNotExist; }
     static constexpr const char* kConnectionFailure = "08006";
     static constexpr const char* kConnectionDoesNotExist = "08003";
+    // A write on a server that is read-only (a standby, or a primary being demoted).
+    static constexpr const char* kReadOnlyTransaction = "25006";
     const std::string& serverText() const { return serverText_; }
     const std::string& statement() const { return statement_; }
 

@@ -1,6 +1,7 @@
 #include "db/ErroConexao.h"
 
 #include "core/Traducao.h"
+#include "db/Servidor.h"
 
 #include <libpq-fe.h>
 
@@ -31,6 +32,19 @@ bool bancoInexistente(const std::string& detalhe, const std::string& banco)
     return false;
 }
 
+// The servers of a connection that lists several (a pair of nodes), for the operator's text;
+// empty for a single server.
+std::string servidoresDaLista(pg_conn* c)
+{
+    std::string hosts, portas;
+    for (const auto& [chave, valor] : opcoesServidor(c)) {
+        if (chave == "host") hosts = valor;
+        if (chave == "port") portas = valor;
+    }
+    if (hosts.find(',') == std::string::npos) return {};
+    return listaServidores(hosts, portas);
+}
+
 }  // namespace
 
 ErroSessao erroConexao(const pg_conn* sessao)
@@ -52,6 +66,9 @@ ErroSessao erroConexao(const pg_conn* sessao)
         // server does not say which, on purpose).
         e.operador = tr("Usuário ou senha não conferem (usuário \"%1\"). Confira a senha e tente de novo; se continuar, chame o TI.",
                         {limpo(PQuser(c))});
+    } else if (const std::string lista = servidoresDaLista(c); !lista.empty()) {
+        e.operador = tr("Nenhum dos servidores do banco de dados (%1) respondeu como servidor principal ou aceitou a conexão. Confira se eles estão ligados e se a rede desta estação chega a eles; se continuar, chame o TI.",
+                        {lista});
     } else {
         e.operador = naoAlcancado();
     }

@@ -12,6 +12,7 @@
 #include "core/Traducao.h"
 #include "db/AbreSessao.h"
 #include "db/ErroConexao.h"
+#include "db/Servidor.h"
 #include "host/Demonstracao.h"
 
 #include <QApplication>
@@ -202,10 +203,12 @@ int main(int argc, char** argv)
         const auto erro = zelor::db::erroConexao(session.handle);
         return fail(kSaidaBanco, erro.operador, erro.detalhe);
     }
-    const std::string server = std::string("host=") + (PQhost(session.handle) ? PQhost(session.handle) : "") +
-                               " port=" + (PQport(session.handle) ? PQport(session.handle) : "") +
-                               " dbname=" + (PQdb(session.handle) ? PQdb(session.handle) : "");
-    qInfo("conectado: %s user=%s", server.c_str(), PQuser(session.handle));
+    // The server as the connection string names it (every node of a pair and
+    // target_session_attrs), so that a connection the module opens from it reaches the node that
+    // is primary then, not the one reached now.
+    const std::string server = zelor::db::emPalavrasChave(zelor::db::opcoesServidor(session.handle));
+    qInfo("conectado: %s (nó %s:%s) user=%s", server.c_str(), PQhost(session.handle), PQport(session.handle),
+          PQuser(session.handle));
 
     // The session as every session of the suite: formats, company, and the parameters for the
     // module. The password is not handed over: the module never needs the host's secret.

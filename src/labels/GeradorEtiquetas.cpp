@@ -270,33 +270,38 @@ void TGeraEtiquetaTesteira::acertaCaixaAposQueda()
         return;
     }
     // A label that reached the printer was printed after its box was recorded, and a run that
-    // prints nothing may have recorded its box whole before the loss: either box stays.
+    // prints nothing may have recorded its box whole before the loss: either box stays, when the
+    // database still has it. A session that comes back on another server (a failover) may have
+    // lost the box's record with the old one: its printed label then belongs to no box.
+    const auto gravada = caixaEmVooNoBanco();
     if (etiquetaEntregue_ || caixaCompleta_) {
+        const double id = caixaEmVoo_.toDouble().value_or(0);
         caixaEmVoo_ = db::Variant();
+        if (gravada.value_or(true)) {
+            // Not confirmed only when the session did not come back: the server had confirmed the
+            // record before the label was sent.
+            avisa(etiquetaEntregue_ ? tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. "
+                                         "A caixa %3 está gravada e sua etiqueta foi impressa.",
+                                         {i, n, caixa})
+                                    : tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. "
+                                         "A caixa %3 está gravada.",
+                                         {i, n, caixa}));
+            return;
+        }
+        esquece(id);
         avisa(etiquetaEntregue_ ? tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. "
-                                     "A caixa %3 está gravada e sua etiqueta foi impressa.",
+                                     "A caixa %3 não está no banco de dados depois da volta da conexão: retire e descarte a "
+                                     "etiqueta dela que foi impressa.",
                                      {i, n, caixa})
                                 : tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. "
-                                     "A caixa %3 está gravada.",
+                                     "A caixa %3 não está no banco de dados depois da volta da conexão: não ficou gravada.",
                                      {i, n, caixa}));
         return;
     }
-    const auto conexao = db::connections().find(dataBaseNameThread);
-    const auto limite = std::chrono::steady_clock::now() + kEsperaConexaoCaixaEmVoo;
-    bool voltou = false;
-    while (conexao && !terminar_ && std::chrono::steady_clock::now() < limite)
-        if ((voltou = conexao->waitConnected(std::chrono::milliseconds(500)))) break;
-    if (voltou) {
+    if (gravada) {
         try {
-            const double id = caixaEmVoo_.toDouble().value_or(0);
-            db::Query existe(dataBaseNameThread);
-            existe.setSql("SELECT count(*) AS n FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = :id"
-                          " AND numero_caixa = CAST(:numero AS text)");
-            existe.setFloat("id", id);
-            existe.setText("numero", caixa);
-            existe.open();
-            if (existe.field("n").toInteger().value_or(0) == 0) {
-                esquece(id);  // the record never reached the database
+            if (!*gravada) {
+                esquece(caixaEmVoo_.toDouble().value_or(0));  // the record never reached the database
                 caixaEmVoo_ = db::Variant();
             } else {
                 cancelaCaixaDaEtiqueta("07-" + tr("Conexão com o banco de dados perdida antes da impressão da etiqueta"));
@@ -313,6 +318,29 @@ void TGeraEtiquetaTesteira::acertaCaixaAposQueda()
              "ficado gravada sem etiqueta: quando a conexão voltar, imprima-a de novo pela última etiqueta ou pela "
              "segunda via.",
              {i, n, caixa}));
+}
+
+std::optional<bool> TGeraEtiquetaTesteira::caixaEmVooNoBanco()
+{
+    const auto conexao = db::connections().find(dataBaseNameThread);
+    const auto limite = std::chrono::steady_clock::now() + kEsperaConexaoCaixaEmVoo;
+    bool voltou = false;
+    while (conexao && !terminar_ && std::chrono::steady_clock::now() < limite)
+        if ((voltou = conexao->waitConnected(std::chrono::milliseconds(500)))) break;
+    if (!voltou) return std::nullopt;
+    try {
+        db::Query existe(dataBaseNameThread);
+        // The box's own row: its id and the number this run gave it.
+        existe.setSql("SELECT count(*) AS n FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = :id"
+                      " AND numero_caixa = CAST(:numero AS text)");
+        existe.setFloat("id", caixaEmVoo_.toDouble().value_or(0));
+        existe.setText("numero", etiqueta.numeroCaixa);
+        existe.open();
+        return existe.field("n").toInteger().value_or(0) > 0;
+    } catch (const std::exception& erro) {
+        qWarning("A caixa %s não pôde ser procurada depois da queda da conexão: %s", etiqueta.numeroCaixa.c_str(), erro.what());
+        return std::nullopt;
+    }
 }
 
 void TGeraEtiquetaTesteira::cancelaCaixaDaEtiqueta(const std::string& motivo)

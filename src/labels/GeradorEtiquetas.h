@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,9 @@ private:
     void encerraPorErro(const std::exception* erro);
     bool conexaoCaiuNaEtiqueta() const;
     void acertaCaixaAposQueda();
+    // Whether the box in flight is in the database once the session is back (after a failover,
+    // on the new primary); empty when the session did not come back in time or the check failed.
+    std::optional<bool> caixaEmVooNoBanco();
 
     TEtiqueta etiqueta;
     std::string dataBaseNameThread;

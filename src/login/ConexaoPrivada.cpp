@@ -9,6 +9,8 @@
 #include <QtGlobal>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace zelor::login {
 
@@ -49,14 +51,28 @@ bool ConexaoPrivada::conecta(const QString& usuario, QString senha)
     if (password.empty() || usuario.isEmpty()) return false;
     try {
         auto modulo = db::connections().get(db::kDataBase);
-        const std::string host = modulo->host(), port = modulo->port(), dbname = modulo->database();
         const std::string user = usuario.toStdString();
-        // Only the typed password is tried: the password file is pointed at a path that never
-        // exists (an empty value would mean "use the default file").
-        const char* keys[] = {"host", "port", "dbname", "user", "password", "passfile", "connect_timeout", "options", nullptr};
-        const char* values[] = {host.c_str(), port.c_str(), dbname.c_str(), user.c_str(), password.c_str(),
-                                kSemArquivoSenhas, db::kTempoConexao, db::kOpcoesSessao, nullptr};
-        PGconn* c = PQconnectdbParams(keys, values, 0);
+        // The module's server as its connection names it (every node of a pair and
+        // target_session_attrs): the check reaches the node that is primary now. Only the typed
+        // password is tried: the password file is pointed at a path that never exists (an
+        // empty value would mean "use the default file").
+        std::vector<const char*> keys, values;
+        for (const auto& [chave, valor] : modulo->servidor()) {
+            keys.push_back(chave.c_str());
+            values.push_back(valor.c_str());
+        }
+        const std::pair<const char*, const char*> proprias[] = {{"user", user.c_str()},
+                                                                 {"password", password.c_str()},
+                                                                 {"passfile", kSemArquivoSenhas},
+                                                                 {"connect_timeout", db::kTempoConexao},
+                                                                 {"options", db::kOpcoesSessao}};
+        for (const auto& [chave, valor] : proprias) {
+            keys.push_back(chave);
+            values.push_back(valor);
+        }
+        keys.push_back(nullptr);
+        values.push_back(nullptr);
+        PGconn* c = PQconnectdbParams(keys.data(), values.data(), 0);
         apaga(password);
         // Only a server that checked the password confirms it: one that lets the user in
         // without asking (trust) proves nothing about the typed password.

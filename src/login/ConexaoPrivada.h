@@ -10,7 +10,7 @@ struct pg_conn;
 namespace zelor::login {
 
 // A private database connection that tests a person's password: it goes to the same server
-// (host, port and database) as the module's database, with the typed user name and password,
+// (the whole host and port lists, database and target_session_attrs) as the module's database, with the typed user name and password,
 // and counts as confirmed only when it opens and the server really asked for the password. The
 // password is never kept, logged or shown: it lives only for the connection attempt. While
 // connected, the connection is registered under its own name; it closes when disconnected or

@@ -1,10 +1,12 @@
 #include "module/TDataModule_Library.h"
 
 #include "core/FormatSettings.h"
+#include "core/Traducao.h"
 #include "db/ConnectionRegistry.h"
 #include "db/DbError.h"
 #include "db/ParameterText.h"
 #include "db/Query.h"
+#include "db/Servidor.h"
 #include "db/SqlParameters.h"
 
 #include <QCoreApplication>
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace zelor::module {
 
@@ -170,7 +173,14 @@ std::shared_ptr<db::Connection> TDatabase::openOwn() const
     const std::string server = param("SERVER NAME");
     std::string conninfo;
     if (server.find('=') != std::string::npos || server.find("://") != std::string::npos) {
-        conninfo = server;
+        // A connection string or URI, possibly listing every node of a pair: taken whole, in
+        // keyword form so that the user and password can follow it (a URI cannot be extended).
+        try {
+            conninfo = db::conninfoEmPalavrasChave(server);
+        } catch (const std::invalid_argument& erro) {
+            throw db::DbError(tr("A conexão configurada para o banco de dados não pôde ser lida. Confira a configuração da estação; se continuar, chame o TI."),
+                              "08001", std::string("SERVER NAME: ") + erro.what());
+        }
     } else if (!server.empty()) {
         conninfo = "host=" + quoted(server);
     }

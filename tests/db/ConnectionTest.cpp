@@ -150,6 +150,28 @@ TEST(ConnectionTest, ALostSessionFailsItsStatementThenComesBackAsItWasSetUp)
     EXPECT_EQ(avisos, 2) << "lost, then back";
 }
 
+// A session on a server that stopped taking writes (a primary being demoted, a standby) is not
+// kept: the write that meets it fails as a lost session, and the station reconnects through its
+// host list to a server that takes writes; the next write works on a new backend.
+TEST(ConnectionTest, ASessionOnAReadOnlyServerReconnectsInsteadOfFailingEveryWrite)
+{
+    TestDatabase database;
+    auto c = database.operatorSession();
+    c->run("SET default_transaction_read_only = on");  // what the server says when it turns read-only
+    const std::string antes = scalar(*c, "SELECT pg_backend_pid()");
+    try {
+        c->execute("INSERT INTO zelor.clausula_in (chave, caracter) VALUES (5, 'R')", {});
+        FAIL() << "a write ran on a read-only session";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.connectionLost()) << e.sqlState() << " " << e.what();
+    }
+    ASSERT_TRUE(c->waitConnected(std::chrono::seconds(20)));
+    EXPECT_NE(scalar(*c, "SELECT pg_backend_pid()"), antes) << "a new session";
+    EXPECT_NO_THROW(c->execute("INSERT INTO zelor.clausula_in (chave, caracter) VALUES (5, 'R')", {}));
+    EXPECT_EQ(scalar(*c, "SELECT string_agg(chave || caracter, ',') FROM zelor.clausula_in"), "5R");
+    EXPECT_EQ(c->losses(), 1);
+}
+
 // A unit of work that loses its session fails as a whole: its later statements fail too, also
 // when the server is back, and the reconnection completes only when the unit has ended.
 TEST(ConnectionTest, ALossInsideAUnitOfWorkFailsTheWholeUnit)

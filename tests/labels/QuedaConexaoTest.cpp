@@ -123,6 +123,34 @@ TEST_F(QuedaConexaoBase, ABoxRecordedWholeByARunThatPrintsNothingStays)
     EXPECT_NE(mensagens.front().find("A caixa 000000990003 está gravada."), std::string::npos) << mensagens.front();
 }
 
+// After a failover the new primary may lack a box whose record the old one had confirmed (a
+// standby that was not in sync): its label, already printed, belongs to no box. The operator is
+// told to take it off, and the run does not count the box.
+TEST_F(QuedaConexaoBase, ALabelPrintedForABoxTheDatabaseNoLongerHasIsToldToBeDiscarded)
+{
+    const std::string pid = test::TestDatabase::pidDe(*sessao);
+    sessao->setTrace([this, pid](const std::string& sql, const auto&) {
+        if (derrubou || sql.find("pkg_layout_exp_setar_data_utilizacao") == std::string::npos) return;
+        derrubou = true;
+        // The server that comes back does not have the box (no trace of a deletion either).
+        database.superuser()->run("SET session_replication_role = replica;"
+                                  " DELETE FROM zelor_pcp.lote_entrada WHERE numero_caixa = '000000990004'");
+        database.encerraSessao(pid);
+    });
+    auto run = TGeraEtiquetaTesteira::CriarEtq(test::caixaDemonstracao("000000990004", "ESTACAO01", impressora.destino()));
+    ASSERT_TRUE(test::waitUntil([&] { return run->processoTerminado(); }, 60000));
+    ASSERT_TRUE(derrubou);
+    EXPECT_FALSE(run->retornoValidacaoTesteira());
+    EXPECT_TRUE(run->numerosCaixa().empty()) << "the box is not counted as recorded";
+    EXPECT_TRUE(test::waitUntil([&] { return impressora.recebido.count("^XZ") == 1; }));
+    const auto mensagens = prompts.texts(Kind::Standard);
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_NE(mensagens.front().find("A caixa 000000990004 não está no banco de dados depois da volta da conexão: retire e "
+                                     "descarte a etiqueta dela que foi impressa."),
+              std::string::npos)
+        << mensagens.front();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EmCadaEtapa, QuedaConexaoTest,
     ::testing::Values(

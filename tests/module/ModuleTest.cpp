@@ -302,6 +302,30 @@ TEST_F(ModuleTest, BeforeTheHostBindsItAStatementOpensTheModulesOwnPreparedConne
     EXPECT_EQ(le.field("caracter").toString(), "D");
 }
 
+// The server named as a URI (as a pair's stations are configured, every node listed): the user and
+// password of the module's settings go with it, and the connection is the URI's.
+TEST_F(ModuleTest, TheModulesOwnConnectionTakesAServerNamedAsAUriWithTheUserOfItsSettings)
+{
+    module::LibExit();
+    db::connections().clear();
+    module::BlocoCarga();
+    auto& database1 = module::DataModule_Library()->Database1;
+    database1.setParam("SERVER NAME", "postgresql://127.0.0.1:" + test::TestDatabase::port() + "," + "127.0.0.1:" +
+                                          test::TestDatabase::port() + "/" + database.name() + "?target_session_attrs=read-write");
+    database1.setParam("USER NAME", "OPERADOR2");
+    database1.setParam("PASSWORD", "senha2");
+    database1.setParam("DEFAULT COMPANY", "1");
+    db::Query q;
+    q.setSql("SELECT session_user AS u, current_database() AS b, CASE WHEN inet_server_addr() IS NULL THEN 'socket' ELSE 'tcp' END AS via");
+    q.open();
+    EXPECT_EQ(q.field("u").toString(), "OPERADOR2");
+    EXPECT_EQ(q.field("b").toString(), database.name());
+    EXPECT_EQ(q.field("via").toString(), "tcp");
+    const auto conexao = db::connections().get(db::kDataBase);
+    EXPECT_EQ(conexao->host(), "127.0.0.1,127.0.0.1") << "the whole list, not the node reached";
+    EXPECT_EQ(conexao->port(), test::TestDatabase::port() + "," + test::TestDatabase::port());
+}
+
 class ErrorDialogTest : public ModuleTest {
 protected:
     void SetUp() override

@@ -22,10 +22,12 @@
 #include "core/Registro.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QThread>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,6 +39,13 @@ constexpr int kSaidaBanco = 2;      // no session, or the workstation is not con
 constexpr int kSaidaSemVolta = 3;   // the database did not come back within 120 s
 constexpr int kSaidaNaoVerificadas = 4;  // every run went well, and some labels are unverified
 
+namespace {
+// Set by SIGTERM or SIGINT: the station stops after the box in hand, settled as always, and
+// reports as it does at the end of its boxes.
+volatile std::sig_atomic_t parar = 0;
+extern "C" void pedeParada(int) { parar = 1; }
+}  // namespace
+
 int main(int argc, char** argv)
 {
     zelor::cli::LinhaComando linha(
@@ -44,7 +53,9 @@ int main(int argc, char** argv)
          "Uma estação sem tela: pesa N caixas de picanha da planta de demonstração, uma execução de etiqueta por caixa,\n"
          "impressas no destino (tcp://host:porta, GENERIC, um arquivo...). Escreve o número de cada caixa gravada, uma\n"
          "por linha; as mensagens que o operador leria e um resumo vão para a saída de erro.\n"
-         "Conexão: ZELOR_CONNINFO (texto libpq) ou as variáveis PG*.",
+         "Conexão: ZELOR_CONNINFO (texto libpq ou URI; um par de nós com failover é dado com os dois:\n"
+         "host=a,b port=p,q target_session_attrs=read-write) ou as variáveis PG*.\n"
+         "SIGTERM ou Ctrl-C: para depois da caixa em andamento, acertada como sempre, e escreve o resumo.",
          "  0   todas as caixas foram gravadas e impressas\n"
          "  1   alguma execução falhou (o resumo diz quantas)\n"
          "  2   o banco de dados não pôde ser conectado ou a estação não está cadastrada\n"
@@ -83,8 +94,11 @@ int main(int argc, char** argv)
         };
         prepara(*conexao);
         conexao->setSessionSetup(prepara);
+        // With the wall-clock time (seconds since the epoch), so that a drill can tell how long
+        // after a failover the station resumed.
         conexao->setStateListener([](bool conectada) {
-            std::fprintf(stderr, conectada ? "station-load: conexão restabelecida\n" : "station-load: conexão perdida\n");
+            const double agora = QDateTime::currentMSecsSinceEpoch() / 1000.0;
+            std::fprintf(stderr, conectada ? "station-load: conexão restabelecida (%.3f)\n" : "station-load: conexão perdida (%.3f)\n", agora);
         });
         db::connections().add(db::kDataBase, conexao);
         if (conexao->execute("SELECT 1 FROM zelor_pcp.parametro_balanca WHERE estacao = $1", {estacao}).rowCount() == 0) {
@@ -114,9 +128,13 @@ int main(int argc, char** argv)
     int gravadas = 0;
     bool semVolta = false;
 
+    std::signal(SIGTERM, pedeParada);
+    std::signal(SIGINT, pedeParada);
     int falhas = 0;
     int naoVerificadas = 0;
-    for (int i = 1; i <= caixas; ++i) {
+    int pedidas = 0;
+    for (int i = 1; i <= caixas && !parar; ++i) {
+        ++pedidas;
         labels::TEtiqueta caixa = test::caixaDemonstracao("", estacao, impressora);
         if (*pallet > 0) caixa.idPallet = db::Variant(static_cast<double>(*pallet));
         auto run = labels::TGeraEtiquetaTesteira::CriarEtq(std::move(caixa));
@@ -150,7 +168,8 @@ int main(int argc, char** argv)
     labels::TerminaExecucoes();
     db::connections().clear();
     setOperatorPrompts(nullptr);
-    if (falhas > 0) std::fprintf(stderr, "station-load: %d de %d execuções falharam\n", falhas, caixas);
+    if (falhas > 0) std::fprintf(stderr, "station-load: %d de %d execuções falharam\n", falhas, pedidas);
+    if (parar) std::fprintf(stderr, "station-load: parada pedida depois de %d de %d caixas\n", pedidas, caixas);
     if (naoVerificadas > 0) std::fprintf(stderr, "station-load: %d etiquetas não verificadas pela impressora\n", naoVerificadas);
     std::fprintf(stderr,
                  "station-load: resumo: estação %s, %d caixas pedidas, %d gravadas, %d execuções falharam, %d mensagens,"
