@@ -329,14 +329,16 @@ INSERT INTO zelor_pcp.linha_producao_proc_terminal (id_linha_producao_proc_term,
 INSERT INTO zelor_pcp.linha_proc_terminal_produto (id_linha_producao_proc_term, sequencial_produto)
 VALUES (1, 7), (1, 8), (1, 9);
 
--- Operators.
+-- Operators. Roles belong to the whole server, not to this database: a role that is missing is
+-- created with the published password; one that exists (a database loaded before, or a role of
+-- the plant's own) keeps its password and attributes, and the load says so.
 DO $$
 DECLARE
   op record;
 BEGIN
   FOR op IN SELECT * FROM (VALUES ('OPERADOR1', 'senha1'), ('OPERADOR2', 'senha2'), ('OPERADOR3', 'senha3')) v(nome, senha) LOOP
     IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = op.nome) THEN
-      EXECUTE format('ALTER ROLE %I LOGIN PASSWORD %L', op.nome, op.senha);
+      RAISE NOTICE 'the role % already exists on this server: its password is not changed', op.nome;
     ELSE
       EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L', op.nome, op.senha);
     END IF;

@@ -21,8 +21,8 @@ constexpr const char* kOpcoesSessao = "-c statement_timeout=60000";
 // with the station's defaults for what the string and the environment leave out: the time limits
 // above and TCP keepalives, so that a server that goes silent in the middle of a statement is
 // noticed within about a minute. `senha`, when given, is the password a person typed (it wins
-// over the string and the environment). Never returns null; the caller checks PQstatus and
-// calls PQfinish.
-pg_conn* abreSessao(const std::string& conninfo, const char* senha = nullptr);
+// over the string and the environment), `usuario`, when given, the user name a person typed
+// (likewise). Never returns null; the caller checks PQstatus and calls PQfinish.
+pg_conn* abreSessao(const std::string& conninfo, const char* senha = nullptr, const char* usuario = nullptr);
 
 }  // namespace zelor::db

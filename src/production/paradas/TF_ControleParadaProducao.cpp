@@ -1,5 +1,6 @@
 #include "production/paradas/TF_ControleParadaProducao.h"
 
+#include "core/CodigosSaida.h"
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
 #include "db/U_ZELOR.h"
@@ -171,7 +172,9 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget* parent) : ui::TF_S
     cronoTimer->setInterval(1000);
     connect(cronoTimer, &QTimer::timeout, this, [this] { ui::guarded([&] { cronoTimerTimer(); }); });
     TimerOcioso = new DetectorOciosidade(this);
-    encerraAplicacao = [] { std::_Exit(0); };
+    // The host's process ends at once with the logoff's own exit code, which the kiosk reads to
+    // return to its prompt for the next operator.
+    encerraAplicacao = [] { std::_Exit(saida::kLogoff); };
     Q_ControleParadaProducao.setSql(kSqlParadasAbertas);
     retranslate();
 }

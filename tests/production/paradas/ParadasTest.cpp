@@ -233,6 +233,15 @@ TEST_F(ParadasTest, LogoffEndsTheApplicationOnlyWhenConfirmed)
     EXPECT_EQ(prompts.texts(Kind::Question), std::vector<std::string>(2, "Confirma o Logoff da Aplicação?"));
 }
 
+// A confirmed logoff ends the process with the logoff's exit code (10), which tells the kiosk that
+// the operator left on purpose, apart from a closed station (0) and a failure.
+TEST_F(ParadasTest, AConfirmedLogoffEndsTheProcessWithTheLogoffExitCode)
+{
+    auto& p = abreComParadas();
+    prompts.answerQuestion(true);
+    EXPECT_EXIT(p.B_Logoff->click(), ::testing::ExitedWithCode(10), "");
+}
+
 // The chronometer's text.
 TEST(CronometroParadaTest, HoursMinutesAndSeconds)
 {
