@@ -432,32 +432,6 @@ VALUES (nextval('zelor_pcp.sq_historico_horas_tabela_pcp'), 1003, 'A', localtime
 -- the standard weight itself).
 UPDATE zelor_pcp.item_tabela_pcp SET limite_minimo_peso = 1.000, limite_maximo_peso = 2.500 WHERE id_item_tabela_pcp = 20014;
 
--- Pallets: the ribs of order 1002 (line 2, process "Embalagem a vácuo") go on pallets of four
--- boxes, each closed with a pallet label of its own layout.
-INSERT INTO zelor_ven.layout_exp (id_layout_exp, codigo_empresa, descricao, tipo, ativo, novo_layout, id_idioma, sql,
-       layout_etiqueta) VALUES
-(3, 1, 'Etiqueta de pallet 100x100 mm', 'P', 1, 1, 1,
-$sql$SELECT p.id_pallet AS "ID_PALLET",
-       pr.codigo_produto AS "CODIGO_PRODUTO",
-       upper(pr.descricao) AS "DESCRICAO",
-       count(le.id_lote_entrada) AS "CAIXAS",
-       to_char(COALESCE(sum(le.peso), 0), 'FM999990.000') AS "PESO_LIQUIDO"
-  FROM zelor_pcp.pallet p
-  LEFT JOIN zelor_ven.produto pr ON pr.sequencial_produto = p.sequencial_produto
-  LEFT JOIN zelor_pcp.lote_entrada le ON le.id_pallet = p.id_pallet
- WHERE p.id_pallet = :ID_PALLET
- GROUP BY p.id_pallet, pr.codigo_produto, pr.descricao$sql$,
-$zpl$^XA^CI28^PW812^LL812^LH0,0
-^FO30,30^A0N,50,50^FDPallet <<ID_PALLET>>^FS
-^FO30,110^GB752,3,3^FS
-^FO30,140^A0N,50,50^FB752,2,0,L^FD<<DESCRICAO>>^FS
-^FO30,260^A0N,34,34^FDCódigo: <<CODIGO_PRODUTO>>^FS
-^FO30,320^A0N,40,40^FDCaixas: <<CAIXAS>>   Peso líquido: <<PESO_LIQUIDO>> kg^FS
-^FO60,420^BY3,3,150^BCN,150,Y,N,N,N^FD<<ID_PALLET>>^FS
-^XZ$zpl$);
-UPDATE zelor_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1, id_layout_etiqueta_pallet = 3, quantidade_produzida_pallet = 4,
-       unidade_produzida_pallet = 'C', pallet_distinto = 0
- WHERE id_item_tabela_pcp = 10011;
 
 -- The deboning of the day's order: four hindquarters weighed in.
 INSERT INTO zelor_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp) VALUES (900, 1003);

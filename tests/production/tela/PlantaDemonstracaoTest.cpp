@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSpinBox>
-#include <QToolButton>
 
 namespace {
 
@@ -69,16 +68,15 @@ TEST_F(PlantaDemonstracaoTest, TheDaysOrderServesTheThreeProcessesOfTheLineWithS
 }
 
 // What a new operator tries first works on the demonstration plant as loaded: a cut's proposed
-// pieces are inside its range, the portioned cut's own standard weight is inside its item's weight
-// range, and the ribs of the line with stages go on pallets with a pallet label.
-TEST_F(PlantaDemonstracaoTest, TheProposedPiecesTheStandardWeightAndThePalletsCanBeTriedAsLoaded)
+// pieces are inside its range, and the portioned cut's own standard weight is inside its item's
+// weight range.
+TEST_F(PlantaDemonstracaoTest, TheProposedPiecesAndTheStandardWeightCanBeTriedAsLoaded)
 {
     auto& t = abre();
     produz("1002");
     ASSERT_TRUE(erros.empty()) << erros.front();
     EXPECT_GE(t.AdrockSpinEdit1->value(), t.detalhe("QTD_MINIMA_PECAS").toInteger().value_or(-1));
     EXPECT_LE(t.AdrockSpinEdit1->value(), t.detalhe("QTD_MAXIMA_PECAS").toInteger().value_or(-1));
-    EXPECT_TRUE(t.btnEtqPallet->isHidden()) << "the cuts of line 1 are not palletised";
 
     auto& etapas = abre("Desossa 2 - Etapas");
     processo(1);  // "Refile"
@@ -88,12 +86,6 @@ TEST_F(PlantaDemonstracaoTest, TheProposedPiecesTheStandardWeightAndThePalletsCa
     EXPECT_DOUBLE_EQ(padrao, 1.250);
     EXPECT_LE(etapas.estado.peso_minimo, padrao);
     EXPECT_GE(etapas.estado.peso_maximo, 1.850) << "the gross standard weight too";
-
-    processo(2);  // "Embalagem a vácuo"
-    produz("1011");
-    ASSERT_TRUE(erros.empty()) << erros.front();
-    EXPECT_FALSE(etapas.btnEtqPallet->isHidden());
-    EXPECT_EQ(valor("SELECT tipo || ativo FROM zelor_ven.layout_exp WHERE id_layout_exp = 3"), "P1");
     EXPECT_TRUE(prompts.prompts().empty());
 }
 
