@@ -17,6 +17,7 @@
 //
 //   bench_emissao [caixas] [tela|estacao|estacoes]   all phases, or one (500 boxes by default)
 //   bench_emissao --estacao NAME --caixas N --impressora D  one station; prints its box numbers
+#include "ArgumentosBench.h"
 #include "core/FormatSettings.h"
 #include "core/PromptsConsole.h"
 #include "db/Connection.h"
@@ -313,6 +314,11 @@ std::pair<double, double> fase(db::Connection& admin, int postmaster, int quanta
 
 int main(int argc, char** argv)
 {
+    if (const auto saida = zelor::bench::leArgumentos(
+            argc, argv, "bench_emissao", "[CAIXAS] [FASE]", "Caixas confirmadas na própria tela de produção (offscreen), cada uma gravada e com a etiqueta enviada a uma impressora de rede; depois uma e oito estações em processos.\nBanco: PGHOST/PGPORT e ZELOR_BENCH_DB (scripts/bench.sh).", 2,
+            {{"estacao", "(interna) um processo de estação com este nome.", "nome"}, {"caixas", "(interna) caixas do processo.", "n"},
+             {"impressora", "(interna) impressora do processo.", "destino"}}))
+        return *saida;
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     const QStringList args = app.arguments();

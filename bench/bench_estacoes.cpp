@@ -4,6 +4,7 @@
 // prints the boxes per second of each and their ratio, and checks that every box number is
 // unique, every recorded box has exactly one label at the printer and none is lost. The cluster
 // is reached through PGHOST/PGPORT, the database through ZELOR_BENCH_DB (scripts/bench.sh).
+#include "ArgumentosBench.h"
 #include "db/Connection.h"
 #include "support/Estacoes.h"
 
@@ -62,6 +63,7 @@ double fase(const std::string& conninfo, zelor::db::Connection& banco, int proce
 
 int main(int argc, char** argv)
 {
+    if (const auto saida = zelor::bench::leArgumentos(argc, argv, "bench_estacoes", "", "Vazão de processos de estação contra um cluster e uma impressora de rede: um processo, depois oito.\nBanco: PGHOST/PGPORT e ZELOR_BENCH_DB (scripts/bench.sh).", 0)) return *saida;
     QCoreApplication app(argc, argv);
     const std::string conninfo = "dbname=" + env("ZELOR_BENCH_DB", "zelor_bench") + " user=OPERADOR1 password=" +
                                  env("ZELOR_BENCH_PASSWORD", "senha1");

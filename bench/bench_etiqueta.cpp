@@ -7,6 +7,7 @@
 // the per-label median and 99th percentile of each and the ratio of the medians. The floor holds
 // the SQL only: the engine's time also includes composing and delivering the labels. The cluster
 // is reached through PGHOST/PGPORT, the database through ZELOR_BENCH_DB (scripts/bench.sh).
+#include "ArgumentosBench.h"
 #include "db/Connection.h"
 #include "db/ConnectionRegistry.h"
 #include "labels/GeradorEtiquetas.h"
@@ -52,6 +53,7 @@ const char* kSessao = "SELECT zelor.set_nls_parameters(); SELECT zelor.pkg_zelor
 
 int main(int argc, char** argv)
 {
+    if (const auto saida = zelor::bench::leArgumentos(argc, argv, "bench_etiqueta", "[RODADAS]", "Uma etiqueta de caixa de ponta a ponta contra o piso das mesmas sentenças pela libpq crua.\nBanco: PGHOST/PGPORT e ZELOR_BENCH_DB (scripts/bench.sh).", 1)) return *saida;
     QCoreApplication app(argc, argv);
     const int rodadas = argc > 1 ? std::atoi(argv[1]) : 300;
     const std::string banco = env("ZELOR_BENCH_DB", "zelor_bench");

@@ -8,6 +8,7 @@
 // each written only after the screen has read the one before. The sample of a weighing is the
 // frame after which the button enabled, so the frames the stability rule needs are not counted.
 // Needs the cluster prepared by scripts/bench.sh.
+#include "ArgumentosBench.h"
 #include "core/FormatSettings.h"
 #include "core/PromptsConsole.h"
 #include "db/ConnectionRegistry.h"
@@ -72,6 +73,7 @@ double percentil(std::vector<double> v, double p)
 
 int main(int argc, char** argv)
 {
+    if (const auto saida = zelor::bench::leArgumentos(argc, argv, "bench_pesagem", "[PESAGENS]", "Latência do painel de pesagem: do quadro da balança no pseudo terminal até o botão de confirmar habilitar.\nBanco: PGHOST/PGPORT e ZELOR_BENCH_DB (scripts/bench.sh).", 1)) return *saida;
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     zelor::PromptsConsole prompts("bench_pesagem");  // nobody sits at the bench

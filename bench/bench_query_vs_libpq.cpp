@@ -4,6 +4,7 @@
 // same session (so that both meet the same server backend and only the layer differs), and prints
 // the median time of each and their ratio. The cluster is reached through PGHOST/PGPORT; the database (default zelor_bench, with the
 // demonstration plant) through ZELOR_BENCH_DB. scripts/bench.sh prepares both.
+#include "ArgumentosBench.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 
@@ -37,6 +38,7 @@ std::string env(const char* name, const char* fallback)
 
 int main(int argc, char** argv)
 {
+    if (const auto saida = zelor::bench::leArgumentos(argc, argv, "bench_query_vs_libpq", "[RODADAS]", "Custo da camada de dados sobre a libpq crua numa consulta de uma linha com parâmetro.\nBanco: PGHOST/PGPORT e ZELOR_BENCH_DB (scripts/bench.sh).", 1)) return *saida;
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 5000;
     const std::string conninfo = "dbname=" + env("ZELOR_BENCH_DB", "zelor_bench") + " user=OPERADOR1 password=" +
                                  env("ZELOR_BENCH_PASSWORD", "senha1");

@@ -3,6 +3,7 @@
 // and the 99th percentile of one rendering, PNG encoding left out.
 //
 //   bench_render [rounds] [file.zpl]
+#include "ArgumentosBench.h"
 #include "labels/ZplRender.h"
 
 #include <QFile>
@@ -16,6 +17,7 @@
 
 int main(int argc, char** argv)
 {
+    if (const auto saida = zelor::bench::leArgumentos(argc, argv, "bench_render", "[RODADAS] [ARQUIVO.zpl]", "Desenha uma etiqueta de 4x6 polegadas a 203 dpi muitas vezes e mostra a mediana e o percentil 99 de um desenho.", 2)) return *saida;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const int rodadas = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;

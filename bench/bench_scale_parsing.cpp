@@ -2,6 +2,7 @@
 // parser, and throughput of the serial framer on a continuous stream. The TempoEspera wait and
 // the scale-file read are not part of it. After the timings, a million messages per reader
 // check that memory does not grow.
+#include "ArgumentosBench.h"
 #include "devices/LeitoresBalanca.h"
 #include "devices/PacketFramer.h"
 #include "devices/TBalanca.h"
@@ -94,6 +95,8 @@ long residentKiB()
 
 int main(int argc, char** argv)
 {
+    if (const auto saida = zelor::bench::leArgumentos(argc, argv, "bench_scale_parsing", "[--benchmark_...]", "Custo de transformar uma mensagem da balança em peso, por modelo, e vazão do enquadrador serial; as opções --benchmark_ vão para a biblioteca Google Benchmark.", 0, {}, true))
+        return *saida;
     for (const auto& c : casos()) benchmark::RegisterBenchmark(c.nome, BM_Mensagem, c.uma);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

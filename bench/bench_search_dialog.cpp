@@ -4,6 +4,7 @@
 // measures the time to the first paint of the grid and to a filtered re-open (a search), as
 // medians over repeated runs, and the memory the open dialog holds for a 10,000-row and a
 // 100,000-row result. Needs the cluster prepared by scripts/bench.sh.
+#include "ArgumentosBench.h"
 #include "db/ConnectionRegistry.h"
 #include "dialogs/PagedQueryModel.h"
 #include "dialogs/TF_PesquisaGlobal5.h"
@@ -50,6 +51,7 @@ void paint(TF_PesquisaGlobal5& dialog)
 
 int main(int argc, char** argv)
 {
+    if (const auto saida = zelor::bench::leArgumentos(argc, argv, "bench_search_dialog", "[RODADAS]", "Resposta do diálogo de pesquisa sobre um resultado grande: primeira pintura, nova pesquisa e memória.\nBanco: PGHOST/PGPORT e ZELOR_BENCH_DB (scripts/bench.sh).", 1)) return *saida;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::atoi(argv[1]) : 30;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools qt6-multimedia-dev
+  qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools qt6-multimedia-dev qt6-translations-l10n
   libpq-dev postgresql-15 postgresql-client-15
   postgresql-15-auto-failover pg-auto-failover-cli
   socat cups libcups2-dev libzint-dev zbar-tools fonts-urw-base35 fonts-dejavu-core

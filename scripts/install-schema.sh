@@ -18,12 +18,18 @@
 #   A step that meets data it cannot fix says so and is left for the next run; the rest goes on.
 # A demonstration plant already there is left as it is, and said.
 #
+# The demonstration plant is for trying the station, in the private cluster of scripts/pgcluster.sh
+# or a server of its own: its operators OPERADOR1 to OPERADOR3 are roles of the whole server,
+# created with the published passwords senha1 to senha3 where missing (a role that exists keeps
+# its password). Give "demo" only for such a server.
+#
 # Exit codes: 0 installed, upgraded or already up to date; 1 the server refused or a file failed;
 # 64 wrong arguments.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
-usage() { sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; }
+# The usage is the comment at the top of this file.
+usage() { sed -n '2,/^[^#]/p' "$0" | sed '$d' | sed 's/^# \{0,1\}//'; }
 case "${1:-}" in
   -h|--help) usage; exit 0 ;;
   -*) echo "install-schema: unknown option $1 (see install-schema.sh --help)" >&2; exit 64 ;;
@@ -140,6 +146,7 @@ trap 'rm -f "$script" "$output" "$errors"' EXIT
     echo '\if :demo'
     echo "\\echo 'install-schema: the demonstration plant is already loaded in' :banco '(nothing changed)'"
     echo '\else'
+    echo "\\echo 'install-schema: the demonstration operators OPERADOR1 to OPERADOR3 are roles of the whole server: missing ones get the published passwords, existing ones keep theirs'"
     # The demonstration plant is one transaction of its own.
     for f in "$repo"/db/demo/*.sql; do include "$(basename "$f")" "$f"; done
     echo "\\echo 'install-schema: demonstration plant loaded in' :banco"
@@ -155,6 +162,10 @@ if ! PGOPTIONS="${PGOPTIONS:-} -c client_min_messages=warning" \
     echo "install-schema: the database does not exist; create it first (createdb, as a role allowed to), then run this again" >&2
   elif grep -qi 'password authentication failed\|no password supplied' "$errors"; then
     echo "install-schema: the server refused the user or its password" >&2
+  elif grep -q 'permission denied to create role' "$errors"; then
+    echo "install-schema: the user may not create roles; a superuser gives it that right (ALTER ROLE name CREATEROLE), or install as a superuser; nothing was changed" >&2
+  elif grep -q 'permission denied for database' "$errors"; then
+    echo "install-schema: the user may not create schemas in this database; its owner or a superuser gives that right (GRANT CREATE ON DATABASE name TO user); nothing was changed" >&2
   elif grep -q 'install-schema: upgrading the schema' "$output"; then
     echo "install-schema: the upgrade stopped at the file named last above: a step's own transaction was rolled back (a .notx.sql step keeps the statements it finished, and is tried again whole next time), the steps before it stay applied and recorded; the routines and grants are applied again once every step has run" >&2
   else

@@ -844,6 +844,22 @@
         <translation>Sent; sending not recorded</translation>
     </message>
     <message>
+        <source>Informe o operador e a senha do banco de dados:</source>
+        <translation>Enter the operator and the database password:</translation>
+    </message>
+    <message>
+        <source>Operador:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Usuário ou senha não conferem (usuário &quot;%1&quot;) pela terceira vez; chame o TI.</source>
+        <translation>User or password do not match (user &quot;%1&quot;) for the third time; call IT.</translation>
+    </message>
+    <message>
         <source>Configurar</source>
         <translation>Configure</translation>
     </message>

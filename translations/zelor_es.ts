@@ -844,6 +844,22 @@
         <translation>Enviado; registro del envío no grabado</translation>
     </message>
     <message>
+        <source>Informe o operador e a senha do banco de dados:</source>
+        <translation>Informe el operador y la contraseña de la base de datos:</translation>
+    </message>
+    <message>
+        <source>Operador:</source>
+        <translation>Operador:</translation>
+    </message>
+    <message>
+        <source>Senha:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Usuário ou senha não conferem (usuário &quot;%1&quot;) pela terceira vez; chame o TI.</source>
+        <translation>Usuario o contraseña no coinciden (usuario &quot;%1&quot;) por tercera vez; llame a TI.</translation>
+    </message>
+    <message>
         <source>Configurar</source>
         <translation>Configurar</translation>
     </message>

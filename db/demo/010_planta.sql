@@ -197,7 +197,7 @@ SELECT c.seq, c.codigo, c.codigo, c.descricao, c.descricao || ' resfriado(a) emb
        c.pecas_min, c.pecas_max, c.validade, 'E', 1, 1, 1
   FROM (VALUES
     (1, 1001, 'Picanha',     3, 18.000, 1, 12, 16, 0),
-    (2, 1002, 'Contrafilé',  1, 24.000, 2, 4, 45, 0),
+    (2, 1002, 'Contrafilé',  1, 24.000, 1, 4, 45, 0),
     (3, 1003, 'Filé mignon', 3, 15.000, 2, 8, 45, 0),
     (4, 1004, 'Alcatra',     1, 25.000, 1, 4, 45, 0),
     (5, 1005, 'Maminha',     2, 12.000, 3, 10, 45, 0),
@@ -329,14 +329,16 @@ INSERT INTO zelor_pcp.linha_producao_proc_terminal (id_linha_producao_proc_term,
 INSERT INTO zelor_pcp.linha_proc_terminal_produto (id_linha_producao_proc_term, sequencial_produto)
 VALUES (1, 7), (1, 8), (1, 9);
 
--- Operators.
+-- Operators. Roles belong to the whole server, not to this database: a role that is missing is
+-- created with the published password; one that exists (a database loaded before, or a role of
+-- the plant's own) keeps its password and attributes, and the load says so.
 DO $$
 DECLARE
   op record;
 BEGIN
   FOR op IN SELECT * FROM (VALUES ('OPERADOR1', 'senha1'), ('OPERADOR2', 'senha2'), ('OPERADOR3', 'senha3')) v(nome, senha) LOOP
     IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = op.nome) THEN
-      EXECUTE format('ALTER ROLE %I LOGIN PASSWORD %L', op.nome, op.senha);
+      RAISE NOTICE 'the role % already exists on this server: its password is not changed', op.nome;
     ELSE
       EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L', op.nome, op.senha);
     END IF;
@@ -424,6 +426,12 @@ SELECT 20000 + p.sequencial_produto, 1003, p.sequencial_produto, p.codigo_produt
 
 INSERT INTO zelor_pcp.historico_horas_tabela_pcp (id_historico_horas_tabela_pcp, id_tabela_pcp, situacao, data_inicio)
 VALUES (nextval('zelor_pcp.sq_historico_horas_tabela_pcp'), 1003, 'A', localtimestamp(0) - interval '1 hour');
+
+-- The portioned cut's box weighs about its standard weight (1.250 kg net, 1.850 kg gross): the
+-- item's own weight range holds it (without one, 70 % to 170 % of the gross weight would refuse
+-- the standard weight itself).
+UPDATE zelor_pcp.item_tabela_pcp SET limite_minimo_peso = 1.000, limite_maximo_peso = 2.500 WHERE id_item_tabela_pcp = 20014;
+
 
 -- The deboning of the day's order: four hindquarters weighed in.
 INSERT INTO zelor_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp) VALUES (900, 1003);

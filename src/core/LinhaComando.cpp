@@ -48,8 +48,15 @@ QString textoAjuda(const Programa& programa, const QList<QCommandLineOption>& op
     return t;
 }
 
-LinhaComando::LinhaComando(Programa programa, QList<QCommandLineOption> opcoes)
-    : programa_(std::move(programa)), opcoes_(std::move(opcoes))
+QStringList argumentos(int argc, char** argv)
+{
+    QStringList lista;
+    for (int i = 0; i < argc; ++i) lista << QString::fromLocal8Bit(argv[i]);
+    return lista;
+}
+
+LinhaComando::LinhaComando(Programa programa, QList<QCommandLineOption> opcoes, int posicionais)
+    : programa_(std::move(programa)), opcoes_(std::move(opcoes)), posicionais_(posicionais)
 {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addOptions(opcoes_);
@@ -74,8 +81,8 @@ std::optional<int> LinhaComando::analisa(const QStringList& argumentos)
         return erro("opção desconhecida: " + QString(n.size() == 1 ? "-" : "--") + n);
     }
     if (!lidos) return erro("falta o valor de uma opção (" + parser_.errorText() + ")");
-    if (!parser_.positionalArguments().isEmpty())
-        return erro("argumento inesperado: \"" + parser_.positionalArguments().first() + "\"");
+    if (parser_.positionalArguments().size() > posicionais_)
+        return erro("argumento inesperado: \"" + parser_.positionalArguments().value(posicionais_) + "\"");
     return std::nullopt;
 }
 

@@ -32,7 +32,8 @@ QString textoAjuda(const Programa& programa, const QList<QCommandLineOption>& op
 
 class LinhaComando {
 public:
-    LinhaComando(Programa programa, QList<QCommandLineOption> opcoes);
+    // `posicionais`: how many words that are not options the program takes (files, counts).
+    LinhaComando(Programa programa, QList<QCommandLineOption> opcoes, int posicionais = 0);
 
     // Reads the arguments (argv[0] first). --help and --version are answered on the standard
     // output; unknown options, missing values and words that are not options are reported on the
@@ -41,6 +42,8 @@ public:
 
     bool isSet(const QString& nome) const { return parser_.isSet(nome); }
     QString value(const QString& nome) const { return parser_.value(nome); }
+    QStringList values(const QString& nome) const { return parser_.values(nome); }
+    QStringList posicionais() const { return parser_.positionalArguments(); }
 
     // The option's value as a whole number in [minimo, maximo]; otherwise a message on the
     // standard error and no value. An option not given takes its default value.
@@ -57,7 +60,11 @@ private:
     Programa programa_;
     QList<QCommandLineOption> opcoes_;
     QCommandLineParser parser_;
+    int posicionais_ = 0;
 };
+
+// The arguments of main() as the parser reads them.
+QStringList argumentos(int argc, char** argv);
 
 // Reads a whole number or a decimal number written in full (no trailing words, nothing empty).
 std::optional<qint64> leInteiro(const QString& texto);

@@ -11,7 +11,7 @@
 
 namespace zelor::db {
 
-pg_conn* abreSessao(const std::string& conninfo, const char* senha)
+pg_conn* abreSessao(const std::string& conninfo, const char* senha, const char* usuario)
 {
     std::vector<const char*> chaves, valores;
     const auto padrao = [&](const char* chave, const char* valor, const char* variavel) {
@@ -37,6 +37,10 @@ pg_conn* abreSessao(const std::string& conninfo, const char* senha)
     // defaults above.
     chaves.push_back("dbname");
     valores.push_back(conninfo.c_str());
+    if (usuario) {
+        chaves.push_back("user");
+        valores.push_back(usuario);
+    }
     if (senha) {
         chaves.push_back("password");
         valores.push_back(senha);

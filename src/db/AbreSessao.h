@@ -20,9 +20,10 @@ constexpr const char* kOpcoesSessao = "-c statement_timeout=60000";
 // Opens a session (blocking) from a libpq connection string or URI (empty: the PG* variables),
 // with the station's defaults for what the string and the environment leave out: the time limits
 // above, and the client's own limits of db/LimitesSessao.h (tcp_user_timeout, TCP keepalives), so
-// that a server that goes silent in the middle of a statement is noticed within about a minute. `senha`, when given, is the password a person typed (it wins
-// over the string and the environment). Never returns null; the caller checks PQstatus and
-// calls PQfinish.
-pg_conn* abreSessao(const std::string& conninfo, const char* senha = nullptr);
+// that a server that goes silent in the middle of a statement is noticed within about a minute.
+// `senha`, when given, is the password a person typed (it wins over the string and the
+// environment), `usuario`, when given, the user name a person typed (likewise). Never returns
+// null; the caller checks PQstatus and calls PQfinish.
+pg_conn* abreSessao(const std::string& conninfo, const char* senha = nullptr, const char* usuario = nullptr);
 
 }  // namespace zelor::db

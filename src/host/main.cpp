@@ -7,6 +7,7 @@
 // --demonstracao logs in as the connection's user (the password of PGPASSWORD, typed into the
 // login as a person would), starts production with a product, saves pictures of the login and
 // of the production screen in the folder, and closes the station.
+#include "core/CodigosSaida.h"
 #include "core/LinhaComando.h"
 #include "core/Registro.h"
 #include "core/Traducao.h"
@@ -14,15 +15,14 @@
 #include "db/ErroConexao.h"
 #include "db/Servidor.h"
 #include "host/Demonstracao.h"
+#include "host/EntradaSessao.h"
+#include "host/TraducoesHost.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
 
 #include <libpq-fe.h>
@@ -43,11 +43,11 @@ using LoginFn = void (*)(void*, bool);
 using LibExitFn = int (*)();
 
 // Exit codes (listed by --help and in the README).
-constexpr int kSaidaBanco = 2;     // the session could not be opened or prepared
-constexpr int kSaidaModulo = 3;    // the module could not be loaded
-constexpr int kSaidaFalha = 4;     // the module failed
-constexpr int kSaidaCaptura = 5;   // --captura: the picture could not be saved
-constexpr int kSaidaSemTela = 6;   // no display to open the station on
+constexpr int kSaidaBanco = zelor::saida::kBanco;
+constexpr int kSaidaModulo = zelor::saida::kModulo;
+constexpr int kSaidaFalha = zelor::saida::kFalha;
+constexpr int kSaidaCaptura = zelor::saida::kCaptura;
+constexpr int kSaidaSemTela = zelor::saida::kSemTela;
 
 // Errors that escape an event handler are reported here instead of ending the host.
 class HostApplication : public QApplication {
@@ -104,17 +104,6 @@ std::optional<zelor::db::ErroSessao> exec(PGconn* c, const char* sql, const std:
     return erro;
 }
 
-// The host's own texts in the station's language, from the module's translations (the module
-// installs its own when it starts).
-std::unique_ptr<QTranslator> traducaoHost(int idioma, const QString& pastaModulo)
-{
-    if (idioma == 1) return nullptr;
-    auto t = std::make_unique<QTranslator>();
-    if (!t->load(idioma == 2 ? "zelor_es" : "zelor_en", QDir(pastaModulo).filePath("translations"))) return nullptr;
-    QCoreApplication::installTranslator(t.get());
-    return t;
-}
-
 QString pastaDoPrograma()
 {
     return QFileInfo(QFileInfo("/proc/self/exe").canonicalFilePath()).absolutePath();
@@ -135,18 +124,22 @@ int main(int argc, char** argv)
     const QCommandLineOption produto("produto", "Produto da demonstração (com --demonstracao).", "codigo", "1001");
     const QCommandLineOption caixas("caixas", "Caixas que a balança da demonstração confirma antes de fechar (com --demonstracao).", "n", "0");
     const QCommandLineOption registro("registro", "Acrescenta o registro (log) também a este arquivo; sempre vai para a saída de erro.", "arquivo");
+    const QCommandLineOption pedeOperador("pede-operador", "Pede o nome do operador e a senha antes de conectar (o quiosque).");
+    const QCommandLineOption ultimoOperador("ultimo-operador", "Arquivo do nome do último operador, que o pedido já mostra (com --pede-operador).", "arquivo");
     zelor::cli::LinhaComando linha(
         {"zelor-host", "[opções]",
          "Abre a estação de etiquetas de saída da produção: conecta ao banco de dados, carrega o módulo e mostra o "
          "login.\nVariáveis: ClientName (nome da estação), ZELOR_SOUND_DIR (pasta de Erro.wav e Ok.wav), PG* (conexão).",
-         "  0   a estação foi fechada normalmente\n"
+         "  0   o operador fechou a estação (o login ou a tela de produção)\n"
          "  2   o banco de dados não pôde ser conectado ou a sessão não pôde ser preparada\n"
          "  3   o módulo não pôde ser carregado\n"
          "  4   o módulo falhou\n"
          "  5   --captura: a imagem não pôde ser gravada\n"
          "  6   não há tela (DISPLAY) para abrir a estação\n"
+         "  7   o usuário ou a senha foram recusados três vezes\n"
+         " 10   o operador fez o Logoff (ou cancelou o pedido de senha)\n"
          " 64   argumento inválido (também uma empresa que não está cadastrada)"},
-        {conexao, empresa, idioma, modulo, naoModal, captura, demonstracao, produto, caixas, registro});
+        {conexao, empresa, idioma, modulo, naoModal, captura, demonstracao, produto, caixas, registro, pedeOperador, ultimoOperador});
     QStringList argumentos;
     for (int i = 0; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
     if (const auto saida = linha.analisa(argumentos)) return *saida;
@@ -159,6 +152,8 @@ int main(int argc, char** argv)
     if (!numeroCaixas) return zelor::cli::kSaidaArgumentos;
     if (linha.isSet("captura") && linha.isSet("demonstracao"))
         return linha.erro("--captura e --demonstracao não podem ser usadas juntas");
+    if (linha.isSet("ultimo-operador") && !linha.isSet("pede-operador"))
+        return linha.erro("--ultimo-operador só vale com --pede-operador");
     const QString modulePath = QFileInfo(linha.value("modulo")).absoluteFilePath();
     if (!QFileInfo(modulePath).isFile()) return linha.erro("--modulo: o arquivo " + modulePath + " não existe");
 
@@ -178,29 +173,30 @@ int main(int argc, char** argv)
     const std::string estacao = qEnvironmentVariable("ClientName").toStdString();
     qInfo("zelor-host %s: estação \"%s\", empresa %lld, idioma %lld", qPrintable(zelor::cli::versao()), estacao.c_str(),
           *numeroEmpresa, *numeroIdioma);
-    auto traducao = traducaoHost(static_cast<int>(*numeroIdioma), QFileInfo(modulePath).absolutePath());
+    auto traducoes = zelor::host::instalaTraducoesHost(static_cast<int>(*numeroIdioma), QFileInfo(modulePath).absolutePath());
 
+    // The password is typed by the person at the station, never kept in a file or variable; a
+    // refused one is asked again, up to three times.
     PgConnection session;
-    const std::string conninfo = linha.value("conexao").toStdString();
-    session.handle = zelor::db::abreSessao(conninfo);
-    if (PQstatus(session.handle) != CONNECTION_OK && PQconnectionNeedsPassword(session.handle) &&
-        !qEnvironmentVariableIsSet("ZELOR_HOST_SEM_DIALOGO")) {
-        // The password is typed by the person at the station, never kept in a file or variable.
-        const std::string usuario = PQuser(session.handle) ? PQuser(session.handle) : "";
-        bool ok = false;
-        QString senha = QInputDialog::getText(nullptr, QApplication::applicationDisplayName(),
-                                              QString::fromStdString(zelor::tr("Senha do usuário \"%1\" no banco de dados:", {usuario})),
-                                              QLineEdit::Password, {}, &ok);
-        if (ok && !senha.isEmpty()) {
-            std::string s = senha.toStdString();
-            senha.fill(QChar('\0'));
-            PQfinish(session.handle);
-            session.handle = zelor::db::abreSessao(conninfo, s.c_str());
-            std::fill(s.begin(), s.end(), '\0');
-        }
+    zelor::host::PedidoSessao pedido;
+    pedido.conninfo = linha.value("conexao").toStdString();
+    pedido.pedeUsuario = linha.isSet("pede-operador");
+    pedido.arquivoUltimoUsuario = linha.value("ultimo-operador");
+    pedido.dialogo = !qEnvironmentVariableIsSet("ZELOR_HOST_SEM_DIALOGO");
+    const auto aberta = zelor::host::abreSessaoComPrompt(pedido);
+    session.handle = aberta.sessao;
+    if (aberta.cancelada) {
+        qInfo("o operador cancelou o pedido de senha");
+        return zelor::saida::kLogoff;
     }
     if (PQstatus(session.handle) != CONNECTION_OK) {
         const auto erro = zelor::db::erroConexao(session.handle);
+        if (aberta.senhaRecusada) {
+            return fail(zelor::saida::kSenhaRecusada,
+                        zelor::tr("Usuário ou senha não conferem (usuário \"%1\") pela terceira vez; chame o TI.",
+                                  {PQuser(session.handle) ? PQuser(session.handle) : ""}),
+                        erro.detalhe);
+        }
         return fail(kSaidaBanco, erro.operador, erro.detalhe);
     }
     // The server as the connection string names it (every node of a pair and
@@ -259,7 +255,7 @@ int main(int argc, char** argv)
     QString falhaCaptura;  // why the picture could not be saved, when it could not
     try {
         // From here the module's own translations speak for the station.
-        if (traducao) QCoreApplication::removeTranslator(traducao.get());
+        for (const auto& t : traducoes) QCoreApplication::removeTranslator(t.get());
         dbSync(nullptr, session.handle, nullptr);
         if (linha.isSet("captura")) {
             const QString file = linha.value("captura");
@@ -290,6 +286,8 @@ int main(int argc, char** argv)
         const bool modal = !linha.isSet("nao-modal");
         login(nullptr, modal);
         if (!modal) app.exec();
+        // An end the module chose (the operator's logoff) is the host's exit code.
+        if (const QVariant codigo = app.property(zelor::saida::kPropriedadeCodigo); codigo.isValid()) result = codigo.toInt();
     } catch (const std::exception& e) {
         result = fail(kSaidaFalha, zelor::tr("A estação falhou; chame o TI."), e.what());
     }

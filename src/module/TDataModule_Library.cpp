@@ -222,13 +222,16 @@ void LanguageDispatcher::setActiveLanguage(int language)
     if (language < 1 || language > 3) language = 1;
     removeTranslators();
     active_ = language;
-    if (language == 1 || !QCoreApplication::instance()) return;
-    const QString suffix = language == 2 ? "es" : "en";
-    const struct {
+    if (!QCoreApplication::instance()) return;
+    // Portuguese is the language of the station's own texts; Qt's texts (the buttons of its
+    // dialogs) come from Qt's translations in every language.
+    const QString suffix = language == 1 ? "pt_BR" : language == 2 ? "es" : "en";
+    struct Arquivo {
         QString file;
         QString folder;
-    } files[] = {{"zelor_" + suffix, QDir(moduleFolder()).filePath("translations")},
-                 {"qtbase_" + suffix, QLibraryInfo::path(QLibraryInfo::TranslationsPath)}};
+    };
+    std::vector<Arquivo> files{{"qtbase_" + suffix, QLibraryInfo::path(QLibraryInfo::TranslationsPath)}};
+    if (language != 1) files.push_back({"zelor_" + suffix, QDir(moduleFolder()).filePath("translations")});
     for (const auto& f : files) {
         auto* translator = new QTranslator;
         if (translator->load(f.file, f.folder) && QCoreApplication::installTranslator(translator)) {

@@ -69,6 +69,14 @@ TEST(FerramentasTest, EveryWrongArgumentOfEveryToolIsNamedWithTheUsageExitCode)
         {"station-load", {"--caixas", "0", "--impressora", "x"}, "--caixas espera um número inteiro de 1 a 1000000, não \"0\""},
         {"station-load", {"--caixas", "dez", "--impressora", "x"}, "--caixas espera um número inteiro"},
         {"station-load", {"--caixas", "1"}, "informe --impressora"},
+        {"label-render", {"--formato", "x.zpl"}, "opção desconhecida: --formato"},
+        {"label-render", {"--dpi", "150", "x.zpl"}, "--dpi espera um de: 203, 300, 600; não \"150\""},
+        {"label-render", {}, "falta o arquivo ZPL (ou --layout ID)"},
+        {"label-render", {"a.zpl", "b.zpl"}, "argumento inesperado: \"b.zpl\""},
+        {"label-render", {"--layout", "1", "a.zpl"}, "dê um arquivo ZPL ou --layout, não os dois"},
+        {"label-render", {"--layout", "um"}, "--layout espera um número"},
+        {"label-render", {"--layout", "1", "--valor", "PESO"}, "--valor espera NOME=VALOR, não \"PESO\""},
+        {"label-render", {"--valor", "PESO=1", "a.zpl"}, "--valor só vale com --layout"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.ferramenta) + " " + c.argumentos.join(' ').toStdString());
@@ -89,6 +97,7 @@ TEST(FerramentasTest, EveryToolAnswersHelpAndVersion)
         {"printer-sink", {"--porta", "--endereco", "127.0.0.1", "Códigos de saída"}},
         {"scale-sim", {"generica, lider, toledo, libratek, digitron, colchetes, prt1, leitor", "estavel:PESO[:VEZES]", "lixo[:VEZES]", "Códigos de saída"}},
         {"station-load", {"--estacao", "--caixas", "--impressora", "ZELOR_CONNINFO", "Códigos de saída", "  3   "}},
+        {"label-render", {"--dpi", "--saida", "--layout", "--valor", "ARQUIVO.zpl", "Códigos de saída", "  3   ", " 64   "}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.ferramenta);
@@ -99,6 +108,56 @@ TEST(FerramentasTest, EveryToolAnswersHelpAndVersion)
         EXPECT_EQ(versao.codigo, 0);
         EXPECT_TRUE(versao.saida.startsWith(QString(c.ferramenta) + " 0.")) << versao.saida.toStdString();
     }
+}
+
+// The bench programs read their command line as the tools do: --help and --version answer at once
+// without a database or a display, and a wrong argument ends with exit code 64.
+TEST(FerramentasTest, EveryBenchProgramAnswersHelpAndVersionAndNamesAWrongArgument)
+{
+#ifndef ZELOR_BENCH_DIR
+    GTEST_SKIP() << "the bench programs are not built (ZELOR_BUILD_BENCH=OFF)";
+#else
+    for (const char* programa : {"bench_emissao", "bench_estacoes", "bench_etiqueta", "bench_pesagem", "bench_query_vs_libpq",
+                                 "bench_render", "bench_scale_parsing", "bench_search_dialog"}) {
+        SCOPED_TRACE(programa);
+        const auto roda = [&](const QStringList& argumentos) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char* v : {"DISPLAY", "QT_QPA_PLATFORM", "PGHOST", "PGPORT"}) env.remove(v);
+            p.setProcessEnvironment(env);
+            p.start(QString(ZELOR_BENCH_DIR) + "/" + programa, argumentos);
+            Execucao e;
+            if (!p.waitForFinished(30000)) {
+                p.kill();
+                p.waitForFinished();
+                ADD_FAILURE() << "did not end";
+                return e;
+            }
+            e.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+            e.saida = QString::fromUtf8(p.readAllStandardOutput());
+            e.erros = QString::fromUtf8(p.readAllStandardError());
+            return e;
+        };
+        const Execucao ajuda = roda({"--help"});
+        EXPECT_EQ(ajuda.codigo, 0) << ajuda.erros.toStdString();
+        EXPECT_TRUE(ajuda.saida.startsWith(QString("Uso: ") + programa)) << ajuda.saida.toStdString();
+        EXPECT_TRUE(ajuda.saida.contains("Códigos de saída"));
+        const Execucao versao = roda({"--version"});
+        EXPECT_EQ(versao.codigo, 0);
+        EXPECT_TRUE(versao.saida.startsWith(QString(programa) + " 0.")) << versao.saida.toStdString();
+        const Execucao errado = roda({"--rodadas", "5"});
+        EXPECT_EQ(errado.codigo, 64);
+        EXPECT_TRUE(errado.erros.contains("opção desconhecida: --rodadas")) << errado.erros.toStdString();
+    }
+    const Execucao palavra = [&] {
+        QProcess p;
+        p.start(QString(ZELOR_BENCH_DIR) + "/bench_render", {"muitas"});
+        p.waitForFinished(30000);
+        return Execucao{p.exitCode(), {}, QString::fromUtf8(p.readAllStandardError())};
+    }();
+    EXPECT_EQ(palavra.codigo, 64);
+    EXPECT_TRUE(palavra.erros.contains("\"muitas\" não é um número inteiro positivo")) << palavra.erros.toStdString();
+#endif
 }
 
 // The listening sockets of the system with their local address (hex, as /proc/net/tcp shows it).

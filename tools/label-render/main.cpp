@@ -13,8 +13,10 @@
 // (linha:coluna)"), every field it could not draw ("problema ..."), every marker without a
 // value ("marcador <<NOME>>"), every barcode ("codigo ^BC (linha:coluna) DADOS") and each PNG
 // written ("png ARQUIVO"). Exit status: 0 rendered and nothing listed as unknown, problem or
-// marker; 3 rendered with something listed; 1 nothing rendered.
+// marker; 3 rendered with something listed; 1 nothing rendered; 64 a wrong argument (--help lists
+// the options).
 
+#include "core/LinhaComando.h"
 #include "db/Connection.h"
 #include "db/ConnectionRegistry.h"
 #include "db/Query.h"
@@ -22,7 +24,6 @@
 #include "labels/Layouts.h"
 #include "labels/ZplRender.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 using namespace zelor;
 
@@ -88,34 +90,46 @@ std::string zplDoLayout(double id, int dpi, std::vector<std::pair<std::string, d
 
 int main(int argc, char** argv)
 {
+    // The arguments are read before anything starts: --help and --version answer at once.
+    const QCommandLineOption dpiOpcao("dpi", "Resolução: 203, 300 ou 600.", "dpi", "203");
+    const QCommandLineOption saidaOpcao("saida", "Arquivo PNG (mais etiquetas: ARQ-2.png, ...).", "arquivo", "etiqueta.png");
+    const QCommandLineOption layoutOpcao("layout", "Layout do banco de dados (conexão de ZELOR_CONNINFO ou das variáveis PG*).", "id");
+    const QCommandLineOption valorOpcao("valor", "Valor de exemplo de um marcador ou parâmetro (repetível).", "NOME=VALOR");
+    cli::LinhaComando linha(
+        {"label-render", "[--dpi 203|300|600] [--saida ARQ.png] ARQUIVO.zpl | --layout ID [--valor NOME=VALOR]...",
+         "Desenha em PNG um arquivo ZPL, ou um layout do banco de dados com valores de exemplo, um pixel por ponto da "
+         "impressora.\nLista os comandos desconhecidos, os campos que não pôde desenhar, os marcadores sem valor e os "
+         "dados de cada código de barras.",
+         "  0   desenhado, sem nada listado como desconhecido, problema ou marcador\n"
+         "  1   nada foi desenhado (arquivo, layout ou banco de dados)\n"
+         "  3   desenhado, com algo listado\n"
+         " 64   argumento inválido"},
+        {dpiOpcao, saidaOpcao, layoutOpcao, valorOpcao}, 1);
+    if (const auto saida = linha.analisa(cli::argumentos(argc, argv))) return *saida;
+    const auto dpiLido = linha.umDe("dpi", {"203", "300", "600"});
+    if (!dpiLido) return cli::kSaidaArgumentos;
+    const int dpi = dpiLido->toInt();
+    const QStringList arquivos = linha.posicionais();
+    if (linha.isSet("layout") && !arquivos.isEmpty()) return linha.erro("dê um arquivo ZPL ou --layout, não os dois");
+    if (!linha.isSet("layout") && arquivos.size() != 1) return linha.erro("falta o arquivo ZPL (ou --layout ID)");
+    if (!linha.isSet("layout") && linha.isSet("valor")) return linha.erro("--valor só vale com --layout");
+    std::optional<double> idLayout;
+    if (linha.isSet("layout") && !(idLayout = linha.decimal("layout", 1, 1e15))) return cli::kSaidaArgumentos;
+    for (const QString& v : linha.values("valor"))
+        if (!v.contains('=') || v.startsWith('=')) return linha.erro("--valor espera NOME=VALOR, não \"" + v + "\"");
+
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QCommandLineParser opcoes;
-    opcoes.addHelpOption();
-    opcoes.addOption({"dpi", "Resolução: 203, 300 ou 600.", "dpi", "203"});
-    opcoes.addOption({"saida", "Arquivo PNG (mais etiquetas: ARQ-2.png, ...).", "arquivo", "etiqueta.png"});
-    opcoes.addOption({"layout", "Layout do banco de dados.", "id"});
-    opcoes.addOption({"valor", "Valor de exemplo de um marcador ou parâmetro.", "NOME=VALOR"});
-    opcoes.addPositionalArgument("arquivo", "Arquivo ZPL.");
-    opcoes.process(app);
-    const int dpi = opcoes.value("dpi").toInt();
-    if (dpi != 203 && dpi != 300 && dpi != 600) {
-        std::fprintf(stderr, "label-render: resolução %s: use 203, 300 ou 600\n", qPrintable(opcoes.value("dpi")));
-        return 1;
-    }
     int avisos = 0;
     std::string zpl;
     try {
-        if (opcoes.isSet("layout")) {
+        if (idLayout) {
             std::vector<std::pair<std::string, db::Variant>> valores;
-            for (const QString& v : opcoes.values("valor")) {
-                if (!v.contains('=')) throw std::runtime_error("--valor sem '=': " + v.toStdString());
+            for (const QString& v : linha.values("valor"))
                 valores.emplace_back(v.section('=', 0, 0).toStdString(), db::Variant(v.section('=', 1).toStdString()));
-            }
-            zpl = zplDoLayout(opcoes.value("layout").toDouble(), dpi, valores, avisos);
+            zpl = zplDoLayout(*idLayout, dpi, valores, avisos);
         } else {
-            if (opcoes.positionalArguments().size() != 1) opcoes.showHelp(1);
-            QFile arquivo(opcoes.positionalArguments().first());
+            QFile arquivo(arquivos.first());
             if (!arquivo.open(QIODevice::ReadOnly))
                 throw std::runtime_error(arquivo.fileName().toStdString() + ": " + arquivo.errorString().toStdString());
             zpl = arquivo.readAll().toStdString();
@@ -134,7 +148,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "label-render: nenhuma etiqueta (^XA ... ^XZ) no texto\n");
         return 1;
     }
-    const QFileInfo saida(opcoes.value("saida"));
+    const QFileInfo saida(linha.value("saida"));
     for (std::size_t i = 0; i < r.etiquetas.size(); ++i) {
         const QString nome = i == 0 ? saida.filePath()
                                     : saida.dir().filePath(saida.completeBaseName() + "-" + QString::number(i + 1) + ".png");

@@ -1,5 +1,6 @@
 #include "production/paradas/TF_ControleParadaProducao.h"
 
+#include "core/CodigosSaida.h"
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
 #include "db/ConsultasNomeadas.h"
@@ -9,6 +10,7 @@
 #include "ui/Guarded.h"
 #include "ui/VariantText.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -192,8 +194,10 @@ TF_ControleParadaProducao::TF_ControleParadaProducao(QWidget* parent) : ui::TF_S
     // A label run in progress is the station working: no idle stop comes while one prints.
     TimerOcioso->setOcupado([] { return labels::ExecucoesEmCurso(); });
     // The logoff closes the window the form belongs to (the production screen), which waits for
-    // the label runs before it closes and the station ends.
+    // the label runs before it closes and the station ends; the host then ends with the logoff's
+    // own exit code, which the kiosk reads to return to its prompt for the next operator.
     encerraAplicacao = [this] {
+        qApp->setProperty(saida::kPropriedadeCodigo, saida::kLogoff);
         QPointer<QWidget> dono(parentWidget());
         QTimer::singleShot(0, [dono] {
             if (dono) dono->close();

@@ -5,9 +5,11 @@
 #include "production/TelaProducao.h"
 
 #include "production/paradas/DetectorOciosidade.h"
+#include "core/CodigosSaida.h"
 #include "production/paradas/TF_ControleParadaProducao.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -225,6 +227,21 @@ TEST_F(ParadasTest, LogoffEndsTheApplicationOnlyWhenConfirmed)
     p.B_Logoff->click();
     EXPECT_EQ(encerrou, 1);
     EXPECT_EQ(prompts.texts(Kind::Question), std::vector<std::string>(2, "Confirma o Logoff da Aplicação?"));
+}
+
+// A confirmed logoff closes the station (the screen waits for its label runs) and leaves the
+// logoff's exit code (10) for the host, which tells the kiosk that the operator left on purpose,
+// apart from a closed station (0) and a failure.
+TEST_F(ParadasTest, AConfirmedLogoffClosesTheStationWithTheLogoffExitCode)
+{
+    auto& p = abreComParadas();
+    qApp->setProperty(saida::kPropriedadeCodigo, QVariant());
+    QPointer<QWidget> tela(p.parentWidget());
+    prompts.answerQuestion(true);
+    p.B_Logoff->click();
+    EXPECT_TRUE(test::waitUntil([&] { return !tela || !tela->isVisible(); }, 10000)) << "the screen closes";
+    EXPECT_EQ(qApp->property(saida::kPropriedadeCodigo).toInt(), saida::kLogoff);
+    qApp->setProperty(saida::kPropriedadeCodigo, QVariant());
 }
 
 // The chronometer's text.

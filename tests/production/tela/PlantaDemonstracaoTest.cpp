@@ -67,6 +67,28 @@ TEST_F(PlantaDemonstracaoTest, TheDaysOrderServesTheThreeProcessesOfTheLineWithS
     EXPECT_TRUE(prompts.prompts().empty());
 }
 
+// What a new operator tries first works on the demonstration plant as loaded: a cut's proposed
+// pieces are inside its range, and the portioned cut's own standard weight is inside its item's
+// weight range.
+TEST_F(PlantaDemonstracaoTest, TheProposedPiecesAndTheStandardWeightCanBeTriedAsLoaded)
+{
+    auto& t = abre();
+    produz("1002");
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    EXPECT_GE(t.AdrockSpinEdit1->value(), t.detalhe("QTD_MINIMA_PECAS").toInteger().value_or(-1));
+    EXPECT_LE(t.AdrockSpinEdit1->value(), t.detalhe("QTD_MAXIMA_PECAS").toInteger().value_or(-1));
+
+    auto& etapas = abre("Desossa 2 - Etapas");
+    processo(1);  // "Refile"
+    produz("F0000101300185000125000415022026");
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    const double padrao = etapas.detalhe("PESO_LIQUIDO").toDouble().value_or(0);
+    EXPECT_DOUBLE_EQ(padrao, 1.250);
+    EXPECT_LE(etapas.estado.peso_minimo, padrao);
+    EXPECT_GE(etapas.estado.peso_maximo, 1.850) << "the gross standard weight too";
+    EXPECT_TRUE(prompts.prompts().empty());
+}
+
 TEST(EtiquetasLidasTest, PortionedAndOrderLabelsAreReadFieldByField)
 {
     const auto e = production::leEtiquetaPorcionado("F0000123400150000125001014022025");
