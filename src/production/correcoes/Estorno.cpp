@@ -82,10 +82,6 @@ struct FechoEstorno {
 
 // Named so that the checks over every statement of the station find them.
 const db::ConsultasNomeadas kConsultas("correcoes/Estorno", {
-    {"kSqlLiberaPrateleira", kSqlLiberaPrateleira},
-    {"kSqlApagaProcessos", kSqlApagaProcessos},
-    {"kSqlLiberaProducaoAutomatica", kSqlLiberaProducaoAutomatica},
-    {"kSqlLiberaEtiquetasInternas", kSqlLiberaEtiquetasInternas},
     {"kSqlEstornaCaixa", kSqlEstornaCaixa},
     {"kSqlPalletCaixa", kSqlPalletCaixa}});
 

@@ -77,9 +77,11 @@ TEST_F(EsperaBalancaTest, AScaleFasterThanTheWaitNeverShowsAReadingAfterANewerOn
     double antes = 0;
     for (const auto& [peso, enviados] : mostrados)
         if (!enviados) antes = peso;
-    for (const auto& [peso, enviados] : mostrados)
-        if (enviados)
+    for (const auto& [peso, enviados] : mostrados) {
+        if (enviados) {
             EXPECT_TRUE(peso == antes || std::abs(peso - 100.0) < 1.0) << "a reading older than the newest frame: " << peso;
+        }
+    }
     // The readings shown in all came in the scale's order.
     for (std::size_t i = 1; i < mostrados.size(); ++i)
         EXPECT_GE(mostrados[i].first, mostrados[i - 1].first) << "reading " << i;
