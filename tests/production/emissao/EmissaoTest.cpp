@@ -311,7 +311,10 @@ TEST_F(EmissaoTest, ThePrintDateMustLieWithinTheDaysAllowed)
         ASSERT_TRUE(esperaExecucao());
         t.estado.v_gera_etiqueta.reset();
         pesa(18.350);
-        t.setDataImpressao(hoje + std::chrono::days(dias));
+        // The date as the operator types it into the field.
+        const std::chrono::year_month_day data{std::chrono::floor<std::chrono::days>(hoje + std::chrono::days(dias))};
+        t.AdrockDateTimeEdit1->setDate(QDate(static_cast<int>(data.year()), static_cast<int>(static_cast<unsigned>(data.month())),
+                                             static_cast<int>(static_cast<unsigned>(data.day()))));
         prompts.clear();
         confirma();
         const auto caixas = mensagens(Kind::Box);
