@@ -40,6 +40,10 @@ protected:
     {
         if (paradas) paradasComOrdemAtiva();
         auto& t = abre();
+        // A restored session is set up again as the host sets it up.
+        db::connections().find(db::kDataBase)->setSessionSetup([](db::Connection& sessao) {
+            sessao.run("SELECT zelor.set_nls_parameters(); SELECT zelor.pkg_zelor_set_empresa(1)");
+        });
         login->ComboBox1->setEditText(impressora.endereco().prepend("tcp://"));
         produz("1001");
         EXPECT_TRUE(erros.empty()) << erros.front();
@@ -103,9 +107,9 @@ TEST_F(ConexaoTelaTest, ALostSessionUnderTheStopFormAndTheBalanceWindowGivesOneM
         ASSERT_TRUE(waitUntil([&] { return verde(t.StatusBanco); }, 2000));
         const QString antes = p->lblCronometro->text();
         ASSERT_TRUE(waitUntil([&] { return p->lblCronometro->text() != antes; }, 3000)) << "the chronometer runs again";
-        p->findChild<QPushButton*>("categoria1")->click();
-        p->findChild<QPushButton*>("motivo1")->click();
-        QTest::mouseClick(p->B_Sair, Qt::LeftButton);
+        p->findChild<QPushButton*>("categoria2")->click();
+        p->findChild<QPushButton*>("motivo3")->click();
+        p->B_Sair->click();
         fechou = !p->isVisible();
     }, 10000);
     QTest::keyClick(&t, Qt::Key_F12);
@@ -115,7 +119,7 @@ TEST_F(ConexaoTelaTest, ALostSessionUnderTheStopFormAndTheBalanceWindowGivesOneM
     EXPECT_EQ(erros.front(), kReconectando);
     EXPECT_EQ(erros.size(), 1u) << "nothing more once the session is back";
     EXPECT_EQ(valor("SELECT count(*) FROM zelor_pcp.controle_parada_producao WHERE data_hora_final IS NOT NULL"
-                    " AND id_categoria_parada_motivo = 1"),
+                    " AND id_categoria_parada_motivo = 3"),
               "1");
 }
 

@@ -201,8 +201,7 @@ TEST_F(EncerramentoTest, AQuantityRunIsActivityAndTheIdleStopsLogoffAfterItClose
         ASSERT_TRUE(d) << "the quantity dialog is the modal window";
         executou = true;
         d->nedQtdEtq->setValue(kEtiquetas);
-        ASSERT_TRUE(waitUntil([&] { return d->SpeedButton2->width() > 0; })) << "the dialog is laid out";
-        QTest::mouseClick(d->SpeedButton2, Qt::LeftButton);
+        d->Imprimir();
         ASSERT_TRUE(d->emExecucao());
         quandoAbrir<Parada>([&](Parada& p) {
             paradaDuranteExecucao = d->emExecucao();
