@@ -31,14 +31,15 @@ protected:
     }
 
     // Records a box of the demonstration order 1001 (picanha) and gives its id.
+    // A box as a label run records it: pending its label, by this session.
     double recordBox(const std::string& numeroCaixa)
     {
         const double id = *scalar("SELECT nextval('zelor_pcp.sq_lote_entrada')").toDouble();
         Query q(session);
         q.setSql({"INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, data_producao,",
                   "  sequencial_produto, peso, quantidade, id_parametro_lote, id_tabela_pcp, id_item_tabela_pcp,",
-                  "  id_linha_producao, producao, nome_terminal)",
-                  "VALUES (:id, :numero, :data, 1, :peso, 14, 1, 1001, 10001, 1, 1, 'ESTACAO01')"});
+                  "  id_linha_producao, producao, nome_terminal, etiqueta_pendente)",
+                  "VALUES (:id, :numero, :data, 1, :peso, 14, 1, 1001, 10001, 1, 1, 'ESTACAO01', 1)"});
         q.setFloat("id", id);
         q.setText("numero", numeroCaixa);
         q.setDateTime("data", makeDateTime(2026, 12, 15));

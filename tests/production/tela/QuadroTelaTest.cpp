@@ -110,8 +110,9 @@ TEST_F(QuadroTelaTest, TheBoxesAStoppedStationLeftPendingAreNamedWhenTheScreenOp
         " (9302, '000000009302', 1, 10, 'ESTACAO01', 0, '1@1', '2026-12-15 10:15:00'),"
         " (9303, '000000009303', 1, 10, 'ESTACAO02', 1, '1@1', '2026-12-15 10:16:00'),"
         " (9304, '000000009304', 1, 10, 'ESTACAO01', 1, NULL, '2026-12-15 10:13:00')");
-    sql("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, nome_terminal,"
-        " etiqueta_pendente) VALUES (9305, '000000009305', 1, 10, 'ESTACAO01', 1)");  // this session's, still running
+    auto outraEstacao = database.operatorSession("OPERADOR2", "senha2");  // still running its label
+    outraEstacao->run("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, nome_terminal,"
+                      " etiqueta_pendente) VALUES (9305, '000000009305', 1, 10, 'ESTACAO01', 1)");
     auto& t = abre();
     EXPECT_EQ(t.estado.nomeTerminal.toStdString(), "ESTACAO01");
     EXPECT_EQ(labels::CaixasPendentes("ESTACAO01", db::kDataBase).size(), 2u) << "what the workstation has pending";
