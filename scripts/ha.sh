@@ -77,8 +77,9 @@ say() { echo "ha: $*"; }
 here_env="ZELOR_HA_ROOT=$ROOT ZELOR_HA_PORT=$PORT"
 
 folder() { case "$1" in monitor) echo "$ROOT/monitor";; 1) echo "$ROOT/node1";; 2) echo "$ROOT/node2";; esac; }
+part_name() { case "$1" in monitor) echo monitor;; *) echo "node$1";; esac; }
 node_port() { case "$1" in 1) echo "$PORT1";; 2) echo "$PORT2";; esac; }
-pgid_file() { echo "$ROOT/$1.pgid"; }
+pgid_file() { echo "$ROOT/$(part_name "$1").pgid"; }
 
 monitor_sql() {
   as_owner "$BIN/psql" -X -q -A -t -v ON_ERROR_STOP=1 -h "$SOCKETS" -p "$PORT" -d pg_auto_failover -c "$1"
@@ -104,12 +105,14 @@ run_part() {
   local part=$1 dir
   dir=$(folder "$part")
   if running_group "$part" >/dev/null; then return 0; fi
-  local log=$ROOT/$part.log f
+  local log=$ROOT/$(part_name "$part").log f
   f=$(pgid_file "$part")
   touch "$log" "$f"; [ "$OWNER" = postgres ] && chown postgres: "$log" "$f"
   # Nothing but the standard streams goes with it: a lock or pipe this script was given (a test
   # run's lock, a caller's output) must not stay held by the pair after the caller is gone.
-  (for d in /proc/$BASHPID/fd/*; do n=${d##*/}; [ "$n" -gt 2 ] && eval "exec $n>&-"; done 2>/dev/null
+  # (No redirection on the loop: bash would keep the standard error it saves meanwhile in a
+  # descriptor that the loop closes.)
+  (for d in /proc/$BASHPID/fd/*; do n=${d##*/}; case $n in 0|1|2) ;; *) eval "exec $n>&-" ;; esac; done
    cd /tmp
    if [ "$OWNER" = postgres ]; then
      exec runuser -u postgres -- setsid bash -c 'echo $$ > "$1"; exec pg_autoctl run --pgdata "$2"' run "$f" "$dir"

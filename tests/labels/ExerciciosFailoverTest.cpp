@@ -108,9 +108,11 @@ protected:
         const double limite = agora() + 120;
         while (quando == 0 && agora() < limite) {
             try {
+                // Over the socket: the node is told by its port setting.
                 auto c = ParFailover::superusuario();
-                if (c->execute("SELECT inet_server_port()", {}).value(0, 0).toString() != std::to_string(antiga) &&
-                    c->execute("SELECT NOT pg_is_in_recovery()", {}).value(0, 0).toString() == "t") {
+                const db::Result r = c->execute(
+                    "SELECT current_setting('port'), CASE WHEN pg_is_in_recovery() THEN 'standby' ELSE 'primary' END", {});
+                if (r.value(0, 0).toString() != std::to_string(antiga) && r.value(0, 1).toString() == "primary") {
                     c->run("CREATE TEMP TABLE escrita (x int)");  // really takes a write
                     quando = agora();
                 }
