@@ -558,7 +558,9 @@ TEST_F(EmissaoTest, EachPortionedLabelReadGivesItsBoxItsOwnWeightPiecesAndDate)
 {
     // Boxes of 8 to 12 portions, so that each label's count can be told apart.
     sql("UPDATE zelor_ven.produto SET quantidade_minima_pecas = 1, quantidade_maxima_pecas = 20 WHERE codigo_produto = 1013;"
-        "UPDATE zelor_pcp.item_tabela_pcp SET qtd_minima_pecas = 1, qtd_maxima_pecas = 20 WHERE codigo_produto = 1013");
+        "UPDATE zelor_pcp.item_tabela_pcp SET qtd_minima_pecas = 1, qtd_maxima_pecas = 20 WHERE codigo_produto = 1013;"
+        // The plant labels only its last stage; here the refining stage prints its boxes too.
+        "UPDATE zelor_pcp.linha_producao_processo SET imprimir_etiqueta = 1 WHERE id_linha_producao = 2 AND id_processo = 2");
     auto& t = abre("Desossa 2 - Etapas");
     login->ComboBox1->setEditText(impressora.endereco().prepend("tcp://"));
     login->cmbProcessos->setCurrentIndex(1);  // "Refile", where the portioned cut is produced
