@@ -491,11 +491,14 @@ END $$;
 CREATE OR REPLACE FUNCTION zelor_pcp.pkg_lote_entrada_etiqueta_entregue(p_id_lote_entrada numeric) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
-  v_sessao text;
+  v_sessao   text;
+  v_pendente numeric;
 BEGIN
-  SELECT sessao_criacao INTO v_sessao FROM zelor_pcp.lote_entrada
-   WHERE id_lote_entrada = p_id_lote_entrada AND etiqueta_pendente = 1;
-  IF NOT FOUND THEN
+  -- The box by its key (the pending mark is checked on the row, so the lookup never depends on
+  -- how many boxes are pending).
+  SELECT sessao_criacao, etiqueta_pendente INTO v_sessao, v_pendente FROM zelor_pcp.lote_entrada
+   WHERE id_lote_entrada = p_id_lote_entrada;
+  IF NOT FOUND OR v_pendente <> 1 THEN
     RETURN;
   END IF;
   IF v_sessao IS NOT NULL AND v_sessao <> zelor.sessao_atual()

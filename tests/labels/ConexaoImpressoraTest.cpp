@@ -37,10 +37,15 @@ TEST(ConexaoImpressoraTest, TheConnectionToANetworkPrinterSendsWithoutDelay)
     sink.mudaEstado("nao-le");
 
     auto run = labels::TGeraEtiquetaTesteira::CriarEtq(test::caixaDemonstracao("", "ESTACAO01", sink.impressora().toStdString()));
+    // The option is set right after the connection opens: a look in between may still see it off,
+    // so the connection is looked at until it shows the option or the run ends.
     std::optional<bool> semEspera;
-    EXPECT_TRUE(waitUntil([&] { return (semEspera = test::semEsperaDeNagle(sink.porta())).has_value() || run->processoTerminado(); }, 60000));
+    EXPECT_TRUE(waitUntil([&] {
+        if (const auto agora = test::semEsperaDeNagle(sink.porta())) semEspera = *agora;
+        return semEspera.value_or(false) || run->processoTerminado();
+    }, 60000));
     ASSERT_TRUE(semEspera.has_value()) << "the run's connection to the printer was never seen open";
-    EXPECT_TRUE(*semEspera);
+    EXPECT_TRUE(*semEspera) << "the connection kept the delayed-acknowledgement wait while the run asked the printer";
     EXPECT_TRUE(waitUntil([&] { return run->processoTerminado(); }, 60000));
     db::connections().clear();
 }

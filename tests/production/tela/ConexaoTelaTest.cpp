@@ -150,8 +150,9 @@ TEST_F(ConexaoTelaTest, AConfirmationWhileTheSessionIsAwayIsRefusedWithTheReconn
     ASSERT_TRUE(waitUntil([&] { return impressora.recebido.contains("^XZ"); }, 10000));
 }
 
-// The printer lamp after each label: lit blue with its hint for a printer that takes the label
-// and gives no status, red with the reason for one that cannot be reached.
+// The printer lamp after each label: lit amber with the box named for a network printer that takes
+// the label and answers no status query (the label is unverified), red with the reason for one
+// that cannot be reached.
 TEST_F(ConexaoTelaTest, ThePrinterLampShowsWhatTheLastLabelFoundAtThePrinter)
 {
     auto& t = abreComProduto(false);
@@ -164,9 +165,11 @@ TEST_F(ConexaoTelaTest, ThePrinterLampShowsWhatTheLastLabelFoundAtThePrinter)
     };
     imprime();
     EXPECT_TRUE(t.StatusImpressora->acesa());
-    EXPECT_EQ(t.StatusImpressora->cor(), QColor(60, 110, 220));
+    EXPECT_EQ(t.StatusImpressora->cor(), QColor(230, 170, 0));
+    const std::string numero = valor("SELECT numero_caixa FROM zelor_pcp.lote_entrada ORDER BY id_lote_entrada DESC LIMIT 1");
     EXPECT_EQ(t.StatusImpressora->toolTip().toStdString(),
-              "Impressora: etiqueta enviada; a impressora não informa seu estado");
+              "Impressora: a etiqueta da caixa " + numero +
+                  " foi enviada sem verificação (a impressora não responde ao pedido de estado)");
 
     // A printer nobody listens at.
     QTcpServer fechado;
