@@ -121,8 +121,10 @@ protected:
             }
             if (quando == 0) test::waitUntil([] { return false; }, 50);
         }
-        // The polling above runs the event loop, which may already have seen the command end.
-        if (p.state() != QProcess::NotRunning) EXPECT_TRUE(p.waitForFinished(120000));
+        // A quick command (kill-primary) has ended already: waitForFinished would say false.
+        if (p.state() != QProcess::NotRunning) {
+            EXPECT_TRUE(p.waitForFinished(120000));
+        }
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         EXPECT_GT(quando, 0) << "no new primary accepted writes";
