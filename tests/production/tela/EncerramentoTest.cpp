@@ -186,6 +186,8 @@ TEST_F(EncerramentoTest, ALogoffRightAfterAConfirmationWaitsForTheLabelAndThenCl
 // the screen, and every box of the run has its label at the printer.
 TEST_F(EncerramentoTest, AQuantityRunIsActivityAndTheIdleStopsLogoffAfterItClosesTheStation)
 {
+    // The company lets one run print more labels than the run below.
+    sql("UPDATE zelor_pcp.parametros SET quantidade_max_etiq_multipla = 50");
     auto& t = abreComProduto(rede.endereco().prepend("tcp://"), true);
     t.estado.replicar = true;
     t.estado.p_quantidade = 5;
@@ -201,8 +203,8 @@ TEST_F(EncerramentoTest, AQuantityRunIsActivityAndTheIdleStopsLogoffAfterItClose
         ASSERT_TRUE(d) << "the quantity dialog is the modal window";
         executou = true;
         d->nedQtdEtq->setValue(kEtiquetas);
-        d->Imprimir();
-        ASSERT_TRUE(d->emExecucao());
+        QTest::mouseClick(d->SpeedButton2, Qt::LeftButton);
+        ASSERT_TRUE(d->emExecucao()) << "the print button started the run";
         quandoAbrir<Parada>([&](Parada& p) {
             paradaDuranteExecucao = d->emExecucao();
             prompts.answerQuestion(true);
