@@ -9,6 +9,7 @@
 #   pgcluster.sh restart          stop (fast: sessions are ended) and start again
 #   pgcluster.sh reset            stop it and delete its folder (every database in it)
 #   pgcluster.sh load DB [demo]   (re)create database DB by scripts/install-schema.sh (and db/demo)
+#   pgcluster.sh upgrade DB       bring an existing database DB to the newest schema version
 #   pgcluster.sh env              print the PG* variables that reach the cluster
 #   pgcluster.sh psql [args]      psql as the superuser on the local socket
 #
@@ -170,6 +171,14 @@ load() {
   fi
 }
 
+upgrade() {
+  local db=$1
+  [[ "$db" =~ ^[a-z_][a-z0-9_]*$ ]] || { echo "pgcluster: database name '$db' is not a plain identifier" >&2; exit 1; }
+  start
+  # An existing database gets the upgrade steps it has not recorded, as a plant's server does.
+  ZELOR_PSQL="$BIN/psql" bash "$here/install-schema.sh" "host=$RUN port=$PORT dbname=$db user=postgres"
+}
+
 cmd=${1:-}
 shift || true
 case "$cmd" in
@@ -179,7 +188,8 @@ case "$cmd" in
   status) status ;;
   reset)  reset ;;
   load)   load "$@" ;;
+  upgrade) upgrade "$@" ;;
   env)    printf 'export PGHOST=%s\nexport PGPORT=%s\n' "$RUN" "$PORT" ;;
   psql)   superuser_psql "$@" ;;
-  *) sed -n '2,16p' "$0" >&2; exit 2 ;;
+  *) sed -n '2,17p' "$0" >&2; exit 2 ;;
 esac

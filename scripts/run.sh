@@ -25,6 +25,9 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then ZELOR_RESET_DEMO=${ZELOR_RESE
 if [ "${ZELOR_RESET_DEMO:-0}" = 1 ] || \
    ! bash scripts/pgcluster.sh psql -d postgres -Atc "SELECT 1 FROM pg_database WHERE datname = 'zelor'" | grep -q 1; then
   bash scripts/pgcluster.sh load zelor demo
+else
+  # A database kept from an earlier version of the station is brought up to this one.
+  bash scripts/pgcluster.sh upgrade zelor
 fi
 
 cat <<MSG
