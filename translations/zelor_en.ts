@@ -1836,6 +1836,10 @@ It must be between %1 Kg and %2 Kg !</translation>
         <translation>The connection to the database was lost during label %1 of %2 and did not come back. Box %3 may have been recorded without a label: when the connection is back, print it again with the last-label or second-copy action.</translation>
     </message>
     <message>
+        <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 ficou gravada sem etiqueta e continua pendente: imprima-a de novo pela segunda via ou estorne-a.</source>
+        <translation>The connection to the database was lost during label %1 of %2. The run stopped. Box %3 stays recorded without a label and still pending: print it again by the second copy or reverse it.</translation>
+    </message>
+    <message>
         <source>Conexão com o banco de dados perdida antes da impressão da etiqueta</source>
         <translation>Database connection lost before the label was printed</translation>
     </message>

@@ -1838,6 +1838,10 @@ Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>Se perdió la conexión con la base de datos durante la etiqueta %1 de %2 y no volvió. La caja %3 puede haber quedado grabada sin etiqueta: cuando vuelva la conexión, imprímala de nuevo por la última etiqueta o por la segunda vía.</translation>
     </message>
     <message>
+        <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 ficou gravada sem etiqueta e continua pendente: imprima-a de novo pela segunda via ou estorne-a.</source>
+        <translation>La conexión con la base de datos se perdió durante la etiqueta %1 de %2. La ejecución se detuvo. La caja %3 quedó grabada sin etiqueta y sigue pendiente: imprímala de nuevo por la segunda vía o anúlela.</translation>
+    </message>
+    <message>
         <source>Conexão com o banco de dados perdida antes da impressão da etiqueta</source>
         <translation>Conexión con la base de datos perdida antes de la impresión de la etiqueta</translation>
     </message>

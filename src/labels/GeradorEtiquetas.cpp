@@ -312,6 +312,16 @@ void TGeraEtiquetaTesteira::acertaCaixaAposQueda()
             return;
         } catch (const std::exception& erro) {
             qWarning("A caixa %s não pôde ser acertada depois da queda da conexão: %s", caixa.c_str(), erro.what());
+            if (*gravada) {
+                // The session is back and the box is recorded, but it could not be cancelled (its
+                // recording session, given up, has not ended yet): it stays recorded with its label
+                // pending, which the station's next start names too.
+                caixaEmVoo_ = db::Variant();
+                avisa(tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa "
+                         "%3 ficou gravada sem etiqueta e continua pendente: imprima-a de novo pela segunda via ou estorne-a.",
+                         {i, n, caixa}));
+                return;
+            }
         }
     }
     avisa(tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2 e não voltou. A caixa %3 pode ter "

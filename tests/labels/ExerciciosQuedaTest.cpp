@@ -91,6 +91,7 @@ protected:
         for (const auto& numero : gravadas) {
             const bool rotulada = etiquetas.count(numero) > 0;
             const bool avisada = saida.contains(QString::fromStdString("A caixa " + numero + " pode ter ficado gravada sem etiqueta")) ||
+                                 saida.contains(QString::fromStdString("A caixa " + numero + " ficou gravada sem etiqueta e continua pendente")) ||
                                  saida.contains(QString::fromStdString("A impressora não confirmou a etiqueta da caixa " + numero + " ")) ||
                                  saida.contains(QString::fromStdString("caixa pendente " + numero + " "));
             if (!rotulada && !avisada) semEtiqueta.push_back(numero);
@@ -323,7 +324,12 @@ TEST_F(ExerciciosQuedaTest, AStoppedBackendIsGivenUpWithinTheDeadlineAndTheRunGo
     le();
     ASSERT_EQ(::kill(parado, SIGCONT), 0);
     EXPECT_TRUE(disse) << lido.toStdString();
-    EXPECT_TRUE(lido.contains("O banco de dados não respondeu em 3 s")) << lido.toStdString();
+    // Where the stop lands decides what the operator reads: a statement given up at its deadline
+    // says so; a box recorded just before, which cannot be cancelled while its given-up session
+    // still exists, stays recorded and pending, and the operator is told which box.
+    EXPECT_TRUE(lido.contains("O banco de dados não respondeu em 3 s") ||
+                (lido.contains("ficou gravada sem etiqueta e continua pendente") && !lido.contains("e não voltou")))
+        << lido.toStdString();
     EXPECT_TRUE(continuou) << "the run went on with a new session while the old backend was stopped";
     saida = lido;
     esperaEstacoes();
