@@ -73,6 +73,15 @@ const db::ConsultasNomeadas kConsultas("emissao/Emissao", {
 
 void TF_ImpressaoEtiquetas::BitBtn31Click()
 {
+    // The operator's own confirmation (the button or F5) with no product says why nothing
+    // happens; a reading of the scale without a product only arms the scale again.
+    if (!encerrando() && Edit2->text().trimmed().isEmpty()) {
+        operatorPrompts().standardMessage(zelor::tr("Operação não permitida!") + "\n" + zelor::tr("Informe o produto que será produzido."),
+                                          15, false);
+        rearma();
+        Edit2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     confirma(false);
 }
 

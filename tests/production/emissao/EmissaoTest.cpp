@@ -162,18 +162,28 @@ TEST_F(EmissaoTest, AConfirmedBoxIsRecordedAndLabelledWithoutTheScreenWaiting)
     EXPECT_TRUE(mensagens(Kind::Standard).empty()) << mensagens(Kind::Standard).front().text;
 }
 
+// With no product, the operator's F5 says why nothing happens; a reading of the scale that
+// confirms by itself only arms the scale again. Neither records or prints anything.
 TEST_F(EmissaoTest, AnEmptyProductArmsTheScaleAndPrintsNothing)
 {
-    auto& t = abreComProduto();
-    pesa(18.350);
-    t.Edit2->clear();
-    t.estado.pesagemAtiva = false;
-    prompts.clear();
-    confirma();
-    EXPECT_FALSE(t.estado.v_gera_etiqueta);
-    EXPECT_TRUE(t.estado.pesagemAtiva);
-    EXPECT_TRUE(prompts.prompts().empty());
-    EXPECT_TRUE(caixas().empty());
+    const std::vector<std::string> aviso{"Operação não permitida!\nInforme o produto que será produzido."};
+    for (const bool operador : {true, false}) {
+        auto& t = abreComProduto();
+        pesa(18.350);
+        t.Edit2->clear();
+        t.estado.pesagemAtiva = false;
+        prompts.clear();
+        if (operador) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &t, Qt::Key_F5);
+        } else {
+            ui::guarded([&] { t.BitBtn31ClickPacoteBalanca(); });
+        }
+        EXPECT_FALSE(t.estado.v_gera_etiqueta) << operador;
+        EXPECT_TRUE(t.estado.pesagemAtiva) << operador;
+        EXPECT_EQ(prompts.texts(Kind::Standard), operador ? aviso : std::vector<std::string>{}) << operador;
+        EXPECT_TRUE(caixas().empty()) << operador;
+        TearDown();
+    }
 }
 
 // Each refusal shows its message (size 18, with the error sound), arms the scale again and starts
