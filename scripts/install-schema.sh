@@ -154,10 +154,13 @@ trap 'rm -f "$script" "$output" "$errors"' EXIT
   fi
 } > "$script"
 
-if ! PGOPTIONS="${PGOPTIONS:-} -c client_min_messages=warning" \
-     "$psql_bin" -X -q -v ON_ERROR_STOP=1 -d "$conn" -f "$script" \
-     > >(tee "$output") 2> >(tee "$errors" >&2); then
-  sleep 0.2  # the copies above are written by processes of their own
+# The output goes through a pipe, so that this script ends only after its last line is written;
+# the errors' copy is a process of its own, waited for before they are read.
+status=0
+PGOPTIONS="${PGOPTIONS:-} -c client_min_messages=warning" \
+  "$psql_bin" -X -q -v ON_ERROR_STOP=1 -d "$conn" -f "$script" 2> >(tee "$errors" >&2) | tee "$output" || status=$?
+wait
+if [ "$status" -ne 0 ]; then
   if grep -q 'database ".*" does not exist' "$errors"; then
     echo "install-schema: the database does not exist; create it first (createdb, as a role allowed to), then run this again" >&2
   elif grep -qi 'password authentication failed\|no password supplied' "$errors"; then
