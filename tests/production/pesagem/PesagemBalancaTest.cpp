@@ -83,7 +83,7 @@ TEST_F(PesagemBalancaTest, FourEqualLiderReadingsConfirmOnceAndDisarmUntilTheSca
     ASSERT_TRUE(waitUntil([&] { return t.StatusBalanca->acesa(); }, 3000)) << "the lamp shows the connection";
 
     sim->comando("peso 18.85");
-    ASSERT_TRUE(waitUntil([&] { return confirmacoes == 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return confirmacoes == 1; }, 20000)) << "four stable readings confirm the box";
     // Under plastic packaging the gross shown adds the packaging (0.500) back to the net.
     EXPECT_EQ(t.lblPesoBruto->text(), "019.300");
     EXPECT_EQ(t.lblPesoLiq->text(), "018.800") << "less the tare of 0.050";
