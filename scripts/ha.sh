@@ -45,32 +45,15 @@ SOCKETS=/var/run/postgresql
 export XDG_CONFIG_HOME=$ROOT/xdg/config XDG_DATA_HOME=$ROOT/xdg/data XDG_RUNTIME_DIR=$ROOT/xdg/run
 MONITOR_URI="postgres://autoctl_node@127.0.0.1:$PORT/pg_auto_failover?sslmode=disable"
 
-case "$ROOT" in
-  /root|/root/*) echo "ha: ZELOR_HA_ROOT=$ROOT is below /root, which the postgres user cannot enter" >&2; exit 1;;
-esac
 [[ "$PORT" =~ ^[0-9]+$ ]] && [ "$PORT" -ge 1024 ] && [ "$PORT" -le 65000 ] ||
   { echo "ha: ZELOR_HA_PORT=$PORT is not a port between 1024 and 65000" >&2; exit 64; }
 
-pgbin() {
-  local d
-  for d in /usr/lib/postgresql/15/bin "$(pg_config --bindir 2>/dev/null || true)"; do
-    if [ -n "$d" ] && [ -x "$d/pg_ctl" ]; then echo "$d"; return; fi
-  done
-  echo "ha: PostgreSQL 15 server binaries not found (run scripts/install-deps.sh)" >&2
-  exit 1
-}
-BIN=$(pgbin)
+# shellcheck source=lib/servidor-pg.sh
+. "$here/lib/servidor-pg.sh"
+servidor_pg_inicia ha "$ROOT"
 if ! command -v pg_autoctl >/dev/null; then
   echo "ha: pg_autoctl not found: install postgresql-15-auto-failover and pg-auto-failover-cli (scripts/install-deps.sh)" >&2
   exit 1
-fi
-
-if [ "$(id -u)" -eq 0 ]; then
-  OWNER=postgres
-  as_owner() { (cd /tmp && runuser -u postgres -- "$@"); }
-else
-  OWNER=$(id -un)
-  as_owner() { (cd /tmp && "$@"); }
 fi
 
 say() { echo "ha: $*"; }

@@ -34,27 +34,9 @@ DATA=$ROOT/data
 RUN=$ROOT/run
 LOG=$ROOT/server.log
 
-pgbin() {
-  local d
-  for d in /usr/lib/postgresql/15/bin "$(pg_config --bindir 2>/dev/null || true)"; do
-    if [ -n "$d" ] && [ -x "$d/initdb" ]; then echo "$d"; return; fi
-  done
-  echo "pgcluster: PostgreSQL 15 server binaries not found (run scripts/install-deps.sh)" >&2
-  exit 1
-}
-BIN=$(pgbin)
-
-if [ "$(id -u)" -eq 0 ]; then
-  OWNER=postgres
-  as_owner() { (cd /tmp && runuser -u postgres -- "$@"); }
-else
-  OWNER=$(id -un)
-  as_owner() { (cd /tmp && "$@"); }
-fi
-
-case "$ROOT" in
-  /root|/root/*) echo "pgcluster: ZELOR_PG_ROOT=$ROOT is below /root, which the postgres user cannot enter" >&2; exit 1;;
-esac
+# shellcheck source=lib/servidor-pg.sh
+. "$here/lib/servidor-pg.sh"
+servidor_pg_inicia pgcluster "$ROOT"
 
 superuser_psql() {
   PGOPTIONS="${PGOPTIONS:-} -c client_min_messages=warning" "$BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$RUN" -p "$PORT" -U postgres "$@"

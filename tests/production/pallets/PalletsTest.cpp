@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -46,21 +47,28 @@ protected:
         return t;
     }
 
-    void caixa(double liquido = 18.350)
-    {
-        tela->AdrockSpinEdit1->setValue(5);
-        tela->lblPesoBruto->setText(QString::fromStdString(FormatFloat("###0.000", liquido + tela->estado.p_tara)));
-        tela->lblPesoLiq->setText(QString::fromStdString(FormatFloat("###0.000", liquido)));
-        tela->BitBtn3->setEnabled(true);
-        ui::guarded([&] { tela->BitBtn31Click(); });
-    }
-    // Waits for every run started so far (boxes and pallet labels).
+    // A stable box on the scale and the operator's click on the confirm button.
+    void caixa(double liquido = 18.350) { confirmaCaixa(liquido); }
+    // Waits for every run started so far: the boxes' and the pallet labels' (a box's run asks the
+    // screen for its pallet's refresh before it ends, and a pallet closed there starts its label run
+    // then).
     void esperaExecucoes()
     {
-        const auto run = tela->estado.v_gera_etiqueta;
-        ASSERT_TRUE(!run || waitUntil([&] { return run->processoTerminado(); }, 30000));
-        // A pallet label run started by the box's own refresh prints after it.
-        waitUntil([] { return false; }, 300);
+        ASSERT_TRUE(waitUntil([] { return !labels::ExecucoesEmCurso(); }, 30000));
+    }
+    // The operator's F4 ("end the pallet") and F6 ("reopen the previous one") on the screen.
+    void encerraPallet() { test::pressKey(tela, Qt::Key_F4); }
+    void reabrePallet() { test::pressKey(tela, Qt::Key_F6); }
+    // One box on the open pallet, then the operator ends that pallet (F4 and Yes): the ended
+    // pallet and the new empty one.
+    std::pair<std::string, std::string> umaCaixaEPalletEncerrado()
+    {
+        const std::string primeiro = palletAberto();
+        caixa();
+        esperaExecucoes();
+        prompts.answerQuestion(true);
+        encerraPallet();
+        return {primeiro, palletAberto()};
     }
 
     std::string situacao(const std::string& pallet) { return valor("SELECT situacao FROM zelor_pcp.pallet WHERE id_pallet = " + pallet); }
@@ -179,7 +187,7 @@ TEST_F(PalletsTest, TheOperatorEndsAPalletOnlyOnceItHoldsABox)
     auto& t = abreComPallet("10");
     const std::string primeiro = palletAberto();
     prompts.clear();
-    ui::guarded([&] { t.b_palletClick(); });
+    encerraPallet();
     ASSERT_EQ(prompts.texts(Kind::Standard).size(), 1u);
     EXPECT_EQ(prompts.texts(Kind::Standard)[0], "Atenção! Não é possível encerrar um pallet que ainda não começou a ser produzido!");
     EXPECT_EQ(situacao(primeiro), "I");
@@ -187,7 +195,7 @@ TEST_F(PalletsTest, TheOperatorEndsAPalletOnlyOnceItHoldsABox)
     caixa();
     esperaExecucoes();
     prompts.answerQuestion(true);
-    ui::guarded([&] { t.b_palletClick(); });
+    encerraPallet();
     EXPECT_EQ(situacao(primeiro), "C");
     const std::string segundo = palletAberto();
     EXPECT_EQ(id(t.estado.nId_Pallet), segundo);
@@ -202,15 +210,10 @@ TEST_F(PalletsTest, TheOperatorEndsAPalletOnlyOnceItHoldsABox)
 TEST_F(PalletsTest, ReopeningDiscardsTheEmptyPalletWhichIsNeverOfferedAgain)
 {
     auto& t = abreComPallet("10");
-    const std::string primeiro = palletAberto();
-    caixa();
-    esperaExecucoes();
-    prompts.answerQuestion(true);
-    ui::guarded([&] { t.b_palletClick(); });
-    const std::string segundo = palletAberto();
+    const auto [primeiro, segundo] = umaCaixaEPalletEncerrado();
 
     prompts.answerQuestion(true);
-    ui::guarded([&] { t.b_reabrirpalletClick(); });
+    reabrePallet();
     EXPECT_EQ(situacao(segundo), "E");
     EXPECT_EQ(situacao(primeiro), "I");
     EXPECT_EQ(id(t.estado.nId_Pallet), primeiro);
@@ -218,7 +221,7 @@ TEST_F(PalletsTest, ReopeningDiscardsTheEmptyPalletWhichIsNeverOfferedAgain)
     EXPECT_EQ(t.lblPalletProduzido->text(), "1");
 
     prompts.answerQuestion(true);
-    ui::guarded([&] { t.b_palletClick(); });
+    encerraPallet();
     const std::string terceiro = palletAberto();
     EXPECT_NE(terceiro, segundo);
     EXPECT_EQ(t.b_reabrirpallet->text().toStdString(), "<F6> Reabrir " + primeiro);
@@ -231,24 +234,16 @@ TEST_F(PalletsTest, ReopeningDiscardsTheEmptyPalletWhichIsNeverOfferedAgain)
 TEST_F(PalletsTest, ReopenIsRefusedWhenABoxReachedTheCurrentPalletMeanwhile)
 {
     auto& t = abreComPallet("10");
-    const std::string primeiro = palletAberto();
-    caixa();
-    esperaExecucoes();
-    prompts.answerQuestion(true);
-    ui::guarded([&] { t.b_palletClick(); });
-    const std::string segundo = palletAberto();
+    const auto [primeiro, segundo] = umaCaixaEPalletEncerrado();
     ASSERT_FALSE(t.b_reabrirpallet->isHidden());
 
     // Another run records a box on the new pallet; the screen hears nothing of it.
-    labels::TEtiqueta outra = test::caixaDemonstracao("", "ESTACAO01", impressora.destino());
-    outra.idPallet = db::Variant(std::stod(segundo));
-    const auto run = labels::TGeraEtiquetaTesteira::CriarEtq(std::move(outra));
-    ASSERT_TRUE(waitUntil([&] { return run->processoTerminado(); }, 30000));
+    caixaDeOutraEstacao(segundo);
     ASSERT_EQ(palletDaUltimaCaixa(), segundo);
 
     prompts.clear();
     prompts.answerQuestion(true);
-    ui::guarded([&] { t.b_reabrirpalletClick(); });
+    reabrePallet();
     EXPECT_EQ(situacao(segundo), "I") << "a pallet holding a box was discarded";
     EXPECT_EQ(situacao(primeiro), "C");
     ASSERT_EQ(prompts.texts(Kind::Standard).size(), 1u);
@@ -311,8 +306,8 @@ TEST_F(PalletsTest, AReversedBoxLeavesItsPalletWhichClosesOnItsTrueCount)
     caixa();
     esperaExecucoes();
     const std::string estornada = valor("SELECT max(id_lote_entrada) FROM zelor_pcp.lote_entrada");
-    t.atualizaResumo();
-    ui::guarded([&] { t.b_EstornaUltimaEtiquetaClick(); });
+    ASSERT_TRUE(t.b_EstornaUltimaEtiqueta->isEnabled());
+    QTest::mouseClick(t.b_EstornaUltimaEtiqueta, Qt::LeftButton);
     ASSERT_TRUE(erros.empty()) << erros.front();
     EXPECT_EQ(valor("SELECT estorno || '/' || coalesce(id_pallet::text, '-') || '/' || id_pallet_estorno"
                     " FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = " + estornada),
@@ -339,12 +334,7 @@ TEST_F(PalletsTest, AReversedBoxLeavesItsPalletWhichClosesOnItsTrueCount)
 TEST_F(PalletsTest, AStalePanelNeverReopensAPalletAnotherStationReopenedAndClosed)
 {
     auto& t = abreComPallet("2");
-    const std::string primeiro = palletAberto();
-    caixa();
-    esperaExecucoes();
-    prompts.answerQuestion(true);
-    ui::guarded([&] { t.b_palletClick(); });
-    const std::string segundo = palletAberto();
+    const auto [primeiro, segundo] = umaCaixaEPalletEncerrado();
     ASSERT_FALSE(t.b_reabrirpallet->isHidden());
     ASSERT_TRUE(waitUntil([&] { return etiquetasPallet(primeiro) == 1; }, 10000));
 
@@ -358,10 +348,9 @@ TEST_F(PalletsTest, AStalePanelNeverReopensAPalletAnotherStationReopenedAndClose
 
     prompts.clear();
     prompts.answerQuestion(true);
-    ui::guarded([&] { t.b_reabrirpalletClick(); });
+    reabrePallet();
     esperaExecucoes();
     EXPECT_EQ(situacao(primeiro), "C");
-    waitUntil([] { return false; }, 500);
     EXPECT_EQ(etiquetasPallet(primeiro), 1) << "the full pallet's label was printed again";
     EXPECT_EQ(prompts.texts(Kind::Standard),
               std::vector<std::string>{"O Pallet " + primeiro +
@@ -387,7 +376,7 @@ TEST_F(PalletsTest, F4OnAStalePanelSaysThePalletWasClosedElsewhere)
 
     prompts.clear();
     prompts.answerQuestion(true);
-    test::pressKey(&t, Qt::Key_F4);
+    encerraPallet();
     EXPECT_TRUE(prompts.texts(Kind::Question).empty()) << prompts.texts(Kind::Question).front();
     EXPECT_EQ(prompts.texts(Kind::Standard),
               std::vector<std::string>{"O Pallet " + primeiro + " já foi encerrado ou trocado em outra estação. O painel do pallet foi atualizado."});
@@ -408,13 +397,13 @@ TEST_F(PalletsTest, APalletClosesOnlyWithAnActiveLayoutAndTheToolbarPrintsItsLab
     sql("UPDATE zelor_ven.layout_exp SET ativo = 0 WHERE id_layout_exp = 90");
     prompts.clear();
     prompts.answerQuestion(true);
-    ui::guarded([&] { t.b_palletClick(); });
+    encerraPallet();
     EXPECT_EQ(prompts.texts(Kind::Box), std::vector<std::string>{"O Layout (90) encontra-se inativo! Por favor, verifique! "});
     EXPECT_EQ(situacao(primeiro), "I") << "the pallet was closed without its label";
 
     sql("UPDATE zelor_ven.layout_exp SET ativo = 1 WHERE id_layout_exp = 90");
     prompts.answerQuestion(true);
-    ui::guarded([&] { t.b_palletClick(); });
+    encerraPallet();
     EXPECT_EQ(situacao(primeiro), "C");
     ASSERT_TRUE(waitUntil([&] { return etiquetasPallet(primeiro) == 1; }, 10000));
 
