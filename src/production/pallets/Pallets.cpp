@@ -105,6 +105,8 @@ const db::ConsultasNomeadas kConsultas("pallets/Pallets", {
     {"kSqlCriaPallet", kSqlCriaPallet},
     {"kSqlConcluiPallet", kSqlConcluiPallet},
     {"kSqlReabrePallet", kSqlReabrePallet},
+    {"kSqlProduzidoPallet", kSqlProduzidoPallet},
+    {"kSqlUltimoPalletEncerrado", kSqlUltimoPalletEncerrado},
     {"kSqlAbrePallet", kSqlAbrePallet}});
 
 }  // namespace

@@ -116,6 +116,7 @@ const db::ConsultasNomeadas kConsultas("paradas/TF_ControleParadaProducao", {
     {"kSqlOrdemAtiva", kSqlOrdemAtiva},
     {"kSqlInsereParada", kSqlInsereParada},
     {"kSqlAtualizaParada", kSqlAtualizaParada},
+    {"kSqlOperadorParada", kSqlOperadorParada},
     {"kSqlCategorias", kSqlCategorias},
     {"kSqlMotivos", kSqlMotivos}});
 
