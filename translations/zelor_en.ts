@@ -894,6 +894,8 @@
     <message>
         <source>Software</source>
         <translation>Software</translation>
+    </message>
+    <message>
         <source>Porta Impressão</source>
         <translation>Printer Port</translation>
     </message>
@@ -1138,6 +1140,8 @@ If the boxes were shipped, use the reprint.</translation>
     <message>
         <source>Produto</source>
         <translation>Product</translation>
+    </message>
+    <message>
         <source>&amp;Confirmar</source>
         <translation>&amp;Confirm</translation>
     </message>
@@ -1216,6 +1220,8 @@ If the boxes were shipped, use the reprint.</translation>
     <message>
         <source>Pré-etiqueta não possui produção relacionada.!</source>
         <translation>Pre-label has no related production.!</translation>
+    </message>
+    <message>
         <source>A porta de impressão não foi selecionada!</source>
         <translation>The printer port was not selected!</translation>
     </message>
@@ -1492,6 +1498,8 @@ Last occurrence: %1</translation>
     <message>
         <source>É necessário informar o motivo!</source>
         <translation>The reason is required!</translation>
+    </message>
+    <message>
         <source>A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!
 Este parâmetro está definido na guia Etiquetas.</source>
         <translation>The maximum number of multiple labels cannot exceed %1!
@@ -1516,6 +1524,8 @@ Wait for it to finish</translation>
     <message>
         <source>Processo Cancelado</source>
         <translation>Process Cancelled</translation>
+    </message>
+    <message>
         <source>O usuário &quot;%1&quot; não possui permissão para alterar o lote!</source>
         <translation>User &quot;%1&quot; is not allowed to change the lot!</translation>
     </message>
@@ -1566,6 +1576,8 @@ Wait for it to finish</translation>
     <message>
         <source>O Pallet %1 já recebeu caixas e não pode ser descartado!</source>
         <translation>Pallet %1 already holds boxes and cannot be discarded!</translation>
+    </message>
+    <message>
         <source>Quantidade Peças</source>
         <translation>Number of Pieces</translation>
     </message>
@@ -1612,6 +1624,8 @@ Wait for it to finish</translation>
     <message>
         <source>A quantidade de peças informada está fora do intervalo configurado em Programação de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (%1 a %2) !</source>
         <translation>The number of pieces entered is outside the range set in Production Planning - Production Planning Details - Tab - Products to Produce (%1 to %2)!</translation>
+    </message>
+    <message>
         <source>Última etiqueta impressa. Clique para ampliar.</source>
         <translation>Last label printed. Click to enlarge.</translation>
     </message>
@@ -1714,6 +1728,8 @@ Wait for it to finish</translation>
     <message>
         <source>A impressora não confirmou a etiqueta da caixa %1 (%2): ela pode ter sido impressa ou não. A caixa continua gravada; se a etiqueta não saiu, imprima-a de novo pela última etiqueta ou pela segunda via.</source>
         <translation>The printer did not confirm the label of box %1 (%2): it may or may not have been printed. The box stays recorded; if the label did not come out, print it again with the last-label or second-copy action.</translation>
+    </message>
+    <message>
         <source>É necessário informar as etiquetas Internas &lt;F3&gt; </source>
         <translation>The internal labels must be read &lt;F3&gt; </translation>
     </message>
@@ -1752,6 +1768,8 @@ Only dates from %1 to %2 are valid, as the limit of %3 days set in the productio
 Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>Invalid Net Weight
 It must be between %1 Kg and %2 Kg !</translation>
+    </message>
+    <message>
         <source>Senha do usuário &quot;%1&quot; no banco de dados:</source>
         <translation>Password of user &quot;%1&quot; in the database:</translation>
     </message>

@@ -894,6 +894,8 @@
     <message>
         <source>Software</source>
         <translation>Software</translation>
+    </message>
+    <message>
         <source>Porta Impressão</source>
         <translation>Puerto de Impresión</translation>
     </message>
@@ -1150,6 +1152,8 @@ Si las cajas fueron expedidas, utilice la reimpresión.</translation>
     <message>
         <source>Pré-etiqueta não possui produção relacionada.!</source>
         <translation>¡La pre-etiqueta no tiene producción relacionada.!</translation>
+    </message>
+    <message>
         <source>A porta de impressão não foi selecionada!</source>
         <translation>¡No se seleccionó el puerto de impresión!</translation>
     </message>
@@ -1426,6 +1430,8 @@ Si las cajas fueron expedidas, utilice la reimpresión.</translation>
     <message>
         <source>É necessário informar o motivo!</source>
         <translation>¡Es necesario informar el motivo!</translation>
+    </message>
+    <message>
         <source>A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!
 Este parâmetro está definido na guia Etiquetas.</source>
         <translation>¡La cantidad máxima de etiquetas múltiples no puede exceder el valor de %1!
@@ -1450,6 +1456,8 @@ Aguarde la finalización</translation>
     <message>
         <source>Processo Cancelado</source>
         <translation>Proceso Cancelado</translation>
+    </message>
+    <message>
         <source>O usuário &quot;%1&quot; não possui permissão para alterar o lote!</source>
         <translation>¡El usuario &quot;%1&quot; no tiene permiso para cambiar el lote!</translation>
     </message>
@@ -1500,6 +1508,8 @@ Aguarde la finalización</translation>
     <message>
         <source>O Pallet %1 já recebeu caixas e não pode ser descartado!</source>
         <translation>¡El Pallet %1 ya recibió cajas y no puede descartarse!</translation>
+    </message>
+    <message>
         <source>&amp;Confirmar</source>
         <translation>&amp;Confirmar</translation>
     </message>
@@ -1614,6 +1624,8 @@ Aguarde la finalización</translation>
     <message>
         <source>A quantidade de peças informada está fora do intervalo configurado em Programação de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (%1 a %2) !</source>
         <translation>¡La cantidad de piezas informada está fuera del intervalo configurado en Programación de Producción - Detalles Programación de Producción - Pestaña - Productos a Producir (%1 a %2)!</translation>
+    </message>
+    <message>
         <source>Última etiqueta impressa. Clique para ampliar.</source>
         <translation>Última etiqueta impresa. Haga clic para ampliar.</translation>
     </message>
@@ -1716,6 +1728,8 @@ Aguarde la finalización</translation>
     <message>
         <source>A impressora não confirmou a etiqueta da caixa %1 (%2): ela pode ter sido impressa ou não. A caixa continua gravada; se a etiqueta não saiu, imprima-a de novo pela última etiqueta ou pela segunda via.</source>
         <translation>La impresora no confirmó la etiqueta de la caja %1 (%2): puede haber sido impresa o no. La caja sigue grabada; si la etiqueta no salió, imprímala de nuevo por la última etiqueta o por la segunda vía.</translation>
+    </message>
+    <message>
         <source>É necessário informar as etiquetas Internas &lt;F3&gt; </source>
         <translation>Es necesario informar las etiquetas Internas &lt;F3&gt; </translation>
     </message>
@@ -1754,6 +1768,8 @@ Solo son válidas fechas entre %1 y %2 según el límite de %3 días configurado
 Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>Peso Neto Inválido
 ¡Debe estar entre %1 Kg y %2 Kg !</translation>
+    </message>
+    <message>
         <source>Senha do usuário &quot;%1&quot; no banco de dados:</source>
         <translation>Contraseña del usuario &quot;%1&quot; en la base de datos:</translation>
     </message>

@@ -1,9 +1,11 @@
-// Every operator text of the production screen has its Spanish and English translation.
+// Every operator text of the production screen has its Spanish and English translation in the
+// catalogs the station loads (the compiled ones: a text the compiler drops from a malformed
+// source catalog is shown in Portuguese).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -32,12 +34,12 @@ QString desfazEscapes(const QString& literal)
 }
 
 // The texts the screen's sources hand to the translator: the screen's tr and QT_TR_NOOP, and the
-// module's messages.
+// module's messages (zelor::tr, and the files' own texto/txt, which pass their text to it).
 Textos textosDasFontes()
 {
     Textos textos;
     const QString pasta = QString(ZELOR_SOURCE_DIR) + "/src/production";
-    const QRegularExpression chamada(R"re((zelor::tr|(?<![:\w])tr|QT_TR_NOOP|translate\("zelor::production::TF_ImpressaoEtiquetas",)\(?\s*"((?:[^"\\]|\\.)*)")re");
+    const QRegularExpression chamada(R"re((zelor::tr|(?<![:\w])(?:tr|texto|txt)|QT_TR_NOOP|translate\("zelor::production::TF_ImpressaoEtiquetas",)\(?\s*"((?:[^"\\]|\\.)*)")re");
     for (QDirIterator arquivos(pasta, {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories); arquivos.hasNext();) {
         const QString nome = arquivos.next();
         QFile f(nome);
@@ -45,29 +47,12 @@ Textos textosDasFontes()
         const QString fonte = QString::fromUtf8(f.readAll());
         for (auto it = chamada.globalMatch(fonte); it.hasNext();) {
             const auto m = it.next();
-            textos[m.captured(1) == "zelor::tr" ? kMensagens : kTela].insert(desfazEscapes(m.captured(2)));
+            const QString funcao = m.captured(1);
+            const bool mensagem = funcao == "zelor::tr" || funcao == "texto" || funcao == "txt";
+            textos[mensagem ? kMensagens : kTela].insert(desfazEscapes(m.captured(2)));
         }
     }
     return textos;
-}
-
-// context -> source -> translation
-std::map<QString, std::map<QString, QString>> traducoes(const QString& arquivo)
-{
-    std::map<QString, std::map<QString, QString>> t;
-    QFile f(arquivo);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
-    QXmlStreamReader xml(&f);
-    QString contexto, fonte;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) continue;
-        if (xml.name() == u"name") contexto = xml.readElementText();
-        else if (xml.name() == u"source") fonte = xml.readElementText();
-        else if (xml.name() == u"translation") t[contexto][fonte] = xml.readElementText();
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return t;
 }
 
 TEST(TraducoesTelaTest, EveryTextOfTheScreenHasSpanishAndEnglish)
@@ -76,11 +61,11 @@ TEST(TraducoesTelaTest, EveryTextOfTheScreenHasSpanishAndEnglish)
     ASSERT_GT(textos.at(kTela).size(), 50u) << "the screen's captions were found";
     ASSERT_GT(textos.at(kMensagens).size(), 20u) << "the screen's messages were found";
     for (const char* idioma : {"es", "en"}) {
-        const auto t = traducoes(QString(ZELOR_SOURCE_DIR) + "/translations/zelor_" + idioma + ".ts");
+        QTranslator catalogo;
+        ASSERT_TRUE(catalogo.load(QString("zelor_") + idioma, QString(ZELOR_BINARY_DIR) + "/modulo/translations")) << idioma;
         for (const auto& [contexto, fontes] : textos) {
             for (const QString& fonte : fontes) {
-                const auto c = t.find(contexto);
-                const bool traduzido = c != t.end() && c->second.count(fonte) && !c->second.at(fonte).isEmpty();
+                const bool traduzido = !catalogo.translate(contexto.toUtf8().constData(), fonte.toUtf8().constData()).isEmpty();
                 EXPECT_TRUE(traduzido) << idioma << " " << contexto.toStdString() << ": \"" << fonte.toStdString() << "\"";
             }
         }
