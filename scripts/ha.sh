@@ -9,7 +9,8 @@
 #   ha.sh stop           stop the nodes and the monitor
 #   ha.sh status         the formation's state; exit 0 when a primary accepts writes, 3 when
 #                        the pair is not running, 4 when it was never created
-#   ha.sh failover       a planned switch-over; returns once the new primary accepts writes
+#   ha.sh failover       a planned switch-over (once a secondary has caught up); returns once the
+#                        new primary accepts writes
 #   ha.sh kill-primary   SIGKILL to the primary node's whole pg_autoctl process group (an
 #                        unplanned failover follows)
 #   ha.sh stop-node N    stop node N (1 or 2) alone; ha.sh start brings it back
@@ -279,6 +280,9 @@ status() {
 
 failover() {
   local before after
+  # A planned switch-over needs a secondary that has caught up: right after an earlier one, the
+  # old primary is still rejoining, and the monitor would refuse (or find no node to promote).
+  wait_formation 120
   before=$(primary_port)
   [ -n "$before" ] || { echo "ha: no primary to switch over from" >&2; exit 1; }
   # Asked through a node's configuration (the monitor's own has no group to fail over).
@@ -349,5 +353,5 @@ case "$cmd" in
   conninfo) conninfo ;;
   psql) primary_psql "$@" ;;
   reset) reset ;;
-  *) sed -n '2,27p' "$0" >&2; exit 64 ;;
+  *) sed -n '2,28p' "$0" >&2; exit 64 ;;
 esac

@@ -1858,6 +1858,14 @@ It must be between %1 Kg and %2 Kg !</translation>
         <translation>The connection to the database was lost during label %1 of %2. The run stopped. Box %3 stays recorded without a label and still pending: print it again by the second copy or reverse it.</translation>
     </message>
     <message>
+        <source>Caixa ausente do banco de dados depois da volta da conexão</source>
+        <translation>Box missing from the database after the connection came back</translation>
+    </message>
+    <message>
+        <source>Caixa ausente do banco de dados depois da volta da conexão: etiqueta impressa, a ser descartada</source>
+        <translation>Box missing from the database after the connection came back: label printed, to be discarded</translation>
+    </message>
+    <message>
         <source>Conexão com o banco de dados perdida antes da impressão da etiqueta</source>
         <translation>Database connection lost before the label was printed</translation>
     </message>

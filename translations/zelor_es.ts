@@ -1858,6 +1858,14 @@ Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>La conexión con la base de datos se perdió durante la etiqueta %1 de %2. La ejecución se detuvo. La caja %3 quedó grabada sin etiqueta y sigue pendiente: imprímala de nuevo por la segunda vía o anúlela.</translation>
     </message>
     <message>
+        <source>Caixa ausente do banco de dados depois da volta da conexão</source>
+        <translation>Caja ausente de la base de datos después de la vuelta de la conexión</translation>
+    </message>
+    <message>
+        <source>Caixa ausente do banco de dados depois da volta da conexão: etiqueta impressa, a ser descartada</source>
+        <translation>Caja ausente de la base de datos después de la vuelta de la conexión: etiqueta impresa, a descartar</translation>
+    </message>
+    <message>
         <source>Conexão com o banco de dados perdida antes da impressão da etiqueta</source>
         <translation>Conexión con la base de datos perdida antes de la impresión de la etiqueta</translation>
     </message>

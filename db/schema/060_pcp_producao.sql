@@ -266,6 +266,8 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.lote_entrada_excluida (
   usuario_exclusao    text NOT NULL DEFAULT session_user,
   data_exclusao       timestamp NOT NULL DEFAULT localtimestamp
 );
+-- A box's trace found by its id (a box lost with a server that failed over is traced once).
+CREATE INDEX IF NOT EXISTS lote_entrada_excluida_caixa ON zelor_pcp.lote_entrada_excluida (id_lote_entrada);
 
 CREATE TABLE IF NOT EXISTS zelor_pcp.lote_entrada_lote_abate (
   id_lote_entrada_lote_abate  numeric PRIMARY KEY,

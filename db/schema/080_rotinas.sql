@@ -485,6 +485,37 @@ BEGIN
   PERFORM set_config('pkg_lote_entrada.v_cancelando_impressao', '0', false);
 END $$;
 
+-- A box that a label run recorded and that the database no longer has once the run's lost
+-- session is back (a server that failed over to a standby that never received the record, or a
+-- record that never arrived): it is traced in the cancelled-box log as a cancelled box is, with
+-- the run's reason, since no deletion here can leave that trace. Runs with its owner's rights and
+-- writes only the trace of a box that exists nowhere else: not recorded under that id or number,
+-- and not traced yet. True when the trace was written.
+CREATE OR REPLACE FUNCTION zelor_pcp.pkg_lote_entrada_registra_caixa_perdida(
+  p_id_lote_entrada numeric, p_numero_caixa text, p_sequencial_produto numeric, p_peso numeric,
+  p_id_tabela_pcp numeric, p_id_item_tabela_pcp numeric, p_nome_terminal text, p_motivo text) RETURNS boolean
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF coalesce(p_motivo, '') !~ '^0[1-8]-' THEN
+    RAISE EXCEPTION 'Motivo de cancelamento inválido para a caixa %: %.', p_id_lote_entrada, coalesce(p_motivo, '')
+      USING ERRCODE = 'insufficient_privilege';
+  END IF;
+  IF p_id_lote_entrada IS NULL OR coalesce(p_numero_caixa, '') = '' THEN
+    RAISE EXCEPTION 'A caixa perdida precisa de seu id e de seu número.' USING ERRCODE = 'invalid_parameter_value';
+  END IF;
+  IF EXISTS (SELECT 1 FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = p_id_lote_entrada)
+     OR EXISTS (SELECT 1 FROM zelor_pcp.lote_entrada WHERE numero_caixa = p_numero_caixa)
+     OR EXISTS (SELECT 1 FROM zelor_pcp.lote_entrada_excluida WHERE id_lote_entrada = p_id_lote_entrada) THEN
+    RETURN false;
+  END IF;
+  INSERT INTO zelor_pcp.lote_entrada_excluida
+         (id_lote_entrada, numero_caixa, sequencial_produto, peso, id_tabela_pcp, id_item_tabela_pcp,
+          nome_terminal, data_etiqueta, cancelando_impressao, motivo)
+  VALUES (p_id_lote_entrada, p_numero_caixa, p_sequencial_produto, p_peso, p_id_tabela_pcp, p_id_item_tabela_pcp,
+          p_nome_terminal, localtimestamp(0), 1, p_motivo);
+  RETURN true;
+END $$;
+
 -- The box's label reached the printer (or its run needed none): the pending mark is cleared. A
 -- box whose mark is already clear is left as it is; a pending box of another live session is
 -- refused (its run is still working on it).

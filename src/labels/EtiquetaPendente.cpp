@@ -3,6 +3,8 @@
 #include "core/Traducao.h"
 #include "db/Query.h"
 
+#include <QtGlobal>
+
 namespace zelor::labels {
 
 void LiberaEtiquetaPendente(const db::Variant& idLoteEntrada, std::string_view banco)
@@ -40,6 +42,32 @@ std::string MensagemCaixasPendentes(const std::vector<CaixaPendente>& caixas)
     return tr("Caixas gravadas nesta estação sem etiqueta confirmada pela impressora: %1. Imprima suas etiquetas de novo "
               "pela segunda via, ou estorne-as.",
               {lista});
+}
+
+bool RegistraCaixaPerdida(const TEtiqueta& etq, const db::Variant& idLoteEntrada, const std::string& motivo, std::string_view banco)
+{
+    db::Query q(banco);
+    q.setSql("SELECT /*PRG #8214*/ CAST(zelor_pcp.pkg_lote_entrada_registra_caixa_perdida(CAST(:id_lote_entrada AS numeric),"
+             " CAST(:numero_caixa AS text), CAST(:sequencial_produto AS numeric), CAST(:peso AS numeric),"
+             " CAST(:id_tabela_pcp AS numeric), CAST(:id_item_tabela_pcp AS numeric), CAST(:nome_terminal AS text),"
+             " CAST(:motivo AS text)) AS integer) AS registrada");
+    q.bind("id_lote_entrada", idLoteEntrada);
+    q.setText("numero_caixa", etq.numeroCaixa);
+    q.setFloat("sequencial_produto", etq.sequencialProduto);
+    q.setFloat("peso", etq.pesoLiquido);
+    q.bind("id_tabela_pcp", etq.idTabelaPcp);
+    q.bind("id_item_tabela_pcp", etq.idItemTabelaPcp);
+    q.setText("nome_terminal", etq.nomeTerminal);
+    q.setText("motivo", motivo);
+    try {
+        q.open();
+        return q.field("registrada").toInteger().value_or(0) == 1;
+    } catch (const std::exception& erro) {
+        qWarning("A caixa %s (id %s), ausente do banco de dados depois da queda da conexão, não pôde ser registrada como "
+                 "cancelada: %s",
+                 etq.numeroCaixa.c_str(), idLoteEntrada.toString().c_str(), erro.what());
+        return false;
+    }
 }
 
 void DescartaNumeroCaixa(const std::string& numeroCaixa, const std::string& motivo, const std::string& estacao,

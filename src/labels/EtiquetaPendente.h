@@ -5,6 +5,7 @@
 // shown at the workstation's next start, to be printed again or reversed.
 
 #include "db/Variant.h"
+#include "labels/TEtiqueta.h"
 
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ std::vector<CaixaPendente> CaixasPendentes(const std::string& estacao, std::stri
 
 // What the operator reads about them at the station's start; empty when there are none.
 std::string MensagemCaixasPendentes(const std::vector<CaixaPendente>& caixas);
+
+// A box that a run recorded whole and that the database does not have once the run's lost
+// session is back (the server failed over to one that never received the record): traced in the
+// cancelled-box log with the reason, as a cancelled box is. False when the database has the box,
+// or its trace, already, and when the trace could not be written (logged: the trace only
+// explains, the box is gone either way).
+bool RegistraCaixaPerdida(const TEtiqueta& etq, const db::Variant& idLoteEntrada, const std::string& motivo, std::string_view banco);
 
 // A box number drawn from the sequence for a box that was not recorded, logged with its reason
 // so that the gap in the numbering can be explained.

@@ -263,6 +263,7 @@ void TGeraEtiquetaTesteira::acertaCaixaAposQueda()
             return;
         }
     };
+    const std::string motivoSemEtiqueta = "07-" + tr("Conexão com o banco de dados perdida antes da impressão da etiqueta");
     if (caixaEmVoo_.isNull()) {
         avisa(tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou; nenhuma caixa "
                  "ficou sem etiqueta.",
@@ -278,6 +279,15 @@ void TGeraEtiquetaTesteira::acertaCaixaAposQueda()
         const double id = caixaEmVoo_.toDouble().value_or(0);
         caixaEmVoo_ = db::Variant();
         if (gravada.value_or(true)) {
+            // The printer took the label: the box is no longer pending, whatever the lost session
+            // left of its mark (kept, and named at the next start, when this fails too).
+            if (gravada && etiquetaEntregue_ && !etiquetaNaoConfirmada_) {
+                try {
+                    LiberaEtiquetaPendente(db::Variant(id), dataBaseNameThread);
+                } catch (const std::exception& erro) {
+                    qWarning("A caixa %s (id %.0f) continua marcada com etiqueta pendente: %s", caixa.c_str(), id, erro.what());
+                }
+            }
             // Not confirmed only when the session did not come back: the server had confirmed the
             // record before the label was sent.
             avisa(etiquetaEntregue_ ? tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. "
@@ -289,6 +299,11 @@ void TGeraEtiquetaTesteira::acertaCaixaAposQueda()
             return;
         }
         esquece(id);
+        // Recorded whole and gone with a server that failed over: traced as a cancelled box is.
+        RegistraCaixaPerdida(etiqueta, db::Variant(id), etiquetaEntregue_ ? "07-" + tr("Caixa ausente do banco de dados depois da volta da conexão: etiqueta "
+                                                           "impressa, a ser descartada")
+                                              : "07-" + tr("Caixa ausente do banco de dados depois da volta da conexão"),
+                             dataBaseNameThread);
         avisa(etiquetaEntregue_ ? tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. "
                                      "A caixa %3 não está no banco de dados depois da volta da conexão: retire e descarte a "
                                      "etiqueta dela que foi impressa.",
@@ -301,10 +316,16 @@ void TGeraEtiquetaTesteira::acertaCaixaAposQueda()
     if (gravada) {
         try {
             if (!*gravada) {
-                esquece(caixaEmVoo_.toDouble().value_or(0));  // the record never reached the database
+                // The record never reached this database, or went with a server that failed over:
+                // either way its number is not on any box or label, and the gap is explained.
+                esquece(caixaEmVoo_.toDouble().value_or(0));
                 caixaEmVoo_ = db::Variant();
+                descartaNumeroCaixa(motivoSemEtiqueta);
             } else {
-                cancelaCaixaDaEtiqueta("07-" + tr("Conexão com o banco de dados perdida antes da impressão da etiqueta"));
+                // Found under the id its record was given: also a record that went through
+                // unanswered, whose id never came back to the label to cancel it by.
+                etiqueta.idLoteEntradaGerado = caixaEmVoo_;
+                cancelaCaixaDaEtiqueta(motivoSemEtiqueta);
             }
             avisa(tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 "
                      "não ficou gravada: sua etiqueta não foi impressa.",
@@ -449,7 +470,10 @@ void TGeraEtiquetaTesteira::produzEtiqueta()
     auto falhaGravacao = [&](const std::exception& erro, const char* codigo) {
         const std::string texto = tr("Problemas ao gerar Etiqueta Testeira! \n%1", {erro.what()});
         ExibeMensagemSincronizada(texto, 12);
-        cancelaCaixaDaEtiqueta(codigo + texto);
+        // A record cut off by a lost session may have gone through unanswered: its box is looked
+        // for and settled once the session is back, on the server that answers then, and never
+        // cancelled here on a session that may already be another one.
+        if (!conexaoCaiuNaEtiqueta()) cancelaCaixaDaEtiqueta(codigo + texto);
         throw FimDaExecucao(texto);
     };
     if (validouEtq && e.geraLoteEntrada) {

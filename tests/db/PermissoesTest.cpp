@@ -217,6 +217,40 @@ TEST(PermissoesTest, AnOperatorCancelsOnlyAPendingBoxOfHisOwnSessionWithARunsRea
     EXPECT_EQ(q.field("canceladas").toString(), "000000009202=04-Falha na impressão,000000009203=08-Etiqueta pendente cancelada");
 }
 
+// A box that the database does not have once a station's lost session is back (a failover to a
+// standby that never received it) is traced in the cancelled-box log through its routine: once,
+// with a run's reason, and never over a box that is recorded under that id or that number.
+TEST(PermissoesTest, ALostBoxIsTracedOnceAndNeverOverARecordedBox)
+{
+    TestDatabase database;
+    auto admin = database.superuser();
+    auto operador = database.operatorSession("OPERADOR3", "senha3");
+    operador->run("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,"
+                  " nome_terminal, etiqueta_pendente) VALUES (9301, '000000009301', 1, 10, 1, 'ESTACAO09', 1)");
+    esperaRecusas(*operador, {"SELECT zelor_pcp.pkg_lote_entrada_registra_caixa_perdida(9302, '000000009302', 1, 10, NULL, NULL,"
+                              " 'ESTACAO09', 'apagada a pedido')"});
+    const auto registra = [&](const char* id, const char* numero) {
+        return operador
+            ->execute("SELECT CAST(zelor_pcp.pkg_lote_entrada_registra_caixa_perdida(CAST($1 AS numeric), $2, 1, 18.35, 1001, 10001,"
+                      " 'ESTACAO09', '07-Conexão perdida') AS integer)",
+                      {id, numero})
+            .value(0, 0)
+            .toString();
+    };
+    EXPECT_EQ(registra("9301", "000000009399"), "0") << "a box recorded under that id";
+    EXPECT_EQ(registra("9399", "000000009301"), "0") << "a box recorded under that number";
+    EXPECT_EQ(registra("9302", "000000009302"), "1");
+    EXPECT_EQ(registra("9302", "000000009302"), "0") << "traced once";
+
+    db::Query q(admin);
+    q.setSql("SELECT string_agg(numero_caixa || '=' || motivo || ' ' || usuario_exclusao || ' ' || peso || ' ' || cancelando_impressao,"
+             " ',') AS rastros, (SELECT count(*) FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = 9301) AS gravada"
+             " FROM zelor_pcp.lote_entrada_excluida");
+    q.open();
+    EXPECT_EQ(q.field("rastros").toString(), "000000009302=07-Conexão perdida OPERADOR3 18.350 1");
+    EXPECT_EQ(q.field("gravada").toString(), "1") << "the recorded box is left as it is";
+}
+
 // An operator's own session cannot point a workstation's printer at a file elsewhere or at any
 // text: the port is written only through the routine, which takes the station's destination
 // forms and logs who changed which workstation's port from what to what.

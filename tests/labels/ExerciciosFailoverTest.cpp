@@ -52,6 +52,7 @@ struct Contagem {
     int etiquetas = 0;
     int duplicadas = 0;
     int semEtiquetaSemAviso = 0;
+    int semEtiquetaAvisadas = 0;    // recorded without a label, and the operator told which (pending)
     int etiquetasSemCaixa = 0;
     double maiorRetomada = 0;       // seconds from a new primary accepting writes to a station back
     double maiorIntervalo = 0;      // seconds: the longest time with no label at the printer
@@ -170,13 +171,6 @@ protected:
     Contagem confere(const char* exercicio, const std::vector<std::pair<double, double>>& trocas)
     {
         Contagem c;
-        int jobsErrados = 0;
-        const auto impressas = test::etiquetasRecebidas(pasta.path(), 0, jobsErrados);
-        EXPECT_EQ(jobsErrados, 0) << "a job holds no label or several";
-        std::map<std::string, int> etiquetas;
-        for (const auto& n : impressas) ++etiquetas[n];
-        c.etiquetas = static_cast<int>(impressas.size());
-
         auto primariaFinal = ParFailover::superusuario();
         const db::Result gravadas = primariaFinal->execute(
             "SELECT numero_caixa FROM zelor_pcp.lote_entrada WHERE id_lote_entrada > $1::numeric"
@@ -197,15 +191,46 @@ protected:
                   "0")
             << "a cancelled box without its reason";
 
+        // The sink stores a job when its connection ends, which may come just after the station
+        // that sent it has exited: the labels are counted once every recorded box has its label
+        // or its word to the operator, or after the wait (a label that never came).
+        int jobsErrados = 0;
+        std::vector<std::string> impressas;
+        std::map<std::string, int> etiquetas;
+        const auto leEtiquetas = [&] {
+            impressas = test::etiquetasRecebidas(pasta.path(), 0, jobsErrados);
+            etiquetas.clear();
+            for (const auto& n : impressas) ++etiquetas[n];
+            return std::all_of(caixas.begin(), caixas.end(),
+                               [&](const std::string& n) { return etiquetas.count(n) || test::avisadaSemEtiqueta(saida, n); });
+        };
+        test::waitUntil(leEtiquetas, 10000);
+        EXPECT_EQ(jobsErrados, 0) << "a job holds no label or several";
+        c.etiquetas = static_cast<int>(impressas.size());
+
         for (const auto& [numero, vezes] : numeros) c.duplicadas += vezes > 1 ? vezes - 1 : 0;
         for (const auto& [numero, vezes] : etiquetas) c.duplicadas += vezes > 1 ? vezes - 1 : 0;
+        // What the stations said of each box that breaks a rule, with what the station met just
+        // before: enough to tell at which step of the box the change of primary landed.
+        QString relato;
         for (const auto& numero : caixas) {
-            const bool avisada = saida.contains(QString::fromStdString("A caixa " + numero + " pode ter ficado gravada sem etiqueta")) ||
-                                 saida.contains(QString::fromStdString("A impressora não confirmou a etiqueta da caixa " + numero + " "));
-            if (!etiquetas.count(numero) && !avisada) ++c.semEtiquetaSemAviso;
+            if (etiquetas.count(numero)) continue;
+            if (test::avisadaSemEtiqueta(saida, numero)) {
+                ++c.semEtiquetaAvisadas;
+                std::printf("box %s recorded without label, the operator told:\n%s", numero.c_str(),
+                            test::linhasDaCaixa(saida, numero, 0).toStdString().c_str());
+                continue;
+            }
+            ++c.semEtiquetaSemAviso;
+            relato += QString::fromStdString("box " + numero + " recorded, without label and unreported:\n") +
+                      test::linhasDaCaixa(saida, numero);
         }
-        for (const auto& [numero, vezes] : etiquetas)
-            if (!caixas.count(numero)) ++c.etiquetasSemCaixa;
+        for (const auto& [numero, vezes] : etiquetas) {
+            if (caixas.count(numero)) continue;
+            ++c.etiquetasSemCaixa;
+            relato += QString::fromStdString("label of box " + numero + " that the final primary does not have:\n") +
+                      test::linhasDaCaixa(saida, numero);
+        }
 
         std::vector<qint64> momentos;
         for (const QFileInfo& f : QDir(pasta.path()).entryInfoList({"job-*.prn"}, QDir::Files))
@@ -216,15 +241,15 @@ protected:
         c.maiorRetomada = maiorRetomada(trocas);
 
         std::printf("exercício %s: %d caixas gravadas, %d etiquetas, %d duplicadas, %d caixas sem etiqueta e sem aviso, "
-                    "%d etiquetas sem caixa, retomada mais longa %.1f s depois da nova primária aceitar gravações, "
-                    "maior intervalo sem etiqueta %.1f s\n",
-                    exercicio, c.gravadas, c.etiquetas, c.duplicadas, c.semEtiquetaSemAviso, c.etiquetasSemCaixa, c.maiorRetomada,
-                    c.maiorIntervalo);
+                    "%d caixas sem etiqueta e avisadas, %d etiquetas sem caixa, retomada mais longa %.1f s depois da nova "
+                    "primária aceitar gravações, maior intervalo sem etiqueta %.1f s\n",
+                    exercicio, c.gravadas, c.etiquetas, c.duplicadas, c.semEtiquetaSemAviso, c.semEtiquetaAvisadas, c.etiquetasSemCaixa,
+                    c.maiorRetomada, c.maiorIntervalo);
         std::fflush(stdout);
         EXPECT_GT(c.gravadas, 0);
         EXPECT_EQ(c.duplicadas, 0) << "a box number or a label twice";
-        EXPECT_EQ(c.semEtiquetaSemAviso, 0) << "a recorded box with no label and no word to the operator";
-        EXPECT_EQ(c.etiquetasSemCaixa, 0) << "a label of a box that the final primary does not have";
+        EXPECT_EQ(c.semEtiquetaSemAviso, 0) << "a recorded box with no label and no word to the operator\n" << relato.toStdString();
+        EXPECT_EQ(c.etiquetasSemCaixa, 0) << "a label of a box that the final primary does not have\n" << relato.toStdString();
         EXPECT_LE(c.maiorRetomada, kRetomadaMaxima) << "a station took too long to resume";
         return c;
     }
@@ -255,11 +280,6 @@ protected:
 
 TEST_F(ExerciciosFailoverTest, TwoPlannedFailoversThereAndBackLoseNoBox)
 {
-    // Known fault, open: a box in flight at a planned switch-over was once left recorded without
-    // its label and without a word to the operator (1 of 662 boxes, one run of four); the drill is
-    // kept whole for when that is settled.
-    if (qEnvironmentVariableIsEmpty("ZELOR_EXERCICIO_TROCA_PLANEJADA"))
-        GTEST_SKIP() << "known fault of a box in flight at a planned switch-over; set ZELOR_EXERCICIO_TROCA_PLANEJADA=1 to run it";
     ASSERT_TRUE(maisEtiquetas(10));
     std::vector<std::pair<double, double>> trocas;
     for (int vez = 0; vez < 2; ++vez) {

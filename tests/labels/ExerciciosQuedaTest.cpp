@@ -90,11 +90,7 @@ protected:
         std::vector<std::string> semEtiqueta;
         for (const auto& numero : gravadas) {
             const bool rotulada = etiquetas.count(numero) > 0;
-            const bool avisada = saida.contains(QString::fromStdString("A caixa " + numero + " pode ter ficado gravada sem etiqueta")) ||
-                                 saida.contains(QString::fromStdString("A caixa " + numero + " ficou gravada sem etiqueta e continua pendente")) ||
-                                 saida.contains(QString::fromStdString("A impressora não confirmou a etiqueta da caixa " + numero + " ")) ||
-                                 saida.contains(QString::fromStdString("caixa pendente " + numero + " "));
-            if (!rotulada && !avisada) semEtiqueta.push_back(numero);
+            if (!rotulada && !test::avisadaSemEtiqueta(saida, numero)) semEtiqueta.push_back(numero);
         }
         EXPECT_LE(semEtiqueta.size(), static_cast<std::size_t>(perdidasNaImpressora))
             << "boxes recorded with no label and no word to the operator, e.g. " << (semEtiqueta.empty() ? "" : semEtiqueta.front());

@@ -5,9 +5,12 @@
 #include "support/ImpressoraRede.h"
 #include "support/ModalDriver.h"
 #include "support/RecordingOperatorPrompts.h"
+#include "support/RetransmissorBanco.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 using namespace zelor;
 using namespace zelor::labels;
@@ -142,6 +145,9 @@ TEST_F(QuedaConexaoBase, ALabelPrintedForABoxTheDatabaseNoLongerHasIsToldToBeDis
     ASSERT_TRUE(derrubou);
     EXPECT_FALSE(run->retornoValidacaoTesteira());
     EXPECT_TRUE(run->numerosCaixa().empty()) << "the box is not counted as recorded";
+    EXPECT_EQ(valor("SELECT motivo FROM zelor_pcp.lote_entrada_excluida WHERE numero_caixa = '000000990004'").toString(),
+              "07-Caixa ausente do banco de dados depois da volta da conexão: etiqueta impressa, a ser descartada")
+        << "the lost box is traced in the cancelled-box log";
     EXPECT_TRUE(test::waitUntil([&] { return impressora.recebido.count("^XZ") == 1; }));
     const auto mensagens = prompts.texts(Kind::Standard);
     ASSERT_EQ(mensagens.size(), 1u);
@@ -150,6 +156,74 @@ TEST_F(QuedaConexaoBase, ALabelPrintedForABoxTheDatabaseNoLongerHasIsToldToBeDis
               std::string::npos)
         << mensagens.front();
 }
+
+// The server records the box and its answer never reaches the station: the session is cut right
+// after the commit, as by a server that fails over or dies in that instant. The station cannot
+// tell whether its record went through; once the session is back it looks for the box on the
+// server it reached. A box found there has no label: it is cancelled with its reason. A box that
+// server never received (a standby that took over without it) was not recorded there: its number
+// is logged as unused, with the same reason. Either way the printer gets nothing and the operator
+// one message naming the box.
+struct RegistroSemResposta {
+    const char* servidor;
+    bool temCaixa;  // the server that comes back has the record
+};
+
+class RegistroSemRespostaTest : public QuedaConexaoBase, public ::testing::WithParamInterface<RegistroSemResposta> {};
+
+TEST_P(RegistroSemRespostaTest, TheBoxIsLookedForOnTheServerThatComesBackAndSettled)
+{
+    const RegistroSemResposta& r = GetParam();
+    test::RetransmissorBanco retransmissor(std::stoi(test::TestDatabase::port()));
+    auto viaRetransmissor = db::Connection::open(database.conninfo("OPERADOR1", "senha1", true) +
+                                                 " port=" + std::to_string(retransmissor.porta()) + " sslmode=disable gssencmode=disable");
+    const auto prepara = [](db::Connection& s) { s.run("SELECT zelor.set_nls_parameters(); SELECT zelor.pkg_zelor_set_empresa(1)"); };
+    prepara(*viaRetransmissor);
+    viaRetransmissor->setSessionSetup(prepara);
+    db::connections().add(db::kDataBase, viaRetransmissor);
+    std::atomic<bool> gravadaNoCorte{false};
+    retransmissor.cortaDepoisDaResposta("INTO zelor_pcp.lote_entrada (", [&] {
+        gravadaNoCorte = valor("SELECT count(*) FROM zelor_pcp.lote_entrada WHERE numero_caixa = '000000990005'").toInteger() == 1;
+        // The server the station comes back to, as the station finds it.
+        if (!r.temCaixa)
+            database.superuser()->run("SET session_replication_role = replica;"
+                                      " DELETE FROM zelor_pcp.lote_entrada WHERE numero_caixa = '000000990005'");
+    });
+
+    auto run = TGeraEtiquetaTesteira::CriarEtq(test::caixaDemonstracao("000000990005", "ESTACAO01", impressora.destino()));
+    ASSERT_TRUE(test::waitUntil([&] { return run->processoTerminado(); }, 60000));
+    ASSERT_TRUE(retransmissor.cortou()) << "the record was never answered";
+    EXPECT_TRUE(gravadaNoCorte) << "the server had committed the record when its answer was dropped";
+    // Nothing of the box stays recorded; the cancelled box, or the unused number, keeps the reason.
+    const std::string motivo = "07-Conexão com o banco de dados perdida antes da impressão da etiqueta";
+    EXPECT_EQ(valor("SELECT count(*) FROM zelor_pcp.lote_entrada").toInteger(), 0);
+    EXPECT_EQ(valor("SELECT string_agg(motivo, ',') FROM zelor_pcp.lote_entrada_excluida WHERE numero_caixa = '000000990005'")
+                  .toString(),
+              r.temCaixa ? motivo : "");
+    EXPECT_EQ(valor("SELECT string_agg(motivo, ',') FROM zelor_pcp.numero_caixa_descartado WHERE numero_caixa = '000000990005'")
+                  .toString(),
+              r.temCaixa ? "" : motivo);
+    EXPECT_FALSE(run->retornoValidacaoTesteira());
+    EXPECT_TRUE(run->numerosCaixa().empty());
+    test::waitUntil([] { return false; }, 300);  // whatever else was sent has arrived
+    EXPECT_FALSE(impressora.recebido.contains("^XA")) << "no label of a box that is not recorded";
+    const auto mensagens = prompts.texts(Kind::Standard);
+    ASSERT_EQ(mensagens.size(), 1u) << "one message, no storm";
+    EXPECT_NE(mensagens.front().find("A caixa 000000990005 não ficou gravada: sua etiqueta não foi impressa."), std::string::npos)
+        << mensagens.front();
+
+    // The station goes on: the next box is recorded and printed.
+    ASSERT_TRUE(viaRetransmissor->waitConnected(std::chrono::seconds(20)));
+    auto seguinte = TGeraEtiquetaTesteira::CriarEtq(test::caixaDemonstracao("000000990006", "ESTACAO01", impressora.destino()));
+    ASSERT_TRUE(test::waitUntil([&] { return seguinte->processoTerminado(); }, 20000));
+    EXPECT_TRUE(seguinte->retornoValidacaoTesteira());
+    EXPECT_TRUE(test::waitUntil([&] { return impressora.recebido.contains("000000990006"); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommitSemResposta, RegistroSemRespostaTest,
+    ::testing::Values(RegistroSemResposta{"mesmoServidor", true}, RegistroSemResposta{"servidorSemACaixa", false}),
+    [](const ::testing::TestParamInfo<RegistroSemResposta>& info) { return std::string(info.param.servidor); });
 
 INSTANTIATE_TEST_SUITE_P(
     EmCadaEtapa, QuedaConexaoTest,

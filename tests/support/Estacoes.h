@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -141,6 +142,43 @@ inline std::vector<std::string> etiquetasRecebidas(const QString& pasta, int esp
         if (n != 1) ++jobsComOutroNumeroDeEtiquetas;
     }
     return impressas;
+}
+
+// Whether the stations' output (what their operators read) names the box as recorded without a
+// label that is known to have printed: possibly recorded without one, recorded and pending, a
+// label the printer did not confirm, or a pending box listed at a station's start.
+inline bool avisadaSemEtiqueta(const QString& saida, const std::string& numero)
+{
+    const QString n = QString::fromStdString(numero);
+    return saida.contains("A caixa " + n + " pode ter ficado gravada sem etiqueta") ||
+           saida.contains("A caixa " + n + " ficou gravada sem etiqueta e continua pendente") ||
+           saida.contains("A impressora não confirmou a etiqueta da caixa " + n + " ") ||
+           saida.contains("caixa pendente " + n + " ");
+}
+
+// The lines of the stations' output that name the box, the first one with the lines just
+// before it (what the station met before it spoke of the box): what a failed drill shows of it.
+inline QString linhasDaCaixa(const QString& saida, const std::string& numero, int contexto = 8)
+{
+    const QString n = QString::fromStdString(numero);
+    // The number itself, not a longer number that holds it.
+    const auto nomeia = [&](const QString& linha) {
+        for (qsizetype at = linha.indexOf(n); at >= 0; at = linha.indexOf(n, at + 1)) {
+            const bool antes = at > 0 && linha.at(at - 1).isDigit();
+            const bool depois = at + n.size() < linha.size() && linha.at(at + n.size()).isDigit();
+            if (!antes && !depois) return true;
+        }
+        return false;
+    };
+    const QStringList todas = saida.split('\n');
+    QString linhas;
+    bool primeira = true;
+    for (qsizetype i = 0; i < todas.size(); ++i) {
+        if (!nomeia(todas[i])) continue;
+        for (qsizetype j = primeira ? std::max<qsizetype>(0, i - contexto) : i; j <= i; ++j) linhas += "  " + todas[j] + "\n";
+        primeira = false;
+    }
+    return linhas.isEmpty() ? "  (no line of the stations names it)\n" : linhas;
 }
 
 }  // namespace zelor::test
