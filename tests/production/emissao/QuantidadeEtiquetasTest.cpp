@@ -335,7 +335,9 @@ TEST_F(QuantidadeEtiquetasTest, ARunStartedBeforeTheScreenFailedCanBeCancelledAn
         EXPECT_TRUE(run->processoTerminado());
         const auto numeros = numerosGravados();
         // Leaving stops the run after the box the operator confirmed; a cancel may come before it.
-        if (!cancela) EXPECT_GE(numeros.size(), 1u);
+        if (!cancela) {
+            EXPECT_GE(numeros.size(), 1u);
+        }
         EXPECT_LT(numeros.size(), 50u) << "the run stopped early";
         ASSERT_TRUE(waitUntil([&] { return etiquetasNaImpressora() >= static_cast<qsizetype>(numeros.size()); }, 10000));
         EXPECT_EQ(etiquetasNaImpressora(), static_cast<qsizetype>(numeros.size())) << "each box recorded has its label";
