@@ -1438,6 +1438,14 @@ If the boxes were shipped, use the reprint.</translation>
         <translation>Confirm logging off the Application?</translation>
     </message>
     <message>
+        <source>Etiquetas : 1 de %1</source>
+        <translation>Labels : 1 of %1</translation>
+    </message>
+    <message>
+        <source>A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!</source>
+        <translation>The maximum number of multiple labels cannot exceed %1!</translation>
+    </message>
+    <message>
         <source>Etiquetas Impressas: %1 de %2</source>
         <translation>Labels Printed: %1 of %2</translation>
     </message>

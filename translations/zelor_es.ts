@@ -1370,6 +1370,14 @@ Si las cajas fueron expedidas, utilice la reimpresión.</translation>
         <translation>¿Confirma el cierre de sesión de la Aplicación?</translation>
     </message>
     <message>
+        <source>Etiquetas : 1 de %1</source>
+        <translation>Etiquetas : 1 de %1</translation>
+    </message>
+    <message>
+        <source>A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!</source>
+        <translation>¡La cantidad máxima de etiquetas múltiples no puede exceder el valor de %1!</translation>
+    </message>
+    <message>
         <source>Etiquetas Impressas: %1 de %2</source>
         <translation>Etiquetas Impresas: %1 de %2</translation>
     </message>

@@ -14,7 +14,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace zelor::production {
@@ -49,6 +51,7 @@ public:
     {
         tela_->inicio(total);
         if (auto* d = dialogo_.data()) {
+            d->BarEtiquetas->setText(texto("Etiquetas : 1 de %1", {std::to_string(total)}));
             d->Gauge1->setRange(0, total);
             d->Gauge1->setValue(0);
         }
@@ -96,6 +99,9 @@ TF_ImpressaoEtiquetaQuantidade::TF_ImpressaoEtiquetaQuantidade(TF_ImpressaoEtiqu
     B_Sair->setAutoDefault(false);
     B_Sair->setFlat(true);
     static_cast<QHBoxLayout*>(toolbar->layout())->insertWidget(2, B_Sair);
+    // Tool bar buttons take no focus: a click on "&Imprimir" does not leave the quantity field
+    // first, so a quantity out of range is refused once, by the print itself.
+    for (QPushButton* b : {SpeedButton2, SpeedButton1, B_Sair}) b->setFocusPolicy(Qt::NoFocus);
     connect(B_Sair, &QPushButton::clicked, this, [this] { ui::guarded([&] { Sair(); }); });
 
     auto* linha = new QHBoxLayout;
@@ -161,9 +167,11 @@ void TF_ImpressaoEtiquetaQuantidade::preparaExibicao()
     parametro.setSql(kSqlMaximoEtiquetas);
     parametro.setInteger("codigo_empresa", tela_.empresaLinha());
     parametro.open();
-    maximo_ = parametro.isEmpty() ? 0 : static_cast<int>(parametro.field("QUANTIDADE_MAX_ETIQ_MULTIPLA").toInteger().value_or(0));
-    nedQtdEtq->MinValue = maximo_ != 0 ? std::numeric_limits<int>::min() : 0;
-    nedQtdEtq->MaxValue = maximo_;
+    const std::int64_t maximo = parametro.isEmpty() ? 0 : parametro.field("QUANTIDADE_MAX_ETIQ_MULTIPLA").toInteger().value_or(0);
+    maximo_ = static_cast<int>(std::clamp<std::int64_t>(maximo, 0, std::numeric_limits<int>::max()));
+    // Without a company maximum the quantity is still held to what a run can count.
+    nedQtdEtq->MinValue = std::numeric_limits<int>::min();
+    nedQtdEtq->MaxValue = limiteQuantidade();
     if (maximo_ != 0) nedQtdEtq->setValue(maximo_);
 }
 
@@ -191,12 +199,19 @@ void TF_ImpressaoEtiquetaQuantidade::SpeedButton1Click()
     ui::guarded([&] { Cancela(); });
 }
 
+int TF_ImpressaoEtiquetaQuantidade::limiteQuantidade() const
+{
+    return maximo_ != 0 ? maximo_ : std::numeric_limits<int>::max();
+}
+
 bool TF_ImpressaoEtiquetaQuantidade::verificaMaximo()
 {
-    if (maximo_ == 0 || nedQtdEtq->Value() <= maximo_) return true;
+    if (nedQtdEtq->Value() <= limiteQuantidade()) return true;
     operatorPrompts().standardMessage(
-        zelor::tr("A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!\nEste parâmetro está definido na guia Etiquetas.",
-                  {std::to_string(maximo_)}),
+        maximo_ != 0
+            ? zelor::tr("A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!\nEste parâmetro está definido na guia Etiquetas.",
+                        {std::to_string(maximo_)})
+            : zelor::tr("A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!", {std::to_string(limiteQuantidade())}),
         15, true);
     return false;
 }
@@ -225,7 +240,7 @@ void TF_ImpressaoEtiquetaQuantidade::Imprimir()
         return;
     }
     Label2->setText(texto("Processando Impressão de Etiquetas..."));
-    qtde_etiquetas = static_cast<int>(std::trunc(nedQtdEtq->Value()));
+    qtde_etiquetas = static_cast<int>(std::trunc(nedQtdEtq->Value()));  // within int: checked above
     B_Sair->setEnabled(true);
     SpeedButton1->setEnabled(true);
     BarEtiquetas->clear();
@@ -233,19 +248,24 @@ void TF_ImpressaoEtiquetaQuantidade::Imprimir()
     // The run that the screen starts now reports to this dialog as well.
     const auto antes = tela_.estado.v_gera_etiqueta;
     tela_.observadorProximaExecucao = std::make_shared<Observador>(this, tela_.observadorExecucao());
+    // A run that started is this dialog's until its end, also when the screen failed after
+    // starting it: it can be cancelled, and leaving waits for it.
+    const auto tomaExecucao = [&] {
+        tela_.observadorProximaExecucao.reset();
+        if (tela_.estado.v_gera_etiqueta && tela_.estado.v_gera_etiqueta != antes) {
+            execucao_ = tela_.estado.v_gera_etiqueta;
+            return;
+        }
+        SpeedButton1->setEnabled(false);  // nothing was started
+        Label2->clear();
+    };
     try {
         tela_.ImprimeEtiqueta(qtde_etiquetas, QString(), false);
     } catch (...) {
-        tela_.observadorProximaExecucao.reset();
-        SpeedButton1->setEnabled(false);
+        tomaExecucao();
         throw;
     }
-    tela_.observadorProximaExecucao.reset();
-    if (tela_.estado.v_gera_etiqueta != antes) {
-        execucao_ = tela_.estado.v_gera_etiqueta;
-    } else {
-        SpeedButton1->setEnabled(false);  // nothing was started (no product)
-    }
+    tomaExecucao();
 }
 
 void TF_ImpressaoEtiquetaQuantidade::Cancela()
@@ -287,6 +307,9 @@ void TF_ImpressaoEtiquetaQuantidade::execucaoTerminou()
     encerrada_ = std::move(execucao_);
     execucao_.reset();
     SpeedButton1->setEnabled(false);
+    // A run that failed is no longer being processed.
+    if (!encerrada_->retornoValidacaoTesteira() && Label2->text() == texto("Processando Impressão de Etiquetas..."))
+        Label2->clear();
     if (fechaAoTerminar_) {
         fechaAoTerminar_ = false;
         done(QDialog::Rejected);

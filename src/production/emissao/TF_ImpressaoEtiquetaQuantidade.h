@@ -58,7 +58,9 @@ private:
     class Observador;
     // The state of a new showing and the company's maximum (which reads the database).
     void preparaExibicao();
-    // False (after the operator's message) when the quantity is above the maximum.
+    // The largest quantity of one run: the company's maximum, or what a run can count.
+    int limiteQuantidade() const;
+    // False (after the operator's message) when the quantity is above that.
     bool verificaMaximo();
     // Some run of the station has not ended: this dialog's, or one started before it opened.
     bool execucaoEmAndamento() const;

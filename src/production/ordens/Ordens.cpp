@@ -425,12 +425,17 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto)
 
     // 6. No order at all for the product.
     if (Q_OrdemProducaoDefault.isEmpty() && Q_OrdemProducao.isEmpty() && (!Q_Prioridade_OP.isOpen() || Q_Prioridade_OP.isEmpty())) {
-        mensagemRotulo(zelor::tr("Não existe Ordem de Produção ativa para o Produto %1!", {ui::toStd(codigo_produto)}), 13, false);
-        Habilita_Desabilita_Botoes(false);
-        e.codigoProtudoEtiquetaInterna.clear();
+        semOrdemParaProduto(codigo_produto);
     } else if (!Q_OrdemProducao.isEmpty() && cmbPrioridadeOP->currentIndex() < 0) {
         selecionaOrdem(numero(Q_OrdemProducao.result().value(0, "ID_TABELA_PCP")));
     }
+}
+
+void TF_ImpressaoEtiquetas::semOrdemParaProduto(const QString& codigo_produto)
+{
+    mensagemRotulo(zelor::tr("Não existe Ordem de Produção ativa para o Produto %1!", {ui::toStd(codigo_produto)}), 13, false);
+    Habilita_Desabilita_Botoes(false);
+    estado.codigoProtudoEtiquetaInterna.clear();
 }
 
 void TF_ImpressaoEtiquetas::LocalizaProximaOrdem()

@@ -50,10 +50,11 @@ void TF_ImpressaoEtiquetas::ConfiguraRecipienteIndustrial()
     auto& e = estado;
     db::Query produto;
     produto.setSql(kSqlProdutoRecipiente);
-    const QString codigo = Edit2->text().trimmed();
+    const QString codigo = produtoDoCampo();
     bool usa = false;
     double taraVara = 0;
-    // Only a product code can name a product; anything else (a label being read) has no container.
+    // Only a product code names a product (a portioned label gives its own); any other text has
+    // no container.
     bool numerico = false;
     codigo.toLongLong(&numerico);
     if (numerico) {
@@ -88,7 +89,7 @@ void TF_ImpressaoEtiquetas::SugereRecipienteIndustrial()
     if (pnlTaraRecipienteIndustrial->isHidden()) return;
     db::Query ultima;
     ultima.setSql(kSqlUltimaCaixaDoDia);
-    ultima.setText("codigo_produto", Edit2->text().trimmed().toStdString());
+    ultima.setText("codigo_produto", produtoDoCampo().toStdString());
     ultima.bind("id_linha_producao", linha("ID_LINHA_PRODUCAO"));
     ultima.open();
     const QSignalBlocker bloqueio(cmbRecipienteIndustrial);

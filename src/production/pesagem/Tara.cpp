@@ -103,16 +103,16 @@ void TF_ImpressaoEtiquetas::Atualiza_Tara()
     mostra(lblPlastico, "PESO_EMBALAGEM_PLASTICA");
     mostra(lblIndividual, "EMBALAGEM_INDIVIDUAL");
     mostra(lblColetiva, "EMBALAGEM_COLETIVA");
-    // 3.
-    lblCarretilha->setText(QString::fromStdString(FormatFloat("###0.000", e.p_pesoCarretilha)));
-    lblGancheira->setText(QString::fromStdString(FormatFloat("###0.000", e.p_pesoGancheira)));
-    lblTara->setText(QString::fromStdString(FormatFloat("###0.000", e.p_tara)));
-    // g.
+    // g. A tare below zero abandons what asked for it: the tare captions are not written.
     if (gramas(e.p_tara) < 0) {
         const std::string aviso = zelor::tr("O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!");
         operatorPrompts().messageBox(OperatorPrompts::BoxKind::Warning, aviso, OperatorPrompts::BoxButtons::Ok);
         throw EAbort();
     }
+    // 3.
+    lblCarretilha->setText(QString::fromStdString(FormatFloat("###0.000", e.p_pesoCarretilha)));
+    lblGancheira->setText(QString::fromStdString(FormatFloat("###0.000", e.p_pesoGancheira)));
+    lblTara->setText(QString::fromStdString(FormatFloat("###0.000", e.p_tara)));
 }
 
 }  // namespace zelor::production

@@ -88,6 +88,15 @@ std::string TF_ImpressaoEtiquetas::sqlPesquisaProduto() const
                        pnlProcesso->isHidden() ? std::nullopt : std::optional<int>(processoAtual()));
 }
 
+QString TF_ImpressaoEtiquetas::produtoDoCampo() const
+{
+    const QString texto = Edit2->text().trimmed();
+    if (texto.startsWith('F'))
+        if (const auto porcionado = leEtiquetaPorcionado(texto))
+            return QString::fromStdString(db::Variant(porcionado->codigoProduto).toString());
+    return texto;
+}
+
 void TF_ImpressaoEtiquetas::Edit2Enter()
 {
     auto& e = estado;
@@ -250,6 +259,13 @@ void TF_ImpressaoEtiquetas::configuraEntradaProduto()
             porcionado = leEtiquetaPorcionado(e.codigo_produto_new);
             if (!porcionado) recusaProduto(zelor::tr("Código de Barras de Porcionados inválido!"), 15, true);
             e.codigo_produto_new = QString::fromStdString(db::Variant(porcionado->codigoProduto).toString());
+        } else if (!codigoDeProduto(e.codigo_produto_new)) {
+            // Letters or signs are no product code and no label this field reads: the product
+            // does not exist, as a code without an order, and nothing is asked of the database.
+            e.id_tabela_pcp_new.clear();
+            paradaSetIdTabelaPCP(0);
+            semOrdemParaProduto(e.codigo_produto_new);
+            return;
         }
 
         // 3. Internal labels read for another product.

@@ -3,6 +3,8 @@
 #include "core/FormatSettings.h"
 #include "core/Traducao.h"
 
+#include <QRegularExpression>
+
 #include <stdexcept>
 
 namespace zelor::production {
@@ -36,6 +38,12 @@ double produtoEtiquetaInterna(const QString& codigo)
     return inteiroValido(codigo.mid(10, 8));
 }
 
+bool codigoDeProduto(const QString& texto)
+{
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
+    return digitos.match(texto).hasMatch();
+}
+
 std::optional<EtiquetaOrdem> leEtiquetaOrdem(const QString& texto)
 {
     const QString t = texto.trimmed();
@@ -48,6 +56,7 @@ std::optional<EtiquetaOrdem> leEtiquetaOrdem(const QString& texto)
         e.idTabelaPcp = inteiroValido(t);
     }
     e.codigoProduto = t.mid(11);
+    if (e.tipo == "OP" && !e.codigoProduto.trimmed().isEmpty() && !codigoDeProduto(e.codigoProduto.trimmed())) return std::nullopt;
     return e;
 }
 

@@ -23,9 +23,12 @@ std::optional<TEtiquetaPorcionado> leEtiquetaPorcionado(const QString& texto);
 // The product code of a 22-digit internal label (positions 11-18), without leading zeros.
 double produtoEtiquetaInterna(const QString& codigo);
 
+// A product code as the product field and the labels carry it: digits only.
+bool codigoDeProduto(const QString& texto);
+
 // An order label: type "OP", the order in nine digits, then the product code; any other label is
 // the order id alone. Nothing for an "OP" label without its nine digits, which would otherwise
-// name another order.
+// name another order, nor for one whose product part is not a product code (no product has it).
 struct EtiquetaOrdem {
     QString tipo;          // the first two characters
     double idTabelaPcp = 0;

@@ -46,8 +46,8 @@ class TF_LeituraPreEtiqueta;
 // Sort of the products column; the names are the tags of the ordering blocks of its query.
 enum class TOrdemProdutosProcesso { DESCRICAO = 0, CODIGO_PRODUTO = 1, MAIS_PRODUZIDO = 2 };
 
-// The production day: the server's date, or the day before when the transaction time ("HH:MM")
-// sorts before a non-empty day start ("HH:MM"). Without time of day.
+// The production day: the server's date, or the day before when the transaction time sorts
+// before a non-empty day start, both as HH24:MI ("6:00" is "06:00"). Without time of day.
 db::DateTime diaProducao(const db::DateTime& dataServidor, const QString& horaTransacao, const QString& horaInicioDia);
 
 // The production screen "Saída da Produção": the station's main screen. One class, because its
@@ -280,6 +280,8 @@ public:
     // ================= Orders (Ordens.cpp) =================
     void LocalizaOrdemProducao(const QString& codigo_produto);
     void LocalizaProximaOrdem();
+    // No active order for the product: the operator is told so and product entry locks.
+    void semOrdemParaProduto(const QString& codigo_produto);
     void reabreOrdemProducao(const QString& codigo_produto);
     void Q_OrdemProducaoAfterOpen();
     void Q_OrdemProducaoAfterScroll();
@@ -344,6 +346,8 @@ public:
     void SpeedButton1Click();
     void btnProdutoClick();
     std::string sqlPesquisaProduto() const;
+    // The product the field names: the product of a portioned label, otherwise the field's text.
+    QString produtoDoCampo() const;
 
     // ================= Product details (DetalhesProduto.cpp) =================
     bool ProdutoPorCodigoBarras();

@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSerialPort>
 
 #include <chrono>
@@ -47,12 +48,24 @@ db::DateTime deQDate(const QDate& d)
 const db::ConsultasNomeadas kConsultas("tela/TelaDatas", {
     {"kSqlPermiteAlterarData", kSqlPermiteAlterarData}});
 
+// A time of day as HH24:MI ("6:00" is "06:00"), so that times sort as texts in the order of the
+// day; a text that is no such time is kept as it is.
+QString horaMinuto(const QString& hora)
+{
+    static const QRegularExpression formato(QStringLiteral("^([0-9]{1,2}):([0-9]{2})(:[0-9]{2})?$"));
+    const QString texto = hora.trimmed();
+    const auto m = formato.match(texto);
+    if (!m.hasMatch()) return texto;
+    return m.captured(1).rightJustified(2, QChar('0')) + ':' + m.captured(2);
+}
+
 }  // namespace
 
 db::DateTime diaProducao(const db::DateTime& dataServidor, const QString& horaTransacao, const QString& horaInicioDia)
 {
     const db::DateTime dia = soData(dataServidor);
-    if (!horaInicioDia.isEmpty() && horaTransacao < horaInicioDia) return dia - std::chrono::days(1);
+    const QString inicio = horaMinuto(horaInicioDia);
+    if (!inicio.isEmpty() && horaMinuto(horaTransacao) < inicio) return dia - std::chrono::days(1);
     return dia;
 }
 

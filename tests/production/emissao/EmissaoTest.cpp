@@ -7,10 +7,14 @@
 #include "core/FormatSettings.h"
 #include "db/U_ZELOR.h"
 #include "labels/GeradorEtiquetas.h"
+#include "production/emissao/TF_ImpressaoEtiquetaQuantidade.h"
 #include "support/ImpressoraRede.h"
+#include "ui/TNumEdit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -64,6 +68,31 @@ protected:
         tela->BitBtn3->setEnabled(true);
     }
     void confirma() { ui::guarded([&] { tela->BitBtn31Click(); }); }
+
+    // The refining stage of line 2, where the portioned cut 1013 is produced, started (F1), its
+    // labels going to the test's network printer.
+    Tela& abreRefile()
+    {
+        // Boxes of 8 to 12 portions, so that each label's count can be told apart.
+        sql("UPDATE zelor_ven.produto SET quantidade_minima_pecas = 1, quantidade_maxima_pecas = 20 WHERE codigo_produto = 1013;"
+            "UPDATE zelor_pcp.item_tabela_pcp SET qtd_minima_pecas = 1, qtd_maxima_pecas = 20 WHERE codigo_produto = 1013;"
+            // The plant labels only its last stage; here the refining stage prints its boxes too.
+            "UPDATE zelor_pcp.linha_producao_processo SET imprimir_etiqueta = 1 WHERE id_linha_producao = 2 AND id_processo = 2");
+        auto& t = abre("Desossa 2 - Etapas");
+        login->ComboBox1->setEditText(impressora.endereco().prepend("tcp://"));
+        login->cmbProcessos->setCurrentIndex(1);  // "Refile"
+        t.cmbProcessoDetalhe->setCurrentIndex(1);
+        emit t.cmbProcessoDetalhe->activated(1);
+        ui::guarded([&] { t.B_ProducaoClick(); });
+        return t;
+    }
+    // A label read into the product field, as a keyboard-type scanner types it, Enter last.
+    void leEtiqueta(const QString& codigo)
+    {
+        tela->Edit2->setFocus();
+        digita(tela->Edit2, codigo);
+        enter(tela->Edit2);
+    }
 
     // Waits for the last run the screen started; false when it did not end in time.
     bool esperaExecucao()
@@ -486,26 +515,44 @@ TEST_F(EmissaoTest, AWeightRequestKeepsTheProductForTheScalesAnswer)
     EXPECT_TRUE(t.Edit2->text().isEmpty()) << "a box that went through clears the product";
 }
 
-// In the multiple-labels mode the numbers of the boxes printed accumulate, quoted, for the quantity
-// dialog.
+// In the multiple-labels mode the numbers of the boxes that start the runs of the quantity dialog
+// accumulate, quoted, while it is open: "&Múltiplas Etiquetas" ticked, the box confirmed, and two
+// runs of one label each printed from the dialog.
 TEST_F(EmissaoTest, AQuantityRunCollectsItsBoxNumbers)
 {
+    sql("UPDATE zelor_ven.produto SET permite_peso_padrao = 1, tipo_peso_padrao = 'A' WHERE codigo_produto = 1001");
     auto& t = abreComProduto();
+    ASSERT_TRUE(t.CheckBox1->isEnabled());
+    QTest::mouseClick(t.CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(t.CheckBox1->isChecked());
     pesa(18.350);
-    t.estado.p_data = t.dataImpressao();
-    t.estado.p_quantidade = 5;
-    t.estado.replicar = true;
-    QString primeira, segunda;
-    ui::guarded([&] { primeira = t.ImprimeEtiqueta(1, QString(), false); });
-    ASSERT_TRUE(esperaExecucao());
-    EXPECT_TRUE(t.estado.v_gera_etiqueta->retornoValidacaoTesteira());
-    ui::guarded([&] { segunda = t.ImprimeEtiqueta(1, QString(), false); });
-    ASSERT_TRUE(esperaExecucao());
-    EXPECT_TRUE(t.estado.v_gera_etiqueta->retornoValidacaoTesteira());
-    ASSERT_FALSE(primeira.isEmpty());
-    EXPECT_NE(primeira, segunda);
-    EXPECT_EQ(t.clausula_in, "'" + primeira + "' , '" + segunda + "'");
-    EXPECT_EQ(caixas().size(), 2u);
+    QString numeros;
+    bool abriu = false;
+    test::onNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<production::TF_ImpressaoEtiquetaQuantidade*>(w);
+        ASSERT_TRUE(d) << "the quantity dialog is the modal window";
+        abriu = true;
+        for (int run = 0; run < 2; ++run) {
+            d->nedQtdEtq->setFocus(Qt::MouseFocusReason);
+            d->nedQtdEtq->selectAll();
+            QTest::keyClicks(d->nedQtdEtq, "1");
+            QTest::mouseClick(d->SpeedButton2, Qt::LeftButton);
+            ASSERT_TRUE(d->emExecucao()) << run;
+            ASSERT_TRUE(waitUntil([&] { return !d->emExecucao(); }, 30000)) << run;
+        }
+        numeros = t.clausula_in;
+        QTest::mouseClick(d->B_Sair, Qt::LeftButton);
+    }, 10000);
+    QTest::mouseClick(t.BitBtn3, Qt::LeftButton);
+    ASSERT_TRUE(abriu);
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    const auto gravadas = caixas();
+    ASSERT_EQ(gravadas.size(), 2u);
+    EXPECT_NE(gravadas[0].numero, gravadas[1].numero);
+    EXPECT_EQ(numeros.toStdString(), "'" + gravadas[0].numero + "' , '" + gravadas[1].numero + "'");
+    EXPECT_TRUE(t.clausula_in.isEmpty()) << "the list goes with the dialog";
+    ASSERT_TRUE(etiquetasChegaram(2));
+    for (const auto& c : gravadas) EXPECT_NE(impressora.recebido.indexOf(("Caixa: " + c.numero).c_str()), -1) << c.numero;
 }
 
 // A product that is not printed is still recorded; its label goes nowhere.
@@ -566,17 +613,7 @@ TEST_F(EmissaoTest, ABoxConfirmedAfterTheDayStartHourHasTheNewDaysDates)
 // carries its own label's net weight, pieces and date, on the record and at the printer.
 TEST_F(EmissaoTest, EachPortionedLabelReadGivesItsBoxItsOwnWeightPiecesAndDate)
 {
-    // Boxes of 8 to 12 portions, so that each label's count can be told apart.
-    sql("UPDATE zelor_ven.produto SET quantidade_minima_pecas = 1, quantidade_maxima_pecas = 20 WHERE codigo_produto = 1013;"
-        "UPDATE zelor_pcp.item_tabela_pcp SET qtd_minima_pecas = 1, qtd_maxima_pecas = 20 WHERE codigo_produto = 1013;"
-        // The plant labels only its last stage; here the refining stage prints its boxes too.
-        "UPDATE zelor_pcp.linha_producao_processo SET imprimir_etiqueta = 1 WHERE id_linha_producao = 2 AND id_processo = 2");
-    auto& t = abre("Desossa 2 - Etapas");
-    login->ComboBox1->setEditText(impressora.endereco().prepend("tcp://"));
-    login->cmbProcessos->setCurrentIndex(1);  // "Refile", where the portioned cut is produced
-    t.cmbProcessoDetalhe->setCurrentIndex(1);
-    emit t.cmbProcessoDetalhe->activated(1);
-    ui::guarded([&] { t.B_ProducaoClick(); });
+    auto& t = abreRefile();
     struct Rotulo { const char* bruto; const char* liquido; const char* pecas; int diasAtras; const char* peso; int quantidade; };
     const Rotulo rotulos[] = {{"001900", "001300", "012", 0, "1.300", 12},
                               {"002150", "001550", "008", 1, "1.550", 8},
@@ -586,9 +623,7 @@ TEST_F(EmissaoTest, EachPortionedLabelReadGivesItsBoxItsOwnWeightPiecesAndDate)
         const std::string data = valor("SELECT to_char(current_date - " + std::to_string(r.diasAtras) + ", 'DDMMYYYY')");
         datas.push_back(data.substr(0, 2) + "/" + data.substr(2, 2) + "/" + data.substr(4));
         const QString codigo = QString("F00001013%1%2%3").arg(r.bruto, r.liquido, r.pecas) + QString::fromStdString(data);
-        t.Edit2->setFocus();
-        digita(t.Edit2, codigo);
-        enter(t.Edit2);
+        leEtiqueta(codigo);
         ASSERT_TRUE(erros.empty()) << erros.front();
         ASSERT_EQ(t.lblPesoLiq->text().toDouble(), QString(r.peso).toDouble()) << codigo.toStdString();
         ASSERT_TRUE(t.BitBtn3->isEnabled()) << codigo.toStdString();
@@ -611,6 +646,51 @@ TEST_F(EmissaoTest, EachPortionedLabelReadGivesItsBoxItsOwnWeightPiecesAndDate)
                         gravadas[i].numero + "'"),
                   datas[i]);
         EXPECT_NE(zpl[i].find(std::string("Peso l\xc3\xadquido: ") + rotulos[i].peso), std::string::npos) << zpl[i];
+    }
+}
+
+// A portioned label names its product: the product's industrial container is offered (the
+// first of the list, the plant's 2.000 kg trolley), its weight is in the box's tare, and the box
+// records the container; the next label of the product is offered the container of the day's last
+// box of the product, and its box carries that one's weight.
+TEST_F(EmissaoTest, APortionedLabelsBoxCarriesItsProductsContainerInTheTare)
+{
+    // No day start: the boxes' production day is today whatever the clock says.
+    sql("UPDATE zelor_ven.produto SET utiliza_recipiente_industrial = 1, tara_vara = 0 WHERE codigo_produto = 1013;"
+        "UPDATE zelor_pcp.parametros SET hora_inicio_dia = NULL");
+    auto& t = abreRefile();
+    double embalagem = 0;
+    const std::string data = valor("SELECT to_char(current_date, 'DDMMYYYY')");
+    struct Caso { QString etiqueta; int recipiente; double pesoRecipiente; };
+    const Caso casos[] = {{"F00001013001900001300012" + QString::fromStdString(data), 1, 2.000},
+                          {"F00001013002150001550008" + QString::fromStdString(data), 2, 1.200}};
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const Caso& c = casos[i];
+        SCOPED_TRACE(i);
+        leEtiqueta(c.etiqueta);
+        ASSERT_TRUE(erros.empty()) << erros.front();
+        ASSERT_FALSE(t.pnlTaraRecipienteIndustrial->isHidden()) << "the product's container is offered";
+        ASSERT_EQ(t.cmbRecipienteIndustrial->currentData().toString(), QString::number(c.recipiente));
+        EXPECT_EQ(t.lblTaraRecipiente->text().toStdString(), peso(c.pesoRecipiente));
+        const double tara = t.estado.p_tara;
+        // The container on top of the product's own tare, which is the same for both boxes.
+        if (i == 0) embalagem = tara - c.pesoRecipiente;
+        EXPECT_GE(tara - c.pesoRecipiente, -1e-9) << "the container is in the tare";
+        EXPECT_NEAR(tara - c.pesoRecipiente, embalagem, 1e-9);
+        EXPECT_EQ(t.lblTara->text().toStdString(), FormatFloat("###0.000", tara));
+        ASSERT_TRUE(t.BitBtn3->isEnabled());
+        QTest::mouseClick(t.BitBtn3, Qt::LeftButton);
+        ASSERT_TRUE(esperaExecucao());
+        ASSERT_TRUE(erros.empty()) << erros.front();
+        const auto gravadas = caixas();
+        ASSERT_EQ(gravadas.size(), i + 1);
+        EXPECT_EQ(peso(gravadas[i].tara), peso(tara));
+        EXPECT_EQ(valor("SELECT id_recipiente_industrial || ' ' || peso_recipiente FROM zelor_pcp.lote_entrada"
+                        " WHERE numero_caixa = '" + gravadas[i].numero + "'"),
+                  std::to_string(c.recipiente) + " " + peso(c.pesoRecipiente));
+        ASSERT_TRUE(etiquetasChegaram(i + 1));
+        // The day's last box of the product went in the other container.
+        if (i == 0) sql("UPDATE zelor_pcp.lote_entrada SET id_recipiente_industrial = 2 WHERE numero_caixa = '" + gravadas[0].numero + "'");
     }
 }
 

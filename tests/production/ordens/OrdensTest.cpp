@@ -130,6 +130,28 @@ TEST_F(OrdensTest, AnOrderLabelLocatesItsOrderAndAShortOneIsRefused)
     EXPECT_EQ(prompts.texts(Kind::Standard), std::vector<std::string>{"Ordem de Produção não Localizada para a Etiqueta Lida!"});
 }
 
+// An order label scanned into its field whose product part is no product code names no product:
+// it is refused with the label's message before any order is looked up, product entry locks,
+// and nothing reaches the error dialog.
+TEST_F(OrdensTest, AnOrderLabelWhoseProductIsNoProductCodeIsNotLocated)
+{
+    sql("UPDATE zelor_pcp.linha_producao SET localiza_op_said_prod_codbarra = 1 WHERE id_linha_producao = 1");
+    auto& t = abre();
+    ui::guarded([&] { t.B_ProducaoClick(); });
+    ASSERT_TRUE(t.edtEtiqueta->isVisible());
+    ASSERT_TRUE(t.edtEtiqueta->isEnabled());
+    t.Q_BuscaOP.close();
+    prompts.clear();
+    t.edtEtiqueta->setFocus();
+    QTest::keyClicks(t.edtEtiqueta, "OP987654321AB-77/X");
+    QTest::keyClick(t.edtEtiqueta, Qt::Key_Return);
+    EXPECT_TRUE(erros.empty()) << erros.front();
+    EXPECT_FALSE(t.Q_BuscaOP.isOpen()) << "no order was looked up";
+    EXPECT_EQ(prompts.texts(Kind::Standard), std::vector<std::string>{"Ordem de Produção não Localizada para a Etiqueta Lida!"});
+    EXPECT_TRUE(t.estado.AbortaProcesso) << "product entry locked";
+    EXPECT_TRUE(t.edtEtiqueta->text().isEmpty());
+}
+
 TEST_F(OrdensTest, ALineThatDoesNotLetTheOperatorChooseListsOnlyTheFirstItem)
 {
     ordem(1235, 1, 1, 0);  // a better priority than order 1001 for the same product

@@ -44,15 +44,24 @@ TEST_F(TaraTest, TheTareIsComposedFromPackagingPlasticAndTheOrderItem)
     }
 }
 
-// A tare below zero (0.500 - (2.000 - 0.050) here) stops what asked for it with the warning.
+// A tare below zero (0.500 - (2.000 - 0.050) here) stops what asked for it with the warning,
+// and the tare captions are not written: the product typed into the field and Enter pressed, the
+// screen still shows the tares it showed before.
 TEST_F(TaraTest, ATareBelowZeroIsRefusedWithTheWarning)
 {
-    sql("UPDATE zelor_pcp.item_tabela_pcp SET tara_embalagem = -2.000, tara_ordem_producao = 2.000 WHERE id_item_tabela_pcp = 10001");
+    sql("UPDATE zelor_pcp.item_tabela_pcp SET tara_embalagem = -2.000, tara_ordem_producao = 2.000 WHERE id_item_tabela_pcp = 10001;"
+        "UPDATE zelor_ven.produto SET tipo_classificacao = 'CCO' WHERE codigo_produto = 1001");
     auto& t = abre();
-    produz("1001");
+    ui::guarded([&] { t.B_ProducaoClick(); });
+    t.Edit2->setFocus();
+    QTest::keyClicks(t.Edit2, "1001");
+    QTest::keyClick(t.Edit2, Qt::Key_Return);
+    EXPECT_TRUE(erros.empty()) << erros.front();
     EXPECT_EQ(prompts.texts(Kind::Box), std::vector<std::string>{
         "O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!"});
     EXPECT_LT(t.estado.p_tara, 0);
+    for (QLabel* rotulo : {t.lblTara, t.lblCarretilha, t.lblGancheira})
+        EXPECT_EQ(rotulo->text(), "0.000") << rotulo->objectName().toStdString();
 }
 
 // Hanging carcasses (classification "CCO") carry the reel, and the hook rack where the product

@@ -111,6 +111,42 @@ TEST_F(EntradaProdutoTest, AQrCodeLeftHalfReadDoesNotDoubleTheDigitsTypedAfterCo
     EXPECT_EQ(t.estado.codigoProtudoEtiquetaInterna, "5691");
 }
 
+// Text that is no product code and no label the field reads (letters typed by hand, a code with
+// a letter or a sign in it, the text of a QR code without its label code) is a product that has
+// no order: the operator is told so and product entry locks until the next start, without asking
+// the database and without anything reaching the error dialog. A QR code that carries an internal
+// label still gives its product.
+TEST_F(EntradaProdutoTest, TextThatIsNoProductCodeIsTakenAsAProductWithoutAnOrder)
+{
+    auto& t = abre();
+    const auto digitaNoCampo = [&](const char* texto) {
+        prompts.clear();
+        erros.clear();
+        ui::guarded([&] { t.B_ProducaoClick(); });
+        ASSERT_TRUE(t.Edit2->isEnabled());
+        t.Edit2->setFocus();
+        QTest::keyClicks(t.Edit2, texto);
+        QTest::keyClick(t.Edit2, Qt::Key_Return);
+    };
+    for (const char* texto : {"ABC", "10O1", "1001-A", "=12&lote"}) {
+        SCOPED_TRACE(texto);
+        digitaNoCampo(texto);
+        EXPECT_TRUE(erros.empty()) << erros.front();
+        EXPECT_EQ(prompts.texts(Kind::Label),
+                  std::vector<std::string>{"Não existe Ordem de Produção ativa para o Produto " + std::string(texto) + "!"});
+        EXPECT_TRUE(t.estado.AbortaProcesso) << "product entry locked";
+        EXPECT_FALSE(t.Edit2->isEnabled());
+        EXPECT_TRUE(t.Edit2->text().isEmpty());
+    }
+
+    digitaNoCampo(("=" + etiquetaInterna(1001) + "&lote").toLatin1().constData());
+    EXPECT_TRUE(erros.empty()) << erros.front();
+    EXPECT_TRUE(prompts.texts(Kind::Label).empty()) << prompts.texts(Kind::Label).front();
+    EXPECT_EQ(t.Edit2->text(), "1001");
+    EXPECT_EQ(t.ordemSelecionada(), 1001);
+    EXPECT_EQ(t.Label5->text(), "Picanha");
+}
+
 TEST_F(EntradaProdutoTest, AProductWithoutGtinOrOfABlockedMaterialIsRefused)
 {
     sql("DELETE FROM zelor_ven.produto_ean WHERE sequencial_produto = 2;"

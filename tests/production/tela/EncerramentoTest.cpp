@@ -13,6 +13,7 @@
 #include "support/ImpressoraRede.h"
 #include "ui/TNumEdit.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QSpinBox>
@@ -186,13 +187,15 @@ TEST_F(EncerramentoTest, ALogoffRightAfterAConfirmationWaitsForTheLabelAndThenCl
 // the screen, and every box of the run has its label at the printer.
 TEST_F(EncerramentoTest, AQuantityRunIsActivityAndTheIdleStopsLogoffAfterItClosesTheStation)
 {
-    // The company lets one run print more labels than the run below.
-    sql("UPDATE zelor_pcp.parametros SET quantidade_max_etiq_multipla = 50");
+    // The company lets one run print more labels than the run below (its demonstration maximum of
+    // 20 would refuse the quantity, and no run would start); the product's fixed standard weight
+    // offers the multiple-labels mode.
+    sql("UPDATE zelor_pcp.parametros SET quantidade_max_etiq_multipla = 50;"
+        "UPDATE zelor_ven.produto SET permite_peso_padrao = 1, tipo_peso_padrao = 'A' WHERE codigo_produto = 1001");
     auto& t = abreComProduto(rede.endereco().prepend("tcp://"), true);
-    t.estado.replicar = true;
-    t.estado.p_quantidade = 5;
-    t.estado.Peso_Gravar = 18.350;
-    t.estado.p_data = t.dataImpressao();
+    ASSERT_TRUE(t.CheckBox1->isEnabled());
+    QTest::mouseClick(t.CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(t.CheckBox1->isChecked());
     // The detector's own interval, far shorter than the run.
     t.controleParada().TimerOcioso->setIntervalo(300ms);
 
@@ -202,7 +205,9 @@ TEST_F(EncerramentoTest, AQuantityRunIsActivityAndTheIdleStopsLogoffAfterItClose
         auto* d = qobject_cast<Dialogo*>(w);
         ASSERT_TRUE(d) << "the quantity dialog is the modal window";
         executou = true;
-        d->nedQtdEtq->setValue(kEtiquetas);
+        d->nedQtdEtq->setFocus(Qt::MouseFocusReason);
+        d->nedQtdEtq->selectAll();
+        QTest::keyClicks(d->nedQtdEtq, QString::number(kEtiquetas));
         QTest::mouseClick(d->SpeedButton2, Qt::LeftButton);
         ASSERT_TRUE(d->emExecucao()) << "the print button started the run";
         quandoAbrir<Parada>([&](Parada& p) {
@@ -216,8 +221,8 @@ TEST_F(EncerramentoTest, AQuantityRunIsActivityAndTheIdleStopsLogoffAfterItClose
         ASSERT_TRUE(waitUntil([&] { return !t.isVisible(); }, 10000)) << "the logoff closed the screen";
         EXPECT_FALSE(d->isVisible());
     }, 10000);
-    ui::guarded([&] { t.ExibeQuantidadeEtiquetas(); });
-    ASSERT_TRUE(executou);
+    confirmaCaixa(18.350);
+    ASSERT_TRUE(executou) << "confirming in the multiple-labels mode opens the quantity dialog";
     EXPECT_FALSE(paradaDuranteExecucao) << "no idle stop while labels print";
     EXPECT_FALSE(t.isVisible());
     const auto numeros = caixasGravadas();

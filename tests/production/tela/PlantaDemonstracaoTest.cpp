@@ -107,7 +107,8 @@ TEST(EtiquetasLidasTest, PortionedAndOrderLabelsAreReadFieldByField)
 
     struct Caso { const char* texto; bool lida; double ordem; const char* produto; };
     for (const Caso c : {Caso{"OP0000012341007", true, 1234, "1007"}, Caso{"1234", true, 1234, ""},
-                         Caso{"OP000001234", true, 1234, ""}, Caso{"OP00001234", false, 0, ""}, Caso{"OP", false, 0, ""}}) {
+                         Caso{"OP000001234", true, 1234, ""}, Caso{"OP00001234", false, 0, ""}, Caso{"OP", false, 0, ""},
+                         Caso{"OP987654321AB-77/X", false, 0, ""}, Caso{"OP000001234 1007", true, 1234, " 1007"}}) {
         const auto o = production::leEtiquetaOrdem(c.texto);
         ASSERT_EQ(o.has_value(), c.lida) << c.texto;
         if (!o) continue;

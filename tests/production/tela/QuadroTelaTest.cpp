@@ -224,7 +224,11 @@ TEST_F(QuadroTelaTest, TheProductionDayStartsAtTheCompanysDayStart)
     struct Caso { const char* hora; const char* inicio; db::DateTime dia; };
     for (const Caso c : {Caso{"05:59", "06:00", ontem}, Caso{"06:00", "06:00", db::makeDateTime(2025, 2, 14)},
                          Caso{"05:30", "06:00", ontem}, Caso{"00:00", "", db::makeDateTime(2025, 2, 14)},
-                         Caso{"23:59", "06:00", db::makeDateTime(2025, 2, 14)}})
+                         Caso{"23:59", "06:00", db::makeDateTime(2025, 2, 14)},
+                         // A day start written without its leading zero is the same hour.
+                         Caso{"05:59", "6:00", ontem}, Caso{"06:00", "6:00", db::makeDateTime(2025, 2, 14)},
+                         Caso{"10:00", "6:00", db::makeDateTime(2025, 2, 14)}, Caso{"23:59", "6:00", db::makeDateTime(2025, 2, 14)},
+                         Caso{"00:30", "0:00", db::makeDateTime(2025, 2, 14)}, Caso{"09:59", "9:59", db::makeDateTime(2025, 2, 14)}})
         EXPECT_EQ(diaProducao(hoje, c.hora, c.inicio), c.dia) << c.hora << " " << c.inicio;
 
     // On the screen, against the server's clock: a day start that no time reaches is always
@@ -240,6 +244,13 @@ TEST_F(QuadroTelaTest, TheProductionDayStartsAtTheCompanysDayStart)
     t.DefineDataProducao();
     EXPECT_EQ(t.estado.data_producao, db::Variant(servidor));
     EXPECT_EQ(t.estado.p_data, servidor - std::chrono::days(1)) << "a fixed print date stays";
+    // Midnight written without its leading zero is still passed by every time of the day (read
+    // as a text, "0:00" came after the times from 00:00 to 09:59).
+    sql("UPDATE zelor_pcp.parametros SET hora_inicio_dia = '0:00'");
+    t.cbDataFixa->setChecked(false);
+    t.DefineDataProducao();
+    EXPECT_EQ(t.estado.data_producao, db::Variant(servidor));
+    EXPECT_EQ(t.estado.p_data, servidor);
 }
 
 TEST_F(QuadroTelaTest, APrintDateOfTomorrowIsRefusedAndReplacedByTheServersDate)
