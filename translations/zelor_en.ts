@@ -2245,5 +2245,17 @@ Process aborted!</translation>
         <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 não está no banco de dados depois da volta da conexão: não ficou gravada.</source>
         <translation>The connection to the database was lost during label %1 of %2. The run stopped. Box %3 is not in the database now that the connection is back: it was not recorded.</translation>
     </message>
+    <message>
+        <source>O destino "%1" da impressora não é um nome de arquivo: um arquivo de etiquetas é dado só pelo nome, sem pasta, e fica na pasta %2. A etiqueta não foi gravada.</source>
+        <translation>The printer destination "%1" is not a file name: a label file is given by its name alone, without a folder, and is kept in the folder %2. The label was not written.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não pôde ser marcado como arquivo de etiquetas (%2): a etiqueta não foi gravada.</source>
+        <translation>The file %1 could not be marked as a label file (%2): the label was not written.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 já existe e não foi criado pela estação como arquivo de etiquetas: a etiqueta não foi gravada nele.</source>
+        <translation>The file %1 already exists and was not created by the station as a label file: the label was not written to it.</translation>
+    </message>
 </context>
 </TS>

@@ -2247,5 +2247,17 @@ El producto %1 no tiene "parámetro de rendimiento" registrado.
         <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 não está no banco de dados depois da volta da conexão: não ficou gravada.</source>
         <translation>Se perdió la conexión con la base de datos durante la etiqueta %1 de %2. La ejecución se detuvo. La caja %3 no está en la base de datos después de volver la conexión: no quedó grabada.</translation>
     </message>
+    <message>
+        <source>O destino "%1" da impressora não é um nome de arquivo: um arquivo de etiquetas é dado só pelo nome, sem pasta, e fica na pasta %2. A etiqueta não foi gravada.</source>
+        <translation>El destino "%1" de la impresora no es un nombre de archivo: un archivo de etiquetas se da solo por el nombre, sin carpeta, y queda en la carpeta %2. La etiqueta no fue grabada.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não pôde ser marcado como arquivo de etiquetas (%2): a etiqueta não foi gravada.</source>
+        <translation>El archivo %1 no pudo marcarse como archivo de etiquetas (%2): la etiqueta no fue grabada.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 já existe e não foi criado pela estação como arquivo de etiquetas: a etiqueta não foi gravada nele.</source>
+        <translation>El archivo %1 ya existe y no fue creado por la estación como archivo de etiquetas: la etiqueta no fue grabada en él.</translation>
+    </message>
 </context>
 </TS>
