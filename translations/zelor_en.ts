@@ -2257,5 +2257,13 @@ Process aborted!</translation>
         <source>O arquivo %1 já existe e não foi criado pela estação como arquivo de etiquetas: a etiqueta não foi gravada nele.</source>
         <translation>The file %1 already exists and was not created by the station as a label file: the label was not written to it.</translation>
     </message>
+    <message>
+        <source>O produto %1 não tem layout de etiqueta no item da ordem nem no material: sua etiqueta não pode ser impressa. Verifique o cadastro!</source>
+        <translation>Product %1 has no label layout in the order item or in the material: its label cannot be printed. Check the registration!</translation>
+    </message>
+    <message>
+        <source>O layout de etiqueta %1 do produto %2 não existe: sua etiqueta não pode ser impressa. Verifique o cadastro!</source>
+        <translation>Label layout %1 of product %2 does not exist: its label cannot be printed. Check the registration!</translation>
+    </message>
 </context>
 </TS>

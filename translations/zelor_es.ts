@@ -2259,5 +2259,13 @@ El producto %1 no tiene "parámetro de rendimiento" registrado.
         <source>O arquivo %1 já existe e não foi criado pela estação como arquivo de etiquetas: a etiqueta não foi gravada nele.</source>
         <translation>El archivo %1 ya existe y no fue creado por la estación como archivo de etiquetas: la etiqueta no fue grabada en él.</translation>
     </message>
+    <message>
+        <source>O produto %1 não tem layout de etiqueta no item da ordem nem no material: sua etiqueta não pode ser impressa. Verifique o cadastro!</source>
+        <translation>¡El producto %1 no tiene layout de etiqueta en el ítem de la orden ni en el material: su etiqueta no puede imprimirse. Verifique el registro!</translation>
+    </message>
+    <message>
+        <source>O layout de etiqueta %1 do produto %2 não existe: sua etiqueta não pode ser impressa. Verifique o cadastro!</source>
+        <translation>¡El layout de etiqueta %1 del producto %2 no existe: su etiqueta no puede imprimirse. Verifique el registro!</translation>
+    </message>
 </context>
 </TS>
