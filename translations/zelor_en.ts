@@ -2265,5 +2265,49 @@ Process aborted!</translation>
         <source>O layout de etiqueta %1 do produto %2 não existe: sua etiqueta não pode ser impressa. Verifique o cadastro!</source>
         <translation>Label layout %1 of product %2 does not exist: its label cannot be printed. Check the registration!</translation>
     </message>
+    <message>
+        <source>Caixas sem etiqueta</source>
+        <translation>Boxes without a label</translation>
+    </message>
+    <message>
+        <source>Estas caixas foram gravadas nesta estação e a impressora não confirmou suas etiquetas. Imprima a etiqueta de cada uma de novo, ou cancele a caixa com um motivo.</source>
+        <translation>These boxes were recorded at this workstation and the printer did not confirm their labels. Print each one's label again, or cancel the box with a reason.</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Gravada em</source>
+        <translation>Recorded at</translation>
+    </message>
+    <message>
+        <source>Motivo do cancelamento</source>
+        <translation>Reason for cancelling</translation>
+    </message>
+    <message>
+        <source>Imprimir de novo</source>
+        <translation>Print again</translation>
+    </message>
+    <message>
+        <source>Cancelar a caixa</source>
+        <translation>Cancel the box</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Escolha a caixa na lista.</source>
+        <translation>Choose the box in the list.</translation>
+    </message>
+    <message>
+        <source>Escolha o motivo do cancelamento.</source>
+        <translation>Choose the reason for cancelling.</translation>
+    </message>
+    <message>
+        <source>Etiqueta pendente cancelada na abertura da estação: %1</source>
+        <translation>Pending label cancelled when the station opened: %1</translation>
+    </message>
 </context>
 </TS>

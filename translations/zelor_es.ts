@@ -2267,5 +2267,49 @@ El producto %1 no tiene "parámetro de rendimiento" registrado.
         <source>O layout de etiqueta %1 do produto %2 não existe: sua etiqueta não pode ser impressa. Verifique o cadastro!</source>
         <translation>¡El layout de etiqueta %1 del producto %2 no existe: su etiqueta no puede imprimirse. Verifique el registro!</translation>
     </message>
+    <message>
+        <source>Caixas sem etiqueta</source>
+        <translation>Cajas sin etiqueta</translation>
+    </message>
+    <message>
+        <source>Estas caixas foram gravadas nesta estação e a impressora não confirmou suas etiquetas. Imprima a etiqueta de cada uma de novo, ou cancele a caixa com um motivo.</source>
+        <translation>Estas cajas fueron grabadas en esta estación y la impresora no confirmó sus etiquetas. Imprima de nuevo la etiqueta de cada una, o cancele la caja con un motivo.</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Gravada em</source>
+        <translation>Grabada el</translation>
+    </message>
+    <message>
+        <source>Motivo do cancelamento</source>
+        <translation>Motivo de la cancelación</translation>
+    </message>
+    <message>
+        <source>Imprimir de novo</source>
+        <translation>Imprimir de nuevo</translation>
+    </message>
+    <message>
+        <source>Cancelar a caixa</source>
+        <translation>Cancelar la caja</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Escolha a caixa na lista.</source>
+        <translation>Elija la caja en la lista.</translation>
+    </message>
+    <message>
+        <source>Escolha o motivo do cancelamento.</source>
+        <translation>Elija el motivo de la cancelación.</translation>
+    </message>
+    <message>
+        <source>Etiqueta pendente cancelada na abertura da estação: %1</source>
+        <translation>Etiqueta pendiente cancelada al abrir la estación: %1</translation>
+    </message>
 </context>
 </TS>

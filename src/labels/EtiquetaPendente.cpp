@@ -1,6 +1,5 @@
 #include "labels/EtiquetaPendente.h"
 
-#include "core/Traducao.h"
 #include "db/Query.h"
 
 namespace zelor::labels {
@@ -27,19 +26,6 @@ std::vector<CaixaPendente> CaixasPendentes(const std::string& estacao, std::stri
         caixas.push_back({q.field("id_lote_entrada").toDouble().value_or(0), q.field("numero_caixa").toString(),
                           q.field("data_etiqueta").toString(), q.field("usuario_criacao").toString()});
     return caixas;
-}
-
-std::string MensagemCaixasPendentes(const std::vector<CaixaPendente>& caixas)
-{
-    if (caixas.empty()) return {};
-    std::string lista;
-    for (const auto& c : caixas) {
-        if (!lista.empty()) lista += ", ";
-        lista += c.numeroCaixa + " (" + c.dataEtiqueta + ")";
-    }
-    return tr("Caixas gravadas nesta estação sem etiqueta confirmada pela impressora: %1. Imprima suas etiquetas de novo "
-              "pela segunda via, ou estorne-as.",
-              {lista});
 }
 
 void DescartaNumeroCaixa(const std::string& numeroCaixa, const std::string& motivo, const std::string& estacao,
