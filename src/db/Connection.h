@@ -123,6 +123,9 @@ private:
     void trabalha();
     void reconnect();
     bool resetOnce();
+    // What became of the backend of a statement given up at its deadline.
+    enum class BackendAbandonado { Acertado, Falhou, Parada };
+    BackendAbandonado acertaBackendAbandonado();
     void restore();
     void notify(bool connected);
 

@@ -278,6 +278,15 @@ void TGeraEtiquetaTesteira::acertaCaixaAposQueda()
         const double id = caixaEmVoo_.toDouble().value_or(0);
         caixaEmVoo_ = db::Variant();
         if (gravada.value_or(true)) {
+            // A label the printer took and confirmed: the box is no longer pending (the mark could
+            // not be cleared while the session was lost).
+            if (gravada && etiquetaEntregue_ && !etiquetaNaoConfirmada_ && etiqueta.imprimeTesteira) {
+                try {
+                    LiberaEtiquetaPendente(db::Variant(id), dataBaseNameThread);
+                } catch (const std::exception& erro) {
+                    qWarning("A caixa %s continua marcada com etiqueta pendente: %s", caixa.c_str(), erro.what());
+                }
+            }
             // Not confirmed only when the session did not come back: the server had confirmed the
             // record before the label was sent.
             avisa(etiquetaEntregue_ ? tr("A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. "
