@@ -2309,5 +2309,9 @@ Process aborted!</translation>
         <source>Etiqueta pendente cancelada na abertura da estação: %1</source>
         <translation>Pending label cancelled when the station opened: %1</translation>
     </message>
+    <message>
+        <source>O banco de dados não respondeu em %1 s.</source>
+        <translation>The database did not answer within %1 s.</translation>
+    </message>
 </context>
 </TS>

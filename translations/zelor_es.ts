@@ -2311,5 +2311,9 @@ El producto %1 no tiene "parámetro de rendimiento" registrado.
         <source>Etiqueta pendente cancelada na abertura da estação: %1</source>
         <translation>Etiqueta pendiente cancelada al abrir la estación: %1</translation>
     </message>
+    <message>
+        <source>O banco de dados não respondeu em %1 s.</source>
+        <translation>La base de datos no respondió en %1 s.</translation>
+    </message>
 </context>
 </TS>

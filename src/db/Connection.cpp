@@ -141,9 +141,10 @@ void Connection::fail(pg_result* result, const std::string& sql)
     throw DbError(primary, state, full, sql);
 }
 
-void Connection::perde(const std::string& operador, const std::string& detalhe, const std::string& sql)
+void Connection::perde(const std::string& operador, const std::string& detalhe, const std::string& sql, int semResposta)
 {
     if (restaurando != this && !lost_.exchange(true)) {
+        semRespostaNaPerda_ = semResposta;
         ++losses_;
         qWarning("database session lost (%s): reconnecting", detalhe.c_str());
         {
@@ -210,9 +211,10 @@ PGresult* Connection::aguardaResultado(const std::string& sql)
     // One given-up backend at a time is settled before the session is back: a statement of the
     // restoring worker that is given up does not replace it.
     if (restaurando != this) backendAbandonado_ = PQbackendPID(handle_);
-    const std::string segundos = std::to_string((prazo.count() + 999) / 1000);
-    perde(tr("O banco de dados não respondeu em %1 s. A estação está reconectando; tente novamente em instantes.", {segundos}),
-          "no answer to the statement within " + std::to_string(prazo.count()) + " ms", sql);
+    const int segundos = static_cast<int>((prazo.count() + 999) / 1000);
+    perde(tr("O banco de dados não respondeu em %1 s. A estação está reconectando; tente novamente em instantes.",
+             {std::to_string(segundos)}),
+          "no answer to the statement within " + std::to_string(prazo.count()) + " ms", sql, segundos);
 }
 
 Result Connection::execute(const std::string& sql,

@@ -250,7 +250,12 @@ void TGeraEtiquetaTesteira::acertaCaixaAposQueda()
     retorno_ = false;
     const std::string i = std::to_string(etiqueta.iteracaoEtiquetas), n = std::to_string(etiqueta.qtdEtiquetas);
     const std::string caixa = etiqueta.numeroCaixa;
-    auto avisa = [&](const std::string& texto) {
+    // A session given up because the server stopped answering: the operator reads that first.
+    const auto sessao = db::connections().find(dataBaseNameThread);
+    const int semResposta = sessao ? sessao->semRespostaNaPerda() : 0;
+    auto avisa = [&](const std::string& relato) {
+        const std::string texto =
+            semResposta > 0 ? tr("O banco de dados não respondeu em %1 s.", {std::to_string(semResposta)}) + " " + relato : relato;
         qWarning("%s", texto.c_str());
         if (hasOperatorPrompts()) operatorPrompts().standardMessage(texto, 20, true);
     };

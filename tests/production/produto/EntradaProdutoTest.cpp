@@ -202,8 +202,8 @@ TEST_F(EntradaProdutoTest, HangingCarcassProductsTakeTheirOwnWeightRange)
         "INSERT INTO zelor_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, descricao, id_linha_producao, operacao, origem,"
         " prioridade, situacao) VALUES (1300, 1, 'Tendal', 3, 'P', 'T', 1, 'A');"
         "INSERT INTO zelor_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, codigo_produto,"
-        " codigo_empresa, situacao, quantidade_produzir, tipo_unidade_medida, id_parametro_lote, prioridade_producao)"
-        " VALUES (13001, 1300, 13, 2001, 1, 'A', 1000, 'P', 5, 1);"
+        " codigo_empresa, situacao, quantidade_produzir, tipo_unidade_medida, id_parametro_lote, prioridade_producao, id_layout_exp)"
+        " VALUES (13001, 1300, 13, 2001, 1, 'A', 1000, 'P', 5, 1, 1);"
         "INSERT INTO zelor_pcp.historico_horas_tabela_pcp (id_historico_horas_tabela_pcp, id_tabela_pcp, situacao, data_inicio)"
         " VALUES (nextval('zelor_pcp.sq_historico_horas_tabela_pcp'), 1300, 'A', localtimestamp(0))");
     auto& t = abre("Tendal");
