@@ -2279,5 +2279,73 @@ Process aborted!</translation>
         <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 não está no banco de dados depois da volta da conexão: não ficou gravada.</source>
         <translation>The connection to the database was lost during label %1 of %2. The run stopped. Box %3 is not in the database now that the connection is back: it was not recorded.</translation>
     </message>
+    <message>
+        <source>O destino "%1" da impressora não é um nome de arquivo: um arquivo de etiquetas é dado só pelo nome, sem pasta, e fica na pasta %2. A etiqueta não foi gravada.</source>
+        <translation>The printer destination "%1" is not a file name: a label file is given by its name alone, without a folder, and is kept in the folder %2. The label was not written.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não pôde ser marcado como arquivo de etiquetas (%2): a etiqueta não foi gravada.</source>
+        <translation>The file %1 could not be marked as a label file (%2): the label was not written.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 já existe e não foi criado pela estação como arquivo de etiquetas: a etiqueta não foi gravada nele.</source>
+        <translation>The file %1 already exists and was not created by the station as a label file: the label was not written to it.</translation>
+    </message>
+    <message>
+        <source>O produto %1 não tem layout de etiqueta no item da ordem nem no material: sua etiqueta não pode ser impressa. Verifique o cadastro!</source>
+        <translation>Product %1 has no label layout in the order item or in the material: its label cannot be printed. Check the registration!</translation>
+    </message>
+    <message>
+        <source>O layout de etiqueta %1 do produto %2 não existe: sua etiqueta não pode ser impressa. Verifique o cadastro!</source>
+        <translation>Label layout %1 of product %2 does not exist: its label cannot be printed. Check the registration!</translation>
+    </message>
+    <message>
+        <source>Caixas sem etiqueta</source>
+        <translation>Boxes without a label</translation>
+    </message>
+    <message>
+        <source>Estas caixas foram gravadas nesta estação e a impressora não confirmou suas etiquetas. Imprima a etiqueta de cada uma de novo, ou cancele a caixa com um motivo.</source>
+        <translation>These boxes were recorded at this workstation and the printer did not confirm their labels. Print each one's label again, or cancel the box with a reason.</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Gravada em</source>
+        <translation>Recorded at</translation>
+    </message>
+    <message>
+        <source>Motivo do cancelamento</source>
+        <translation>Reason for cancelling</translation>
+    </message>
+    <message>
+        <source>Imprimir de novo</source>
+        <translation>Print again</translation>
+    </message>
+    <message>
+        <source>Cancelar a caixa</source>
+        <translation>Cancel the box</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Escolha a caixa na lista.</source>
+        <translation>Choose the box in the list.</translation>
+    </message>
+    <message>
+        <source>Escolha o motivo do cancelamento.</source>
+        <translation>Choose the reason for cancelling.</translation>
+    </message>
+    <message>
+        <source>Etiqueta pendente cancelada na abertura da estação: %1</source>
+        <translation>Pending label cancelled when the station opened: %1</translation>
+    </message>
+    <message>
+        <source>O banco de dados não respondeu em %1 s.</source>
+        <translation>The database did not answer within %1 s.</translation>
+    </message>
 </context>
 </TS>

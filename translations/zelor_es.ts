@@ -2279,5 +2279,73 @@ El producto %1 no tiene "parámetro de rendimiento" registrado.
         <source>A conexão com o banco de dados foi perdida durante a etiqueta %1 de %2. A execução parou. A caixa %3 não está no banco de dados depois da volta da conexão: não ficou gravada.</source>
         <translation>Se perdió la conexión con la base de datos durante la etiqueta %1 de %2. La ejecución se detuvo. La caja %3 no está en la base de datos después de volver la conexión: no quedó grabada.</translation>
     </message>
+    <message>
+        <source>O destino "%1" da impressora não é um nome de arquivo: um arquivo de etiquetas é dado só pelo nome, sem pasta, e fica na pasta %2. A etiqueta não foi gravada.</source>
+        <translation>El destino "%1" de la impresora no es un nombre de archivo: un archivo de etiquetas se da solo por el nombre, sin carpeta, y queda en la carpeta %2. La etiqueta no fue grabada.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não pôde ser marcado como arquivo de etiquetas (%2): a etiqueta não foi gravada.</source>
+        <translation>El archivo %1 no pudo marcarse como archivo de etiquetas (%2): la etiqueta no fue grabada.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 já existe e não foi criado pela estação como arquivo de etiquetas: a etiqueta não foi gravada nele.</source>
+        <translation>El archivo %1 ya existe y no fue creado por la estación como archivo de etiquetas: la etiqueta no fue grabada en él.</translation>
+    </message>
+    <message>
+        <source>O produto %1 não tem layout de etiqueta no item da ordem nem no material: sua etiqueta não pode ser impressa. Verifique o cadastro!</source>
+        <translation>¡El producto %1 no tiene layout de etiqueta en el ítem de la orden ni en el material: su etiqueta no puede imprimirse. Verifique el registro!</translation>
+    </message>
+    <message>
+        <source>O layout de etiqueta %1 do produto %2 não existe: sua etiqueta não pode ser impressa. Verifique o cadastro!</source>
+        <translation>¡El layout de etiqueta %1 del producto %2 no existe: su etiqueta no puede imprimirse. Verifique el registro!</translation>
+    </message>
+    <message>
+        <source>Caixas sem etiqueta</source>
+        <translation>Cajas sin etiqueta</translation>
+    </message>
+    <message>
+        <source>Estas caixas foram gravadas nesta estação e a impressora não confirmou suas etiquetas. Imprima a etiqueta de cada uma de novo, ou cancele a caixa com um motivo.</source>
+        <translation>Estas cajas fueron grabadas en esta estación y la impresora no confirmó sus etiquetas. Imprima de nuevo la etiqueta de cada una, o cancele la caja con un motivo.</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Gravada em</source>
+        <translation>Grabada el</translation>
+    </message>
+    <message>
+        <source>Motivo do cancelamento</source>
+        <translation>Motivo de la cancelación</translation>
+    </message>
+    <message>
+        <source>Imprimir de novo</source>
+        <translation>Imprimir de nuevo</translation>
+    </message>
+    <message>
+        <source>Cancelar a caixa</source>
+        <translation>Cancelar la caja</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Escolha a caixa na lista.</source>
+        <translation>Elija la caja en la lista.</translation>
+    </message>
+    <message>
+        <source>Escolha o motivo do cancelamento.</source>
+        <translation>Elija el motivo de la cancelación.</translation>
+    </message>
+    <message>
+        <source>Etiqueta pendente cancelada na abertura da estação: %1</source>
+        <translation>Etiqueta pendiente cancelada al abrir la estación: %1</translation>
+    </message>
+    <message>
+        <source>O banco de dados não respondeu em %1 s.</source>
+        <translation>La base de datos no respondió en %1 s.</translation>
+    </message>
 </context>
 </TS>

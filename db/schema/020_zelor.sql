@@ -32,6 +32,16 @@ CREATE OR REPLACE VIEW zelor.clausula_in WITH (security_barrier) AS
     FROM zelor.clausula_in_dados
    WHERE sessao = zelor.sessao_atual();
 
+-- Sessions that a station gave up (a statement unanswered past its deadline) and told to end:
+-- their boxes are the station's own to settle, as those of an ended session, while the backend,
+-- stopped or stuck, has not ended yet. Written only by zelor.abandona_sessao, for a session of the
+-- caller's own user.
+CREATE TABLE IF NOT EXISTS zelor.sessao_abandonada (
+  sessao   text PRIMARY KEY,
+  usuario  text NOT NULL,
+  data     timestamp NOT NULL DEFAULT localtimestamp
+);
+
 -- Rows of sessions that no longer exist are removed when a new session first asks for its key.
 -- Runs with the owner's rights: a session may not otherwise touch other sessions' rows.
 CREATE OR REPLACE FUNCTION zelor.limpa_sessoes_encerradas() RETURNS void

@@ -426,14 +426,44 @@ DROP TRIGGER IF EXISTS lote_entrada_rastro_exclusao ON zelor_pcp.lote_entrada;
 CREATE TRIGGER lote_entrada_rastro_exclusao BEFORE DELETE ON zelor_pcp.lote_entrada
   FOR EACH ROW EXECUTE FUNCTION zelor_pcp.lote_entrada_antes_exclusao();
 
--- Whether the session of that key no longer exists. Runs with its owner's rights: a session sees
--- only its own role's start times.
+-- Whether the session of that key no longer exists, or was given up by its station (which told it
+-- to end: it does as soon as it runs again). Runs with its owner's rights: a session sees only
+-- its own role's start times.
 CREATE OR REPLACE FUNCTION zelor.sessao_encerrada(p_sessao text) RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
   SELECT NOT EXISTS (SELECT 1 FROM pg_catalog.pg_stat_activity a
                       WHERE a.backend_start IS NOT NULL
                         AND zelor.chave_sessao(a.pid, a.backend_start) = p_sessao)
+      OR EXISTS (SELECT 1 FROM zelor.sessao_abandonada s WHERE s.sessao = p_sessao)
 $$;
+
+-- A station gives up a session of its own user whose statement went unanswered past the
+-- deadline (its backend stopped or stuck) and ends it: from then on the boxes that session
+-- recorded are settled as those of an ended session. Only another session of the caller's own
+-- user can be given up; false when the pid is none. Rows of sessions that have ended go.
+CREATE OR REPLACE FUNCTION zelor.abandona_sessao(p_pid integer) RETURNS boolean
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_sessao text;
+BEGIN
+  -- Its commit does not wait for the log to be flushed: the backend given up may be stopped in
+  -- the middle of a flush, which every synchronous commit would wait for (losing this mark in a
+  -- crash loses nothing: the session has ended by then).
+  PERFORM pg_catalog.set_config('synchronous_commit', 'off', true);
+  SELECT zelor.chave_sessao(a.pid, a.backend_start) INTO v_sessao
+    FROM pg_catalog.pg_stat_activity a
+   WHERE a.pid = p_pid AND a.pid <> pg_catalog.pg_backend_pid()
+     AND a.usename = session_user AND a.backend_start IS NOT NULL;
+  DELETE FROM zelor.sessao_abandonada s
+   WHERE NOT EXISTS (SELECT 1 FROM pg_catalog.pg_stat_activity a
+                      WHERE a.backend_start IS NOT NULL AND zelor.chave_sessao(a.pid, a.backend_start) = s.sessao);
+  IF v_sessao IS NULL THEN
+    RETURN false;
+  END IF;
+  INSERT INTO zelor.sessao_abandonada (sessao, usuario) VALUES (v_sessao, session_user)
+  ON CONFLICT (sessao) DO NOTHING;
+  RETURN true;
+END $$;
 
 -- Whether the box may be settled by the calling session as its recording run: recorded by the
 -- calling session itself, or by a session of the same user that has ended (the station's own

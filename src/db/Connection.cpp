@@ -20,6 +20,15 @@ namespace {
 // the connection still counts as lost.
 thread_local const Connection* restaurando = nullptr;
 
+// The worker's statements of a restoration run, for as long as this lives.
+class RestauraNesteFio {
+public:
+    explicit RestauraNesteFio(const Connection* conexao) { restaurando = conexao; }
+    ~RestauraNesteFio() { restaurando = nullptr; }
+    RestauraNesteFio(const RestauraNesteFio&) = delete;
+    RestauraNesteFio& operator=(const RestauraNesteFio&) = delete;
+};
+
 constexpr auto kPrimeiraEspera = std::chrono::milliseconds(100);
 constexpr auto kEsperaMaxima = std::chrono::seconds(5);
 // One attempt that neither connects nor fails (a server that accepts and never answers) is
@@ -132,9 +141,10 @@ void Connection::fail(pg_result* result, const std::string& sql)
     throw DbError(primary, state, full, sql);
 }
 
-void Connection::perde(const std::string& operador, const std::string& detalhe, const std::string& sql)
+void Connection::perde(const std::string& operador, const std::string& detalhe, const std::string& sql, int semResposta)
 {
     if (restaurando != this && !lost_.exchange(true)) {
+        semRespostaNaPerda_ = semResposta;
         ++losses_;
         qWarning("database session lost (%s): reconnecting", detalhe.c_str());
         {
@@ -198,10 +208,13 @@ PGresult* Connection::aguardaResultado(const std::string& sql)
         if (!PQcancel(cancelamento, erro, sizeof erro)) qWarning("the unanswered statement could not be cancelled: %s", erro);
         PQfreeCancel(cancelamento);
     }
-    backendAbandonado_ = PQbackendPID(handle_);
-    const std::string segundos = std::to_string((prazo.count() + 999) / 1000);
-    perde(tr("O banco de dados não respondeu em %1 s. A estação está reconectando; tente novamente em instantes.", {segundos}),
-          "no answer to the statement within " + std::to_string(prazo.count()) + " ms", sql);
+    // One given-up backend at a time is settled before the session is back: a statement of the
+    // restoring worker that is given up does not replace it.
+    if (restaurando != this) backendAbandonado_ = PQbackendPID(handle_);
+    const int segundos = static_cast<int>((prazo.count() + 999) / 1000);
+    perde(tr("O banco de dados não respondeu em %1 s. A estação está reconectando; tente novamente em instantes.",
+             {std::to_string(segundos)}),
+          "no answer to the statement within " + std::to_string(prazo.count()) + " ms", sql, segundos);
 }
 
 Result Connection::execute(const std::string& sql,
@@ -309,7 +322,12 @@ void Connection::reconnect()
             std::lock_guard lock(waitMutex_);
             if (stopping_) return;
         }
-        if (resetOnce()) {
+        // The backend of a statement given up at its deadline is ended, and while it still holds a
+        // transaction of this session the session is not back: that transaction may yet commit
+        // (the box it was recording) and holds what the next statements would wait for.
+        const auto abandonado = resetOnce() ? acertaBackendAbandonado() : BackendAbandonado::Falhou;
+        if (abandonado == BackendAbandonado::Parada) return;
+        if (abandonado == BackendAbandonado::Acertado) {
             std::unique_lock lock(mutex_);  // a unit of work still running ends first
             restaurando = this;
             try {
@@ -360,16 +378,60 @@ bool Connection::resetOnce()
     }
 }
 
-void Connection::restore()
+// On the worker, once the handle is connected again: the backend of the statement given up (if
+// any) is told to end (it does as soon as it runs again), and when it holds a transaction (it
+// wrote: a record it may still commit, row locks, or it stopped in its commit, holding what every
+// commit needs) the worker waits, without holding the connection, until that backend is gone.
+// Until then nothing of this session is decided or recorded anew: the box in flight is settled
+// on what the database finally kept, and the next box is not recorded behind its locks.
+Connection::BackendAbandonado Connection::acertaBackendAbandonado()
 {
-    if (const int pid = backendAbandonado_.exchange(0); pid > 0) {
-        // The backend of a statement that was given up ends, should its server process run again.
+    const int pid = backendAbandonado_.load();
+    if (pid <= 0) return BackendAbandonado::Acertado;
+    // Given up for the server as well: the boxes it recorded are this station's to settle, as
+    // those of an ended session (a database without the routine only logs it).
+    try {
+        std::lock_guard lock(mutex_);
+        const RestauraNesteFio restaura(this);
+        execute("SELECT zelor.abandona_sessao($1)", {std::to_string(pid)});
+    } catch (const std::exception& e) {
+        qWarning("the backend %d of an unanswered statement could not be marked as given up: %s", pid, e.what());
+    }
+    bool esperou = false;
+    while (true) {
+        bool transacaoAberta = false;
         try {
-            execute("SELECT pg_terminate_backend($1)", {std::to_string(pid)});
+            std::lock_guard lock(mutex_);
+            const RestauraNesteFio restaura(this);
+            const Result r = execute(
+                "SELECT pg_terminate_backend(a.pid), (a.backend_xid IS NOT NULL)::int AS aberta"
+                " FROM pg_stat_activity a WHERE a.pid = $1",
+                {std::to_string(pid)});
+            // Gone, or without a transaction: nothing of it can still be committed or block.
+            transacaoAberta = r.rowCount() > 0 && (esperou || r.value(0, 1).toInteger() == 1);
         } catch (const std::exception& e) {
             qWarning("the backend %d of an unanswered statement could not be ended: %s", pid, e.what());
+            return BackendAbandonado::Falhou;
         }
+        if (!transacaoAberta) {
+            if (esperou) qWarning("the backend %d given up has ended: the session is restored", pid);
+            int esperado = pid;
+            backendAbandonado_.compare_exchange_strong(esperado, 0);
+            return BackendAbandonado::Acertado;
+        }
+        if (!esperou)
+            qWarning("the backend %d given up holds an open transaction: waiting until it has ended before the session is "
+                     "restored",
+                     pid);
+        esperou = true;
+        std::unique_lock lock(waitMutex_);
+        if (waitChanged_.wait_for(lock, std::chrono::milliseconds(200), [this] { return stopping_; }))
+            return BackendAbandonado::Parada;
     }
+}
+
+void Connection::restore()
+{
     if (setup_) setup_(*this);
     for (const auto& [chave, linhas] : lists_) {
         for (const ListRow& linha : linhas) {

@@ -104,6 +104,9 @@ public:
     // Lost connections noticed and sessions restored since the connection was made.
     int losses() const { return losses_; }
     int reconnections() const { return reconnections_; }
+    // The statement deadline in seconds when the latest loss was a statement unanswered past it
+    // (the server stopped answering); 0 when it was any other loss, or none.
+    int semRespostaNaPerda() const { return semRespostaNaPerda_; }
     // Waits until the session is back or the time is up; true when connected.
     bool waitConnected(std::chrono::milliseconds timeout);
 
@@ -117,12 +120,16 @@ private:
 
     [[noreturn]] void fail(struct pg_result* result, const std::string& sql);
     // Takes the session as lost (reconnecting in the background) and throws the operator's text.
-    [[noreturn]] void perde(const std::string& operador, const std::string& detalhe, const std::string& sql);
+    // semResposta: the deadline in seconds when a statement went unanswered past it.
+    [[noreturn]] void perde(const std::string& operador, const std::string& detalhe, const std::string& sql, int semResposta = 0);
     struct pg_result* aguardaResultado(const std::string& sql);
     void checkUsable(const std::string& sql) const;
     void trabalha();
     void reconnect();
     bool resetOnce();
+    // What became of the backend of a statement given up at its deadline.
+    enum class BackendAbandonado { Acertado, Falhou, Parada };
+    BackendAbandonado acertaBackendAbandonado();
     void restore();
     void notify(bool connected);
 
@@ -139,6 +146,7 @@ private:
     std::atomic<bool> lost_{false};
     std::atomic<int> losses_{0};
     std::atomic<int> reconnections_{0};
+    std::atomic<int> semRespostaNaPerda_{0};
     std::atomic<int> backendAbandonado_{0};  // the backend of a statement given up, ended once back
     std::thread worker_;
     std::mutex waitMutex_;

@@ -1,6 +1,5 @@
 #include "labels/EtiquetaPendente.h"
 
-#include "core/Traducao.h"
 #include "db/Query.h"
 
 #include <QtGlobal>
@@ -29,19 +28,6 @@ std::vector<CaixaPendente> CaixasPendentes(const std::string& estacao, std::stri
         caixas.push_back({q.field("id_lote_entrada").toDouble().value_or(0), q.field("numero_caixa").toString(),
                           q.field("data_etiqueta").toString(), q.field("usuario_criacao").toString()});
     return caixas;
-}
-
-std::string MensagemCaixasPendentes(const std::vector<CaixaPendente>& caixas)
-{
-    if (caixas.empty()) return {};
-    std::string lista;
-    for (const auto& c : caixas) {
-        if (!lista.empty()) lista += ", ";
-        lista += c.numeroCaixa + " (" + c.dataEtiqueta + ")";
-    }
-    return tr("Caixas gravadas nesta estação sem etiqueta confirmada pela impressora: %1. Imprima suas etiquetas de novo "
-              "pela segunda via, ou estorne-as.",
-              {lista});
 }
 
 bool RegistraCaixaPerdida(const TEtiqueta& etq, const db::Variant& idLoteEntrada, const std::string& motivo, std::string_view banco)

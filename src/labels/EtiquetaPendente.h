@@ -2,7 +2,7 @@
 
 // Boxes whose label is pending: recorded, and the printer has not yet taken their label. A run
 // clears the mark once the printer took the label; a box left so by a station that stopped is
-// shown at the workstation's next start, to be printed again or reversed.
+// shown at the workstation's next start, to be printed again or cancelled.
 
 #include "db/Variant.h"
 #include "labels/TEtiqueta.h"
@@ -25,9 +25,6 @@ void LiberaEtiquetaPendente(const db::Variant& idLoteEntrada, std::string_view b
 
 // The workstation's boxes left pending by sessions that have ended, oldest first.
 std::vector<CaixaPendente> CaixasPendentes(const std::string& estacao, std::string_view banco);
-
-// What the operator reads about them at the station's start; empty when there are none.
-std::string MensagemCaixasPendentes(const std::vector<CaixaPendente>& caixas);
 
 // A box that a run recorded whole and that the database does not have once the run's lost
 // session is back (the server failed over to one that never received the record): traced in the

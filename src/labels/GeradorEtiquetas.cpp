@@ -250,7 +250,12 @@ void TGeraEtiquetaTesteira::acertaCaixaAposQueda()
     retorno_ = false;
     const std::string i = std::to_string(etiqueta.iteracaoEtiquetas), n = std::to_string(etiqueta.qtdEtiquetas);
     const std::string caixa = etiqueta.numeroCaixa;
-    auto avisa = [&](const std::string& texto) {
+    // A session given up because the server stopped answering: the operator reads that first.
+    const auto sessao = db::connections().find(dataBaseNameThread);
+    const int semResposta = sessao ? sessao->semRespostaNaPerda() : 0;
+    auto avisa = [&](const std::string& relato) {
+        const std::string texto =
+            semResposta > 0 ? tr("O banco de dados não respondeu em %1 s.", {std::to_string(semResposta)}) + " " + relato : relato;
         qWarning("%s", texto.c_str());
         if (hasOperatorPrompts()) operatorPrompts().standardMessage(texto, 20, true);
     };
@@ -279,9 +284,9 @@ void TGeraEtiquetaTesteira::acertaCaixaAposQueda()
         const double id = caixaEmVoo_.toDouble().value_or(0);
         caixaEmVoo_ = db::Variant();
         if (gravada.value_or(true)) {
-            // The printer took the label: the box is no longer pending, whatever the lost session
-            // left of its mark (kept, and named at the next start, when this fails too).
-            if (gravada && etiquetaEntregue_ && !etiquetaNaoConfirmada_) {
+            // A label the printer took and confirmed: the box is no longer pending, whatever the lost
+            // session left of its mark (kept, and named at the next start, when this fails too).
+            if (gravada && etiquetaEntregue_ && !etiquetaNaoConfirmada_ && etiqueta.imprimeTesteira) {
                 try {
                     LiberaEtiquetaPendente(db::Variant(id), dataBaseNameThread);
                 } catch (const std::exception& erro) {

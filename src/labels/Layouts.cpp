@@ -178,12 +178,13 @@ int EnviaEtiquetasZPL(const TParametrosEtiquetaList& lista, const std::string& p
     return linhas.rowCount();
 }
 
-double BuscaLayoutImpressao(const db::Variant& codigoProduto, const db::Variant& idTabelaPcp)
+LayoutPrimario LocalizaLayoutImpressao(const db::Variant& codigoProduto, const db::Variant& idTabelaPcp)
 {
     db::Query item;
     item.setSql({"SELECT CASE WHEN :layout_reprocesso = 'S' THEN i.id_layout_exp_reprocesso ELSE i.id_layout_exp END id_layout_exp,",
                  "       i.id_idioma, i.id_layout_exp_reprocesso,",
-                 "       CASE WHEN :layout_reprocesso = 'S' THEN le.ativo ELSE l.ativo END ativo",
+                 "       CASE WHEN :layout_reprocesso = 'S' THEN le.ativo ELSE l.ativo END ativo,",
+                 "       CASE WHEN :layout_reprocesso = 'S' THEN le.id_layout_exp ELSE l.id_layout_exp END layout_existente",
                  "  FROM ZELOR_PCP.ITEM_TABELA_PCP i",
                  "  JOIN ZELOR_VEN.PRODUTO p ON i.sequencial_produto = p.sequencial_produto",
                  "  LEFT JOIN ZELOR_VEN.LAYOUT_EXP l ON l.id_layout_exp = i.id_layout_exp",
@@ -193,7 +194,8 @@ double BuscaLayoutImpressao(const db::Variant& codigoProduto, const db::Variant&
     item.bind("codigo_produto", codigoProduto);
     item.bind("id_tabela_pcp", idTabelaPcp);
     item.open();
-    if (!item.isEmpty()) return item.field("id_layout_exp").toDouble().value_or(0);
+    if (!item.isEmpty())
+        return {item.field("id_layout_exp").toDouble().value_or(0), !item.field("layout_existente").isNull(), false};
 
     db::Query material;
     material.setSql({"SELECT M.ID_LAYOUT_EXP, L.ID_IDIOMA, L.ATIVO FROM ZELOR_VEN.PRODUTO P, ZELOR_MAT.MATERIAL M, ZELOR_VEN.LAYOUT_EXP L",
@@ -201,17 +203,22 @@ double BuscaLayoutImpressao(const db::Variant& codigoProduto, const db::Variant&
                      "   AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO"});
     material.bind("CODIGO_PRODUTO", codigoProduto);
     material.open();
-    if (material.isEmpty()) return 0;
-    const double id = material.field("ID_LAYOUT_EXP").toDouble().value_or(0);
-    if (material.field("ATIVO").toInteger() == 0) {
+    if (material.isEmpty()) return {};
+    return {material.field("ID_LAYOUT_EXP").toDouble().value_or(0), true, material.field("ATIVO").toInteger() == 0};
+}
+
+double BuscaLayoutImpressao(const db::Variant& codigoProduto, const db::Variant& idTabelaPcp)
+{
+    const LayoutPrimario layout = LocalizaLayoutImpressao(codigoProduto, idTabelaPcp);
+    if (layout.inativoDoMaterial) {
         OperatorPrompts::LabelMessage m;
         m.topLabel = "";
-        m.panelText = tr("Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!", {idTexto(id)});
+        m.panelText = tr("Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!", {idTexto(layout.id)});
         m.panelFontColor = 0xFF0000;
         m.showOk = true;
         operatorPrompts().labelMessage(m);
     }
-    return id;
+    return layout.id;
 }
 
 double buscaLayoutImpressaoSecundario(const db::Variant& codigoProduto, const db::Variant& idTabelaPcp)

@@ -68,6 +68,15 @@ db::Variant ValorParametro(const std::string& nome, const TParametrosEtiqueta& p
 // is written with the column's name exactly; every occurrence is then replaced, case ignored).
 std::string SubstituiMarcadores(std::string zpl, const std::vector<std::pair<std::string, db::Variant>>& colunas);
 
+// The primary layout of a new box of a product in an order, as BuscaLayoutImpressao chooses it
+// (the order item's, else the material's), told to nobody: its id (0 when none), whether a
+// layout of that id exists, and whether it is the material's and inactive.
+struct LayoutPrimario {
+    double id = 0;
+    bool existe = false;
+    bool inativoDoMaterial = false;
+};
+LayoutPrimario LocalizaLayoutImpressao(const db::Variant& codigoProduto, const db::Variant& idTabelaPcp);
 // The primary layout of a new box of a product in an order (0 when none); an inactive layout of
 // the material is reported to the operator and still returned.
 double BuscaLayoutImpressao(const db::Variant& codigoProduto, const db::Variant& idTabelaPcp);

@@ -2,6 +2,7 @@
 
 #include "core/Texto.h"
 #include "core/Traducao.h"
+#include "labels/DestinoArquivo.h"
 #include "labels/EstadoImpressora.h"
 #include "labels/MemoriaImpressora.h"
 #include "labels/ZplRender.h"
@@ -203,12 +204,16 @@ bool enviaTcp(const std::string& destino, const std::string& bytes, bool verific
     return confirma;
 }
 
-// Opens, writes and closes a device (never created) or a file (created or truncated).
+// Opens, writes and closes a device (never created), or writes a file destination of the label
+// folder (DestinoArquivo.h).
 void enviaArquivo(const std::string& porta, const std::string& bytes)
 {
     const std::string device = dispositivo(porta);
-    const int fd = device.empty() ? ::open(porta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)
-                                  : ::open(device.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (device.empty()) {
+        GravaArquivoDestino(porta, bytes);
+        return;
+    }
+    const int fd = ::open(device.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) throw FalhaEntrega(tr("Problemas ao abrir a porta %1 da impressora !", {porta}));
     std::size_t escrito = 0;
     while (escrito < bytes.size()) {

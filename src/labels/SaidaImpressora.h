@@ -38,7 +38,8 @@ private:
 //   "TSPRN": a text job to the default CUPS queue;
 //   "tcp://host:port": raw bytes to a network label printer;
 //   "LPTn", "PRN", "COMn": the device (/dev/lp(n-1), /dev/lp0, /dev/ttyS(n-1)), never created;
-//   anything else: a file, created or truncated.
+//   anything else: a file of that bare name in the station's label folder, created as a label
+//   file, never one the station did not create so (see DestinoArquivo.h).
 // A blank text sends nothing. Throws FalhaEntrega with the operator's message when the label
 // did not reach a printer, FalhaImpressao when it was written but the port failed afterwards.
 void EnviaImpressora(const std::string& texto, const std::string& porta);

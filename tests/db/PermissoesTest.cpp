@@ -249,6 +249,40 @@ TEST(PermissoesTest, ALostBoxIsTracedOnceAndNeverOverARecordedBox)
     q.open();
     EXPECT_EQ(q.field("rastros").toString(), "000000009302=07-Conexão perdida OPERADOR3 18.350 1");
     EXPECT_EQ(q.field("gravada").toString(), "1") << "the recorded box is left as it is";
+
+// A station that gave up one of its sessions (a statement unanswered past the deadline, its backend
+// stopped) settles that session's pending box as an ended session's, although the backend still
+// exists: the cancellation takes it and its mark can be cleared. Only a session of the caller's
+// own user can be given up, and only through the routine.
+TEST(PermissoesTest, AStationSettlesTheBoxOfItsOwnGivenUpSessionWhileItsBackendStillExists)
+{
+    TestDatabase database;
+    auto admin = database.superuser();
+    auto abandonada = database.operatorSession("OPERADOR3", "senha3");
+    auto nova = database.operatorSession("OPERADOR3", "senha3");
+    auto outroOperador = database.operatorSession("OPERADOR1", "senha1");
+    abandonada->run("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, quantidade,"
+                    " nome_terminal, etiqueta_pendente) VALUES (9301, '000000009301', 1, 10, 1, 'ESTACAO09', 1),"
+                    " (9302, '000000009302', 1, 10, 1, 'ESTACAO09', 1)");
+    const std::string pid = abandonada->execute("SELECT pg_backend_pid()", {}).value(0, 0).toString();
+    esperaRecusas(*nova, {"SELECT zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(9301, '07-Conexão perdida')",
+                          "SELECT zelor_pcp.pkg_lote_entrada_etiqueta_entregue(9302)"});
+    EXPECT_EQ(outroOperador->execute("SELECT zelor.abandona_sessao(" + pid + ")::int", {}).value(0, 0).toInteger(), 0)
+        << "another operator's session is not his to give up";
+    esperaRecusas(*outroOperador, {"INSERT INTO zelor.sessao_abandonada (sessao, usuario) VALUES ('1@1', 'OPERADOR1')"});
+    esperaRecusas(*nova, {"SELECT zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(9301, '07-Conexão perdida')"});
+
+    EXPECT_EQ(nova->execute("SELECT zelor.abandona_sessao(" + pid + ")::int", {}).value(0, 0).toInteger(), 1);
+    nova->run("SELECT zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(9301, '07-Conexão perdida')");
+    nova->run("SELECT zelor_pcp.pkg_lote_entrada_etiqueta_entregue(9302)");
+    db::Query q(admin);
+    q.setSql("SELECT (SELECT motivo FROM zelor_pcp.lote_entrada_excluida WHERE id_lote_entrada = 9301) AS motivo,"
+             "       (SELECT etiqueta_pendente FROM zelor_pcp.lote_entrada WHERE id_lote_entrada = 9302) AS pendente,"
+             "       (SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid + ") AS viva");
+    q.open();
+    EXPECT_EQ(q.field("motivo").toString(), "07-Conexão perdida");
+    EXPECT_EQ(q.field("pendente").toInteger(), 0);
+    EXPECT_EQ(q.field("viva").toInteger(), 1) << "the backend given up still exists";
 }
 
 // An operator's own session cannot point a workstation's printer at a file elsewhere or at any

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <vector>
@@ -297,15 +298,14 @@ TEST_F(ExerciciosQuedaTest, APrinterSilentAfterAnsweringHasEveryLabelReported)
 }
 
 // A database backend stopped (SIGSTOP) in the middle of a run: within the statement deadline the
-// station says the database does not answer, takes the session as lost and settles the box in
-// flight by the outage rules, and works on with a new session while the old one is still stopped.
+// station says the database does not answer and takes the session as lost. The backend given up
+// is ended (it ends as soon as it runs again). While it holds no transaction of the station, the
+// station works on with a new session although it is still stopped. While it holds one (a box it
+// may still commit, row locks, a commit it stopped in, which every commit waits for), the station
+// records nothing more until that backend is gone, and then settles the box in flight on what the
+// database kept. Either way no box is left recorded without its label and without a word.
 TEST_F(ExerciciosQuedaTest, AStoppedBackendIsGivenUpWithinTheDeadlineAndTheRunGoesOn)
 {
-    // Known fault, open: when the stop lands while the stopped backend holds what the next boxes
-    // need, the new session's boxes can stay recorded without their labels and without a word to
-    // the operator (seen in one run of three); the drill is kept whole for when that is settled.
-    if (qEnvironmentVariableIsEmpty("ZELOR_EXERCICIO_BACKEND_PARADO"))
-        GTEST_SKIP() << "known fault of a stopped backend holding locks; set ZELOR_EXERCICIO_BACKEND_PARADO=1 to run it";
     test::SumidouroProcesso impressora{ZELOR_TOOLS_DIR, pasta.path()};
     iniciaEstacoes(60, impressora.impressora(), 1, {{"ZELOR_PRAZO_COMANDO_MS", "3000"}});
     esperaTrabalhos(5);
@@ -313,18 +313,37 @@ TEST_F(ExerciciosQuedaTest, AStoppedBackendIsGivenUpWithinTheDeadlineAndTheRunGo
     ASSERT_EQ(backends.size(), 1u);
     const pid_t parado = std::stoi(*backends.begin());
     ASSERT_EQ(::kill(parado, SIGSTOP), 0);
+    const std::string doParado = "SELECT pid FROM pg_stat_activity WHERE pid = " + std::to_string(parado);
+    const bool emTransacao = !consulta(doParado + " AND backend_xid IS NOT NULL").empty();
     QString lido;
     auto le = [&] { lido += QString::fromUtf8(estacoes.front()->readAllStandardError()); };
-    // Still stopped: the station has told it and goes on.
+    const QString esperando = "holds an open transaction: waiting until it has ended";
+    // Still stopped: the station has told it, and has gone on or waits for the backend to end.
     const bool disse = test::waitUntil([&] {
         le();
-        return lido.contains("station-load: conexão perdida") && lido.contains("station-load: conexão restabelecida");
+        return lido.contains("station-load: conexão perdida") &&
+               (lido.contains("station-load: conexão restabelecida") || lido.contains(esperando));
     }, 30000);
     const int antes = trabalhos();
-    const bool continuou = test::waitUntil([&] { return trabalhos() > antes + 3; }, 30000);
+    // A backend stopped holding what every commit needs (the write-ahead log) without a
+    // transaction of its own leaves the new session's first box waiting in its commit: that
+    // session is given up in turn, and the station waits for it.
+    bool continuou = test::waitUntil([&] {
+        le();
+        return trabalhos() > antes + 3 || lido.contains(esperando);
+    }, 30000);
+    const bool esperou = lido.contains(esperando);
+    if (esperou) {
+        // Nothing is recorded behind the transaction it waits for meanwhile.
+        const int parados = trabalhos();
+        test::waitUntil([] { return false; }, 5000);
+        EXPECT_EQ(trabalhos(), parados) << "a label while the session waited for the backend given up";
+        continuou = true;
+    }
     le();
     ASSERT_EQ(::kill(parado, SIGCONT), 0);
     EXPECT_TRUE(disse) << lido.toStdString();
+    EXPECT_TRUE(esperou || !emTransacao) << "the stopped backend held a transaction of the station: " << lido.toStdString();
     // Where the stop lands decides what the operator reads: a statement given up at its deadline
     // says so; a box recorded just before, which cannot be cancelled while its given-up session
     // still exists, stays recorded and pending, and the operator is told which box.
@@ -335,9 +354,61 @@ TEST_F(ExerciciosQuedaTest, AStoppedBackendIsGivenUpWithinTheDeadlineAndTheRunGo
     saida = lido;
     esperaEstacoes();
     EXPECT_EQ(estacoes.front()->exitCode(), 1) << "the label in flight failed: " << saida.toStdString();
-    EXPECT_TRUE(test::waitUntil([&] { return consulta("SELECT pid FROM pg_stat_activity WHERE pid = " + std::to_string(parado)).empty(); }))
-        << "the backend given up ends once it runs again";
+    EXPECT_TRUE(test::waitUntil([&] { return consulta(doParado).empty(); })) << "the backend given up ends once it runs again";
+    EXPECT_GT(trabalhos(), antes) << "the run went on after the backend given up had ended";
     confereInvariantes();
+    if (HasFailure()) std::fprintf(stderr, "station output:\n%s\n", saida.toStdString().c_str());
+}
+
+// The station's backend stopped while it holds a transaction of the station: here the update of the
+// layout's last use after a label, which waited for a row lock (with its transaction id taken)
+// and got it just as the backend stopped. The station gives that session up at the deadline and
+// waits until the backend has ended, recording nothing meanwhile; then the box in flight (its
+// label printed) stays recorded and labelled and is no longer pending, and the run goes on.
+TEST_F(ExerciciosQuedaTest, ABackendStoppedInsideATransactionOfTheStationIsWaitedForBeforeTheNextBox)
+{
+    test::SumidouroProcesso impressora{ZELOR_TOOLS_DIR, pasta.path()};
+    auto trava = db::Connection::open(database.conninfo("postgres", ""));
+    // A deadline long enough for the stop to land while the update still waits.
+    iniciaEstacoes(30, impressora.impressora(), 1, {{"ZELOR_PRAZO_COMANDO_MS", "8000"}});
+    esperaTrabalhos(3);
+    trava->run("BEGIN; SELECT 1 FROM zelor_ven.layout_exp WHERE id_layout_exp = 1 FOR UPDATE");
+    std::set<std::string> esperando;
+    ASSERT_TRUE(test::waitUntil([&] {
+        esperando = consulta("SELECT pid FROM pg_stat_activity WHERE usename = 'OPERADOR1' AND wait_event_type = 'Lock'"
+                             " AND backend_xid IS NOT NULL");
+        return !esperando.empty();
+    }, 20000)) << "the station's update waits for the layout's row";
+    const pid_t parado = std::stoi(*esperando.begin());
+    ASSERT_EQ(::kill(parado, SIGSTOP), 0);
+    trava->run("COMMIT");
+    const int antes = trabalhos();
+    QString lido;
+    auto le = [&] { lido += QString::fromUtf8(estacoes.front()->readAllStandardError()); };
+    const bool esperou = test::waitUntil([&] {
+        le();
+        return lido.contains("holds an open transaction: waiting until it has ended");
+    }, 30000);
+    test::waitUntil([] { return false; }, 5000);
+    le();
+    EXPECT_EQ(trabalhos(), antes) << "a box labelled while the session waited for the backend given up";
+    EXPECT_FALSE(lido.contains("station-load: conexão restabelecida")) << "the session came back before the backend ended";
+    ASSERT_EQ(::kill(parado, SIGCONT), 0);
+    EXPECT_TRUE(esperou) << lido.toStdString();
+    saida = lido;
+    esperaEstacoes();
+    EXPECT_TRUE(saida.contains("station-load: conexão restabelecida")) << saida.toStdString();
+    EXPECT_GT(trabalhos(), antes) << "the run went on once the backend had ended";
+    EXPECT_TRUE(consulta("SELECT pid FROM pg_stat_activity WHERE pid = " + std::to_string(parado)).empty());
+    confereInvariantes();
+    // Every box whose label reached the printer is no longer pending.
+    int jobsErrados = 0;
+    for (const auto& numero : test::etiquetasRecebidas(pasta.path(), 0, jobsErrados))
+        EXPECT_TRUE(consulta("SELECT numero_caixa FROM zelor_pcp.lote_entrada WHERE etiqueta_pendente = 1 AND numero_caixa = '" +
+                             numero + "'")
+                        .empty())
+            << "box " << numero << " labelled and still pending";
+    if (HasFailure()) std::fprintf(stderr, "station output:\n%s\n", saida.toStdString().c_str());
 }
 
 }  // namespace

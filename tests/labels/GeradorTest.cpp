@@ -3,6 +3,7 @@
 #include "core/FormatSettings.h"
 #include "db/Query.h"
 #include "labels/ArquivoImpressao.h"
+#include "labels/DestinoArquivo.h"
 #include "labels/GeradorEtiquetas.h"
 #include "support/CaixaDemonstracao.h"
 #include "support/ImpressoraRede.h"
@@ -857,12 +858,17 @@ TEST_F(GeradorTest, AnExemptBoxIsPlacedAndCopiedByItsId)
 // the weight range with ".".
 TEST_F(GeradorTest, ARunFormatsWithTheSettingsOfTheMomentItWasStarted)
 {
-    QTemporaryDir pasta;
-    const std::string fila = pasta.filePath("impressora").toStdString();
+    // A printer behind a named pipe of the label folder: the first run waits in the printer's
+    // opening, holding the turn of the runs.
+    const std::string porta = "impressora-parada-" + std::to_string(::getpid());
+    const std::string fila = CaminhoArquivoDestino(porta).string();
     ASSERT_EQ(::mkfifo(fila.c_str(), 0600), 0);
-    // The first run waits in the printer's opening, holding the turn of the runs.
+    struct RemoveFila {
+        std::string caminho;
+        ~RemoveFila() { ::unlink(caminho.c_str()); }
+    } removeFila{fila};
     TEtiqueta primeira = caixa("000000777101");
-    primeira.portaImpressora = fila;
+    primeira.portaImpressora = porta;
     auto antes = TGeraEtiquetaTesteira::CriarEtq(primeira);
     ASSERT_TRUE(waitUntil([&] { return !antes->numerosCaixa().empty(); }, 20000)) << "the first box is recorded";
 

@@ -1,5 +1,7 @@
 // Labels delivered to real counterparts: the private CUPS scheduler with raw queues whose device
 // is a TCP sink, a TCP label printer, files and devices.
+#include "labels/ArquivoImpressao.h"
+#include "labels/DestinoArquivo.h"
 #include "labels/SaidaImpressora.h"
 #include "support/ImpressoraRede.h"
 #include "support/ModalDriver.h"
@@ -13,7 +15,12 @@
 
 #include <cups/cups.h>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
 
 using namespace zelor::labels;
 using zelor::test::waitUntil;
@@ -91,13 +98,26 @@ protected:
     {
         ASSERT_FALSE(qEnvironmentVariableIsEmpty("CUPS_SERVER")) << "the tests start their own scheduler";
     }
-    QString arquivo(const QString& nome) const { return pasta.filePath(nome); }
-    QByteArray conteudo(const QString& nome) const
+    void TearDown() override
     {
-        QFile f(arquivo(nome));
+        for (const auto& nome : destinos) std::filesystem::remove(CaminhoArquivoDestino(nome));
+    }
+    QString arquivo(const QString& nome) const { return pasta.filePath(nome); }
+    static QByteArray le(const QString& caminho)
+    {
+        QFile f(caminho);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
     }
+    QByteArray conteudo(const QString& nome) const { return le(arquivo(nome)); }
+    // A file destination of this test (a bare name, in the label folder), removed when it ends.
+    std::string destino(const std::string& nome)
+    {
+        destinos.push_back(nome + "-" + std::to_string(::getpid()));
+        return destinos.back();
+    }
+    static QByteArray noDestino(const std::string& nome) { return le(QString::fromStdString(CaminhoArquivoDestino(nome).string())); }
     QTemporaryDir pasta;
+    std::vector<std::string> destinos;
 };
 
 TEST_F(SaidaImpressoraTest, GenericInAnyCaseGoesAsARawJobToTheFirstGenericQueue)
@@ -154,18 +174,18 @@ TEST_F(SaidaImpressoraTest, NetworkPrintersFilesAndDevices)
     ASSERT_TRUE(waitUntil([&] { return zebra.recebido.endsWith("\r\n"); }));
     EXPECT_EQ(zebra.recebido, "^XA^FDcaixa^XZ\r\n");
 
-    QDir::setCurrent(pasta.path());
-    EnviaImpressora("etiqueta", "tsprn");  // lower case: a file of that name, not the driver
-    EXPECT_EQ(conteudo("tsprn"), "etiqueta\r\n");
-    EnviaImpressora("   \r\n ", arquivo("vazio").toStdString());
-    EXPECT_FALSE(QFile::exists(arquivo("vazio"))) << "a blank label sends nothing";
+    const std::string tsprn = destino("tsprn");
+    EnviaImpressora("etiqueta", tsprn);  // lower case: a file of that name, not the driver
+    EXPECT_EQ(noDestino(tsprn), "etiqueta\r\n");
+    const std::string vazio = destino("vazio");
+    EnviaImpressora("   \r\n ", vazio);
+    EXPECT_FALSE(std::filesystem::exists(CaminhoArquivoDestino(vazio))) << "a blank label sends nothing";
 
     struct Case { std::string porta; const char* mensagem; };
     const Case falhas[] = {
         {"LPT9", "Problemas ao abrir a porta LPT9 da impressora !"},
         {"COM19", "Problemas ao abrir a porta COM19 da impressora !"},
         {"tcp://127.0.0.1:1", "Problemas ao abrir a porta tcp://127.0.0.1:1 da impressora !"},
-        {"/nao/existe/etiqueta.txt", "Problemas ao abrir a porta /nao/existe/etiqueta.txt da impressora !"},
     };
     for (const auto& f : falhas) {
         try {
@@ -186,8 +206,9 @@ TEST_F(SaidaImpressoraTest, PrintFilesAreJoinedIntoOneLine)
     std::vector<std::string> mensagens;
     auto mensagem = [&](const std::string& m) { mensagens.push_back(m); };
 
-    EXPECT_FALSE(ImprimeArquivoPorta(arquivo("etiqueta.txt").toStdString(), arquivo("porta").toStdString(), mensagem));
-    EXPECT_EQ(conteudo("porta"), "001234Fil\xE9 mignon18,350\r\n");
+    const std::string porta = destino("porta");
+    EXPECT_FALSE(ImprimeArquivoPorta(arquivo("etiqueta.txt").toStdString(), porta, mensagem));
+    EXPECT_EQ(noDestino(porta), "001234Fil\xE9 mignon18,350\r\n");
     EXPECT_TRUE(mensagens.empty());
 
     zelor::test::ImpressoraRede zebra;
@@ -197,17 +218,90 @@ TEST_F(SaidaImpressoraTest, PrintFilesAreJoinedIntoOneLine)
     EXPECT_EQ(zebra.recebido.toStdString(), "001234Filé mignon18,350") << "UTF-8, without a final CR LF";
 
     const std::string ausente = arquivo("nao-existe.txt").toStdString();
-    EXPECT_TRUE(ImprimeArquivoPorta(ausente, arquivo("porta2").toStdString(), mensagem));
+    const std::string porta2 = destino("porta2");
+    EXPECT_TRUE(ImprimeArquivoPorta(ausente, porta2, mensagem));
     EXPECT_EQ(mensagens, std::vector<std::string>{"Arquivo de impressão \"" + ausente + "\" não encontrado!"});
-    EXPECT_FALSE(QFile::exists(arquivo("porta2"))) << "nothing is sent";
+    EXPECT_FALSE(std::filesystem::exists(CaminhoArquivoDestino(porta2))) << "nothing is sent";
     mensagens.clear();
     const std::string pasta = arquivo("").toStdString();  // a folder opens but cannot be read
-    EXPECT_TRUE(ImprimeArquivoPorta(pasta, arquivo("porta3").toStdString(), mensagem));
+    const std::string porta3 = destino("porta3");
+    EXPECT_TRUE(ImprimeArquivoPorta(pasta, porta3, mensagem));
     EXPECT_EQ(mensagens, std::vector<std::string>{"Problemas ao ler o arquivo de impressão \"" + pasta + "\"!"});
-    EXPECT_FALSE(QFile::exists(arquivo("porta3"))) << "after a read error nothing is sent";
+    EXPECT_FALSE(std::filesystem::exists(CaminhoArquivoDestino(porta3))) << "after a read error nothing is sent";
     mensagens.clear();
     EXPECT_TRUE(ImprimeArquivoPorta(arquivo("etiqueta.txt").toStdString(), "LPT9", mensagem));
     EXPECT_EQ(mensagens, std::vector<std::string>{"Problemas ao abrir a porta LPT9 da impressora !"});
+}
+
+// A file destination is a bare name and its labels go into the station's label folder: a path
+// (absolute, into a folder, or out of it) is refused and nothing is written anywhere.
+TEST_F(SaidaImpressoraTest, AFileDestinationIsABareNameInsideTheLabelFolder)
+{
+    const std::string bare = destino("etiquetas.prn");
+    EnviaImpressora("^XA^FDcaixa^XZ", bare);
+    EXPECT_EQ(noDestino(bare), "^XA^FDcaixa^XZ\r\n") << "in " << ArquivoImpressao::Pasta();
+
+    const std::string fora = arquivo("fora.prn").toStdString();
+    const std::string pastaEtiquetas = ArquivoImpressao::Pasta().string();
+    for (const std::string& porta : {fora, std::string("../fora.prn"), std::string("sub/fora.prn"), std::string(".."), std::string(".")}) {
+        try {
+            EnviaImpressora("^XA^FDcaixa^XZ", porta);
+            ADD_FAILURE() << porta << " was written";
+        } catch (const FalhaEntrega& e) {
+            EXPECT_EQ(std::string(e.what()), "O destino \"" + porta + "\" da impressora não é um nome de arquivo: um arquivo de "
+                                             "etiquetas é dado só pelo nome, sem pasta, e fica na pasta " + pastaEtiquetas +
+                                             ". A etiqueta não foi gravada.");
+        }
+    }
+    EXPECT_FALSE(QFile::exists(arquivo("fora.prn"))) << "nothing written outside the label folder";
+    EXPECT_FALSE(std::filesystem::exists(ArquivoImpressao::Pasta().parent_path() / "fora.prn"));
+}
+
+// A file of the destination's name that the station did not create as a label file (the user's
+// own, a print file being composed, a link to a file elsewhere) is neither truncated nor written:
+// the label is refused with the reason. A file the station created takes each next label whole.
+TEST_F(SaidaImpressoraTest, AFileTheStationDidNotCreateAsALabelIsNeverTruncated)
+{
+    const std::string etiquetas = destino("etiquetas");
+    EnviaImpressora("^XA^FDprimeira^XZ", etiquetas);
+    EnviaImpressora("^XA^FDsegunda^XZ", etiquetas);
+    EXPECT_EQ(noDestino(etiquetas), "^XA^FDsegunda^XZ\r\n") << "the station's own label file takes the next label";
+
+    const std::string doUsuario = destino("notas.txt");
+    {
+        QFile f(QString::fromStdString(CaminhoArquivoDestino(doUsuario).string()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("notas do turno");
+    }
+    const std::string alvo = arquivo("alvo.txt").toStdString();
+    {
+        QFile f(QString::fromStdString(alvo));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("arquivo de outro lugar");
+    }
+    const std::string link = destino("link");
+    ASSERT_EQ(::symlink(alvo.c_str(), CaminhoArquivoDestino(link).c_str()), 0);
+    auto composicao = ArquivoImpressao::Reserva("777" + std::to_string(::getpid()));
+    ASSERT_TRUE(composicao);
+    {
+        QFile f(QString::fromStdString(composicao->caminho()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("001234");
+    }
+    const std::string emComposicao = std::filesystem::path(composicao->caminho()).filename().string();
+    for (const std::string& porta : {doUsuario, link, emComposicao}) {
+        try {
+            EnviaImpressora("^XA^FDcaixa^XZ", porta);
+            ADD_FAILURE() << porta << " was written";
+        } catch (const FalhaEntrega& e) {
+            EXPECT_EQ(std::string(e.what()), "O arquivo " + CaminhoArquivoDestino(porta).string() +
+                                             " já existe e não foi criado pela estação como arquivo de etiquetas: a etiqueta "
+                                             "não foi gravada nele.");
+        }
+    }
+    EXPECT_EQ(noDestino(doUsuario), "notas do turno");
+    EXPECT_EQ(le(QString::fromStdString(alvo)), "arquivo de outro lugar");
+    EXPECT_EQ(le(QString::fromStdString(composicao->caminho())), "001234");
 }
 
 TEST(Latin1Test, ConvertsBothWays)

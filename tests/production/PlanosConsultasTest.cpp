@@ -12,6 +12,7 @@
 #include "db/ConnectionRegistry.h"
 #include "db/ConsultasNomeadas.h"
 #include "db/SqlParameters.h"
+#include "labels/DestinoArquivo.h"
 #include "labels/GeradorEtiquetas.h"
 #include "support/CaixaDemonstracao.h"
 #include "support/RecordingOperatorPrompts.h"
@@ -24,8 +25,11 @@
 
 #include <libpq-fe.h>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -204,11 +208,16 @@ protected:
 // on its layout's query and written out.
 TEST_F(PlanosConsultasTest, EveryStatementOfABoxReadsTheGrowingTablesThroughAnIndex)
 {
-    QTemporaryDir pasta;
+    // The labels go to a file destination of the label folder, removed at the end.
+    const std::string destino = "planos-consultas-" + std::to_string(::getpid()) + ".prn";
+    struct Remove {
+        std::string caminho;
+        ~Remove() { std::filesystem::remove(caminho); }
+    } remove{labels::CaminhoArquivoDestino(destino).string()};
     std::vector<std::pair<std::string, std::vector<std::optional<std::string>>>> enviados;
     db::connections().get(db::kDataBase)->setTrace(
         [&](const std::string& sql, const std::vector<std::optional<std::string>>& p) { enviados.emplace_back(sql, p); });
-    labels::TEtiqueta caixa = test::caixaDemonstracao("", "ESTACAO01", pasta.filePath("etiqueta.prn").toStdString());
+    labels::TEtiqueta caixa = test::caixaDemonstracao("", "ESTACAO01", destino);
     caixa.idLayoutImpressaoSecundaria = 2;
     auto run = labels::TGeraEtiquetaTesteira::CriarEtq(caixa);
     run->aguarda();

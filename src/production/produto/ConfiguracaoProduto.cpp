@@ -8,6 +8,7 @@
 #include "core/Traducao.h"
 #include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
+#include "labels/Layouts.h"
 #include "ui/VariantText.h"
 
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
+
+#include <optional>
 
 namespace zelor::production {
 
@@ -50,6 +53,19 @@ const char* const kSqlDestinoOrdemVenda = R"(SELECT /*PRG# 4902*/ DA.UTILIZA_CON
 double numero(const db::Variant& v)
 {
     return v.toDouble().value_or(0);
+}
+
+// The refusal of a product whose label is printed and whose label layout is missing (none for the
+// order item or the material, or one that does not exist), as the box's label run would find it.
+std::optional<std::string> faltaLayout(const db::Variant& codigoProduto, const db::Variant& ordem)
+{
+    const labels::LayoutPrimario layout = labels::LocalizaLayoutImpressao(codigoProduto, ordem);
+    if (layout.existe) return std::nullopt;
+    if (layout.id == 0)
+        return zelor::tr("O produto %1 não tem layout de etiqueta no item da ordem nem no material: sua etiqueta não pode ser impressa. Verifique o cadastro!",
+                         {codigoProduto.toString()});
+    return zelor::tr("O layout de etiqueta %1 do produto %2 não existe: sua etiqueta não pode ser impressa. Verifique o cadastro!",
+                     {db::Variant(layout.id).toString(), codigoProduto.toString()});
 }
 
 // Named so that the checks over every statement of the station find them.
@@ -124,6 +140,10 @@ void TF_ImpressaoEtiquetas::aplicaDetalhesProduto()
 {
     auto& e = estado;
     const QString origem = origemLinha();
+    // A product whose label is printed and whose layout is missing is refused here, before its
+    // first box is weighed and recorded only to be cancelled for want of its label.
+    if (ImprimirEtiqueta(e.codigo_produto_new))
+        if (const auto falta = faltaLayout(detalhe("CODIGO_PRODUTO"), detalhe("ID_TABELA_PCP"))) recusaProduto(*falta, 15, true);
     // a. A product without packaging (the setup goes on).
     if ((origem == "D" || origem == "E" || origem == "M" || origem == "I") && detalhe("ID_EMBALAGEM").isNull()) {
         if (!semArquivoBalanca() && e.parametrizado) Desliga();

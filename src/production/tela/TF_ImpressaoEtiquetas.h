@@ -550,7 +550,8 @@ public:
     bool verificaArea(const QString& numeroCaixa);
     bool recusaEstornada(const QString& numeroCaixa);
     // At the start: the workstation's boxes left recorded with their label pending by a station
-    // that stopped, shown to the operator (correcoes/CaixasPendentes.cpp).
+    // that stopped, listed in a dialog where each one's label is printed again or the box is
+    // cancelled with a reason (correcoes/CaixasPendentes.cpp).
     void avisaCaixasPendentes();
     // The database steps of one reversal, in one server call. False, with the operator's
     // message, when the server refused the operator's reversal right.

@@ -88,6 +88,36 @@ TEST_F(EntradaProdutoTest, AnInternalLabelOfAnotherProductIsRefusedWhileLabelsAr
     EXPECT_TRUE(t.Q_DetalhesProduto.isOpen());
 }
 
+// A product whose label is printed and whose label layout is missing (its order item names none)
+// is refused when it is set up, with the reason, before any box of it is weighed; a product whose
+// label is not printed needs no layout.
+TEST_F(EntradaProdutoTest, AProductWhoseLabelLayoutIsMissingIsRefusedAtSetup)
+{
+    sql("UPDATE zelor_pcp.item_tabela_pcp SET id_layout_exp = NULL WHERE id_item_tabela_pcp IN (10002, 10004);"
+        "UPDATE zelor_ven.produto SET imprimir_etiqueta_producao = 0 WHERE codigo_produto = '1004'");
+    auto& t = abre();
+    t.Label22->setText("1");
+    produz("1002");
+    const auto p = prompts.prompts();
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].text, "O produto 1002 não tem layout de etiqueta no item da ordem nem no material: sua etiqueta não pode ser "
+                         "impressa. Verifique o cadastro!");
+    EXPECT_EQ(p[0].fontSize, 15);
+    EXPECT_TRUE(t.Label5->text().isEmpty()) << "the product is not set up";
+    EXPECT_TRUE(t.Label22->text().isEmpty()) << "lot captions emptied";
+    EXPECT_TRUE(t.estado.codigo_produto_old.isEmpty()) << "the next exit validates again";
+    EXPECT_LT(t.cmbPrioridadeOP->currentIndex(), 0);
+
+    prompts.clear();
+    produz("1004");
+    EXPECT_TRUE(prompts.prompts().empty()) << "a product whose label is not printed";
+    EXPECT_EQ(t.Label5->text(), "Alcatra");
+    prompts.clear();
+    produz("1001");
+    EXPECT_TRUE(prompts.prompts().empty()) << "a product with its layout";
+    EXPECT_EQ(t.Label5->text(), "Picanha");
+}
+
 TEST_F(EntradaProdutoTest, AQrCodeLeftHalfReadDoesNotDoubleTheDigitsTypedAfterComingBack)
 {
     auto& t = abre();
@@ -208,8 +238,8 @@ TEST_F(EntradaProdutoTest, HangingCarcassProductsTakeTheirOwnWeightRange)
         "INSERT INTO zelor_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, descricao, id_linha_producao, operacao, origem,"
         " prioridade, situacao) VALUES (1300, 1, 'Tendal', 3, 'P', 'T', 1, 'A');"
         "INSERT INTO zelor_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, codigo_produto,"
-        " codigo_empresa, situacao, quantidade_produzir, tipo_unidade_medida, id_parametro_lote, prioridade_producao)"
-        " VALUES (13001, 1300, 13, 2001, 1, 'A', 1000, 'P', 5, 1);"
+        " codigo_empresa, situacao, quantidade_produzir, tipo_unidade_medida, id_parametro_lote, prioridade_producao, id_layout_exp)"
+        " VALUES (13001, 1300, 13, 2001, 1, 'A', 1000, 'P', 5, 1, 1);"
         "INSERT INTO zelor_pcp.historico_horas_tabela_pcp (id_historico_horas_tabela_pcp, id_tabela_pcp, situacao, data_inicio)"
         " VALUES (nextval('zelor_pcp.sq_historico_horas_tabela_pcp'), 1300, 'A', localtimestamp(0))");
     auto& t = abre("Tendal");

@@ -6,6 +6,7 @@
 #include "production/TelaProducao.h"
 
 #include "core/FormatSettings.h"
+#include "labels/DestinoArquivo.h"
 #include "labels/GeradorEtiquetas.h"
 #include "production/emissao/TF_ImpressaoEtiquetaQuantidade.h"
 #include "production/paradas/DetectorOciosidade.h"
@@ -46,8 +47,11 @@ public:
     ~ImpressoraParada()
     {
         if (fd_ >= 0) ::close(fd_);
+        ::unlink(caminho().c_str());
     }
-    std::string caminho() const { return pasta_.filePath("impressora").toStdString(); }
+    // The printer port: a file destination of the label folder.
+    std::string porta() const { return "impressora-parada-" + std::to_string(::getpid()); }
+    std::string caminho() const { return labels::CaminhoArquivoDestino(porta()).string(); }
     void liga()
     {
         if (fd_ < 0) fd_ = ::open(caminho().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -63,7 +67,6 @@ public:
     qsizetype etiquetas() { return recebido().count("^XZ"); }
 
 private:
-    QTemporaryDir pasta_;
     int fd_ = -1;
     QByteArray recebido_;
 };
@@ -125,7 +128,7 @@ protected:
 // screen closes by itself.
 TEST_F(EncerramentoTest, EscapeDuringARunClosesOnlyOnceBothConfirmedBoxesArePrinted)
 {
-    auto& t = abreComProduto(QString::fromStdString(parada.caminho()));
+    auto& t = abreComProduto(QString::fromStdString(parada.porta()));
     ASSERT_FALSE(t.B_SaldoProducao->isHidden());
     QTest::mouseClick(t.B_SaldoProducao, Qt::LeftButton);
     confirmaCaixa(18.350);
@@ -157,7 +160,7 @@ TEST_F(EncerramentoTest, EscapeDuringARunClosesOnlyOnceBothConfirmedBoxesArePrin
 // station is ended by closing, not by ending the process.
 TEST_F(EncerramentoTest, ALogoffRightAfterAConfirmationWaitsForTheLabelAndThenCloses)
 {
-    auto& t = abreComProduto(QString::fromStdString(parada.caminho()), true);
+    auto& t = abreComProduto(QString::fromStdString(parada.porta()), true);
     ASSERT_FALSE(t.pnlParar->isHidden());
     confirmaCaixa(18.350);
     bool logoff = false;

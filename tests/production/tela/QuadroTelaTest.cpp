@@ -4,7 +4,6 @@
 
 #include "core/FormatSettings.h"
 #include "db/U_ZELOR.h"
-#include "labels/EtiquetaPendente.h"
 #include "ui/Guarded.h"
 #include "ui/PreviaEtiqueta.h"
 
@@ -97,30 +96,6 @@ TEST_F(QuadroTelaTest, ShowStopsWhereTheCompanyOrTheLineIsNotConfigured)
               std::vector<std::string>{"ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."});
     EXPECT_FALSE(semBalanca.B_Producao->isEnabled());
     EXPECT_TRUE(semBalanca.Q_OrdemProducao.isOpen()) << "later steps still ran";
-}
-
-// The boxes that a station which stopped left recorded with their label pending are named when the
-// workstation's screen opens; a labelled box, another workstation's box and a box whose recording
-// session still runs are not.
-TEST_F(QuadroTelaTest, TheBoxesAStoppedStationLeftPendingAreNamedWhenTheScreenOpens)
-{
-    sql("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, nome_terminal,"
-        " etiqueta_pendente, sessao_criacao, data_etiqueta) VALUES"
-        " (9301, '000000009301', 1, 10, 'ESTACAO01', 1, '1@1', '2026-12-15 10:14:00'),"
-        " (9302, '000000009302', 1, 10, 'ESTACAO01', 0, '1@1', '2026-12-15 10:15:00'),"
-        " (9303, '000000009303', 1, 10, 'ESTACAO02', 1, '1@1', '2026-12-15 10:16:00'),"
-        " (9304, '000000009304', 1, 10, 'ESTACAO01', 1, NULL, '2026-12-15 10:13:00')");
-    auto outraEstacao = database.operatorSession("OPERADOR2", "senha2");  // still running its label
-    outraEstacao->run("INSERT INTO zelor_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, nome_terminal,"
-                      " etiqueta_pendente) VALUES (9305, '000000009305', 1, 10, 'ESTACAO01', 1)");
-    auto& t = abre();
-    EXPECT_EQ(t.estado.nomeTerminal.toStdString(), "ESTACAO01");
-    EXPECT_EQ(labels::CaixasPendentes("ESTACAO01", db::kDataBase).size(), 2u) << "what the workstation has pending";
-    EXPECT_EQ(prompts.texts(Kind::Box),
-              std::vector<std::string>{"Caixas gravadas nesta estação sem etiqueta confirmada pela impressora: 000000009304 "
-                                       "(15/12/2026 10:13:00), 000000009301 (15/12/2026 10:14:00). Imprima suas etiquetas de "
-                                       "novo pela segunda via, ou estorne-as."});
-    EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
 TEST_F(QuadroTelaTest, LockingAndOpeningProductEntry)
