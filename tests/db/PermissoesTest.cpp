@@ -249,6 +249,7 @@ TEST(PermissoesTest, ALostBoxIsTracedOnceAndNeverOverARecordedBox)
     q.open();
     EXPECT_EQ(q.field("rastros").toString(), "000000009302=07-Conexão perdida OPERADOR3 18.350 1");
     EXPECT_EQ(q.field("gravada").toString(), "1") << "the recorded box is left as it is";
+}
 
 // A station that gave up one of its sessions (a statement unanswered past the deadline, its backend
 // stopped) settles that session's pending box as an ended session's, although the backend still
