@@ -146,6 +146,16 @@ protected:
         envio.sPorta = porta;
     }
 
+    // From the screen: the send form of the logos (two files) for a port that holds them, shown.
+    void paraPortaRetida(Envio& envio, const PortaRetida& porta)
+    {
+        abre();
+        ASSERT_TRUE(porta.pronta());
+        paraEnvio(envio, {1}, porta.porta());
+        envio.show();
+        prompts.clear();
+    }
+
     // Waits until the sending started by "&Enviar" ended (the button is back).
     static bool termina(Envio& envio) { return test::waitUntil([&] { return envio.B_Enviar->isEnabled(); }, 10000); }
 
@@ -352,13 +362,9 @@ TEST_F(PacotesGRFTest, AFileSentIsNotSentAgainWhenItsRecordFailsAndAnEmptyOneFai
 // reach it byte for byte, each is logged and recorded, and the summary is shown.
 TEST_F(PacotesGRFTest, SendingDoesNotWaitForThePortAndEachFileIsLoggedWhenItArrives)
 {
-    abre();
     PortaRetida porta(configuracao.filePath("impressora"));
-    ASSERT_TRUE(porta.pronta());
     Envio envio;
-    paraEnvio(envio, {1}, porta.porta());
-    envio.show();
-    prompts.clear();
+    paraPortaRetida(envio, porta);
     int tiques = 0;
     QTimer relogio;
     QObject::connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
@@ -391,13 +397,9 @@ TEST_F(PacotesGRFTest, SendingDoesNotWaitForThePortAndEachFileIsLoggedWhenItArri
 // second file is left unsent and checked, with no summary.
 TEST_F(PacotesGRFTest, ClosingWhileAFileIsOnItsWayWaitsForThatFileAndSendsNoMore)
 {
-    abre();
     PortaRetida porta(configuracao.filePath("impressora"));
-    ASSERT_TRUE(porta.pronta());
     Envio envio;
-    paraEnvio(envio, {1}, porta.porta());
-    envio.show();
-    prompts.clear();
+    paraPortaRetida(envio, porta);
 
     QTest::mouseClick(envio.B_Enviar, Qt::LeftButton);
     QTest::mouseClick(envio.B_Sair, Qt::LeftButton);
