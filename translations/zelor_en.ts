@@ -844,6 +844,10 @@
         <translation>Sent; sending not recorded</translation>
     </message>
     <message>
+        <source>Aguarde: o arquivo %1 ainda está sendo enviado. A tela fecha quando o envio terminar.</source>
+        <translation>Please wait: file %1 is still being sent. The screen closes when the sending ends.</translation>
+    </message>
+    <message>
         <source>Informe o operador e a senha do banco de dados:</source>
         <translation>Enter the operator and the database password:</translation>
     </message>

@@ -844,6 +844,10 @@
         <translation>Enviado; registro del envío no grabado</translation>
     </message>
     <message>
+        <source>Aguarde: o arquivo %1 ainda está sendo enviado. A tela fecha quando o envio terminar.</source>
+        <translation>Espere: el archivo %1 todavía se está enviando. La pantalla se cierra cuando termine el envío.</translation>
+    </message>
+    <message>
         <source>Informe o operador e a senha do banco de dados:</source>
         <translation>Informe el operador y la contraseña de la base de datos:</translation>
     </message>

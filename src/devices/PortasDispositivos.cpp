@@ -1,11 +1,12 @@
 #include "devices/PortasDispositivos.h"
 
+#include "devices/DeteccaoPortaSerial.h"
+
 #include "core/OperatorPrompts.h"
 #include "core/PastaPrivada.h"
 #include "core/Traducao.h"
 #include "db/Query.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -13,7 +14,6 @@
 #include <QSerialPort>
 #include <QSettings>
 #include <QTcpSocket>
-#include <QThread>
 #include <QTimer>
 
 #include <unistd.h>
@@ -266,19 +266,6 @@ bool AbrePortaLeitor(QSerialPort& porta, PacketFramer& framer, const TParametriz
     return true;
 }
 
-std::string LePortaSerial(QSerialPort& porta, const QString& nome)
-{
-    porta.close();
-    porta.setPortName(nomeDispositivo(nome));
-    if (!porta.open(QIODevice::ReadWrite)) return {};
-    for (int i = 0; i < 31; ++i) {
-        porta.waitForReadyRead(4);
-        const QByteArray data = porta.read(1024);
-        if (!data.isEmpty()) return data.toStdString();
-    }
-    return {};
-}
-
 void GravaPortaSerialBalanca(const TParametrizacaoPeriferico& p, const std::string& porta)
 {
     if (QString::fromStdString(porta).trimmed().isEmpty()) return;
@@ -287,31 +274,6 @@ void GravaPortaSerialBalanca(const TParametrizacaoPeriferico& p, const std::stri
     q.setFloat("p_id_parametro_balanca_item", p.id_parametro_balanca_item.toDouble().value_or(0));
     q.setText("p_porta", porta);
     q.open();
-}
-
-void DetectaPortaSerial(TParametrizacaoPeriferico& p, QSerialPort& porta)
-{
-    if (p.detectar_porta_serial != 1) return;
-    QString encontrada;
-    if (!LePortaSerial(porta, QString::fromStdString(p.PortaComunicacao)).empty()) {
-        return;  // the configured port answered: nothing to store
-    }
-    for (int i = 1; i <= 20 && encontrada.isEmpty(); ++i) {
-        const QString nome = "COM" + QString::number(i);
-        if (!LePortaSerial(porta, nome).empty()) encontrada = nome;
-    }
-    if (encontrada.isEmpty()) {
-        if (hasOperatorPrompts())
-            operatorPrompts().messageBox(OperatorPrompts::BoxKind::Warning,
-                                         tr("Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de "
-                                            "Trabalho!!"),
-                                         OperatorPrompts::BoxButtons::Ok);
-        return;
-    }
-    if (encontrada.compare(QString::fromStdString(p.PortaComunicacao).trimmed(), Qt::CaseInsensitive) != 0) {
-        GravaPortaSerialBalanca(p, encontrada.toStdString());
-        p.PortaComunicacao = encontrada.toStdString();
-    }
 }
 
 void VigiaConexaoBalanca(QTcpSocket& cliente, const TParametrizacaoPeriferico& p)
@@ -364,6 +326,8 @@ DispositivoSerial::DispositivoSerial(std::string inicio, std::string fim, bool i
         // end closed, as a failed read.
         if (erro != QSerialPort::ResourceError && erro != QSerialPort::PermissionError && erro != QSerialPort::ReadError)
             return;
+        // While the scale is looked for, names that fail are part of the search, not a port lost.
+        if (detectando()) return;
         const QString nome = porta_->portName();
         // The device went away (cable or adapter removed): close it so that it can be opened
         // again, and tell the operator once.
@@ -376,13 +340,39 @@ DispositivoSerial::DispositivoSerial(std::string inicio, std::string fim, bool i
 
 DispositivoSerial::~DispositivoSerial()
 {
+    delete deteccao_;
     if (porta_->isOpen()) porta_->close();
 }
 
 bool DispositivoSerial::abreBalanca(const TParametrizacaoPeriferico& p)
 {
+    cancelaDeteccao();
     framer_.reset();
     return AbrePortaBalanca(*porta_, p);
+}
+
+DeteccaoPortaSerial& DispositivoSerial::detectaPorta(const QString& configurada)
+{
+    if (deteccao_) {
+        // Later: the search replaced may be telling its outcome right now.
+        deteccao_->cancela();
+        deteccao_->deleteLater();
+    }
+    deteccao_ = new DeteccaoPortaSerial(*porta_, configurada, this);
+    // The packets start afresh on the port the search leaves open.
+    connect(deteccao_, &DeteccaoPortaSerial::concluida, this, [this] { framer_.reset(); });
+    deteccao_->inicia();
+    return *deteccao_;
+}
+
+bool DispositivoSerial::detectando() const
+{
+    return deteccao_ && deteccao_->emCurso();
+}
+
+void DispositivoSerial::cancelaDeteccao()
+{
+    if (deteccao_) deteccao_->cancela();
 }
 
 void DispositivoSerial::defineDelimitadores(std::string inicio, std::string fim)
@@ -392,17 +382,20 @@ void DispositivoSerial::defineDelimitadores(std::string inicio, std::string fim)
 
 bool DispositivoSerial::conectado() const
 {
-    return porta_->isOpen();
+    return porta_->isOpen() && !detectando();
 }
 
 void DispositivoSerial::fecha()
 {
+    cancelaDeteccao();
     FechaPorta(*porta_);
     framer_.reset();
 }
 
 void DispositivoSerial::le()
 {
+    // The search reads the port itself; what arrives meanwhile is left to it.
+    if (detectando()) return;
     const QByteArray data = porta_->readAll();
     for (const std::string& p : framer_.feed(std::string_view(data.constData(), static_cast<std::size_t>(data.size()))))
         emit pacote(QByteArray(p.data(), static_cast<qsizetype>(p.size())));

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -14,6 +15,8 @@ class QSerialPort;
 class QTcpSocket;
 
 namespace zelor::devices {
+
+class DeteccaoPortaSerial;
 
 // Caption of the device warnings.
 inline constexpr const char* kCaptionAdvertencia = ".:: Advertência ::.";
@@ -45,10 +48,7 @@ bool AbrePortaLeitor(QSerialPort& porta, PacketFramer& framer, const TParametriz
 void FechaPorta(QSerialPort& porta);
 void FechaPorta(QTcpSocket& cliente);
 
-// Opens the port under a name and waits up to 31 x 4 ms for something to arrive.
-std::string LePortaSerial(QSerialPort& porta, const QString& nome);
-// Looks for the scale on its port, then on COM1..COM20; stores a port found elsewhere.
-void DetectaPortaSerial(TParametrizacaoPeriferico& p, QSerialPort& porta);
+// Stores the port where the scale item's scale was found (a blank name stores nothing).
 void GravaPortaSerialBalanca(const TParametrizacaoPeriferico& p, const std::string& porta);
 // Watches the network scale's connection started by AbrePortaBalanca without waiting for it: the
 // operator is warned once, when the socket reports an error or is still not connected after
@@ -70,6 +70,13 @@ public:
     QSerialPort& porta() { return *porta_; }
     PacketFramer& framer() { return framer_; }
     bool abreBalanca(const TParametrizacaoPeriferico& p);
+    // Starts looking for the scale on the port (see DeteccaoPortaSerial), replacing a search
+    // under way; the caller connects to the search's outcome. While it runs the device delivers
+    // no packets and reports no lost port, and it does not count as connected. Opening,
+    // closing or a new search stops it.
+    DeteccaoPortaSerial& detectaPorta(const QString& configurada);
+    bool detectando() const;
+    void cancelaDeteccao();
     // Frames the packets between new start and stop strings from now on (bytes held are dropped).
     void defineDelimitadores(std::string inicio, std::string fim);
     bool conectado() const;
@@ -82,6 +89,7 @@ signals:
 private:
     void le();
     std::unique_ptr<QSerialPort> porta_;
+    QPointer<DeteccaoPortaSerial> deteccao_;
     PacketFramer framer_;
     bool incluiDelimitadores_;
 };

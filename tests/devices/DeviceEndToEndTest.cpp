@@ -1,5 +1,6 @@
 // Scales end to end: the simulator writes frames to a socat pseudo-terminal pair or serves them
 // over TCP, and the station's port routines, framer, parser and readers reach a weight.
+#include "devices/DeteccaoPortaSerial.h"
 #include "devices/LeitoresBalanca.h"
 #include "devices/PortasDispositivos.h"
 #include "devices/TBalanca.h"
@@ -7,6 +8,7 @@
 #include "support/RecordingOperatorPrompts.h"
 #include "support/ScaleFixtures.h"
 #include "support/SimuladorBalanca.h"
+#include "support/TerminalMudo.h"
 #include "support/TestDatabase.h"
 #include "db/ConnectionRegistry.h"
 #include "db/Query.h"
@@ -18,8 +20,13 @@
 #include <QSerialPort>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 using namespace zelor::devices;
 using zelor::test::waitUntil;
@@ -231,35 +238,101 @@ TEST(DeviceEndToEndTest, MissingOrUnreachableDevicesWarnOnceAndNeverThrow)
     }
 }
 
-// The scale answers on COM7 while the settings say COM1: detection finds it and stores "COM7"
-// once through the server routine; when the configured port answers nothing is stored.
-TEST(DeviceEndToEndTest, DetectionFindsTheScaleOnAnotherPortAndStoresItOnce)
+// The scale looked for port by port without waiting: the configured port first, then COM1 to
+// COM20 in order, each port where nothing speaks given its time and passed. The thread goes on
+// meanwhile (its timer fires while the search is under way). A scale on COM7 while the settings
+// say COM1 is found there, the port is left open on it and "COM7" is stored once through the
+// server routine; a configured port that answers stores nothing; no port answering is the
+// warning, with nothing stored.
+TEST(DeviceEndToEndTest, DetectionLooksForTheScalePortByPortWithoutWaitingAndStoresWhatItFinds)
 {
     zelor::test::TestDatabase database;
     zelor::db::connections().add(zelor::db::kDataBase, database.operatorSession());
     QTemporaryDir pasta;
     qputenv("ZELOR_DISPOSITIVOS", pasta.path().toUtf8());
-    Simulador sim({"--modelo", "lider", "--socat", pasta.filePath("par"), "--intervalo", "10", "--repete", "--roteiro", "estavel:10:5"});
-    ASSERT_TRUE(QFile::link(sim.endereco, pasta.filePath("ttyS6")));
+    // COM1 to COM6 exist and stay silent.
+    std::vector<std::unique_ptr<zelor::test::TerminalMudo>> mudos;
+    for (int i = 0; i < 6; ++i) {
+        mudos.push_back(std::make_unique<zelor::test::TerminalMudo>(pasta.filePath("ttyS" + QString::number(i))));
+        ASSERT_TRUE(mudos.back()->pronto());
+    }
+    const auto portaGravada = [] {
+        zelor::db::Query q;
+        q.setSql("SELECT porta FROM zelor_pcp.parametro_balanca_item WHERE id_parametro_balanca_item = 1");
+        q.open();
+        return q.field("porta").toString();
+    };
+    const auto gravaPorta = [](const std::string& porta) {
+        zelor::db::Query q;
+        q.setSql("UPDATE zelor_pcp.parametro_balanca_item SET porta = '" + porta + "' WHERE id_parametro_balanca_item = 1");
+        q.execute();
+    };
 
-    TParametrizacaoPeriferico p = serial("COM1");
-    p.detectar_porta_serial = 1;
-    p.id_parametro_balanca_item = zelor::db::Variant(1.0);
-    QSerialPort porta;
-    DetectaPortaSerial(p, porta);
-    EXPECT_EQ(p.PortaComunicacao, "COM7");
-    zelor::db::Query q;
-    q.setSql("SELECT porta FROM zelor_pcp.parametro_balanca_item WHERE id_parametro_balanca_item = 1");
-    q.open();
-    EXPECT_EQ(q.field("porta").toString(), "COM7");
-
-    q.setSql("UPDATE zelor_pcp.parametro_balanca_item SET porta = 'X' WHERE id_parametro_balanca_item = 1");
-    q.execute();
-    DetectaPortaSerial(p, porta);  // COM7 answers now: nothing is stored
-    q.setSql("SELECT porta FROM zelor_pcp.parametro_balanca_item WHERE id_parametro_balanca_item = 1");
-    q.open();
-    EXPECT_EQ(q.field("porta").toString(), "X");
-    porta.close();
+    struct Caso {
+        const char* configurada;
+        bool balanca;             // the scale speaks on COM7
+        const char* encontrada;   // what the search tells
+        const char* gravada;      // the item's port afterwards (stored as "X" before)
+        const char* porta;        // the settings' port afterwards
+    };
+    const Caso casos[] = {
+        {"COM1", true, "COM7", "COM7", "COM7"},
+        {"COM7", true, "COM7", "X", "COM7"},
+        {"COM1", false, "", "X", "COM1"},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.configurada) + (c.balanca ? " with the scale on COM7" : " without a scale"));
+        std::unique_ptr<Simulador> sim;
+        if (c.balanca) {
+            const QString par = pasta.filePath("par" + QString::number(++n));
+            sim = std::make_unique<Simulador>(QStringList{"--modelo", "lider", "--socat", par, "--intervalo", "10",
+                                                          "--repete", "--roteiro", "estavel:10:5"});
+            ASSERT_TRUE(QFile::link(sim->endereco, pasta.filePath("ttyS6")));
+        }
+        gravaPorta("X");
+        zelor::test::RecordingOperatorPrompts prompts;
+        TParametrizacaoPeriferico p = serial(QString::fromStdString(c.configurada));
+        p.detectar_porta_serial = 1;
+        p.id_parametro_balanca_item = zelor::db::Variant(1.0);
+        QSerialPort porta;
+        DeteccaoPortaSerial deteccao(porta, QString::fromStdString(p.PortaComunicacao));
+        std::optional<QString> encontrada;
+        QObject::connect(&deteccao, &DeteccaoPortaSerial::concluida, [&](const QString& nome) {
+            encontrada = nome;
+            ConcluiDeteccaoPortaSerial(p, nome);
+        });
+        int tiquesDuranteBusca = 0;
+        QTimer relogio;
+        QObject::connect(&relogio, &QTimer::timeout, [&] {
+            if (deteccao.emCurso()) ++tiquesDuranteBusca;
+        });
+        relogio.start(10);
+        deteccao.inicia();
+        EXPECT_TRUE(deteccao.emCurso());
+        EXPECT_FALSE(encontrada.has_value()) << "the outcome comes from the event loop";
+        ASSERT_TRUE(waitUntil([&] { return encontrada.has_value(); }, 10000));
+        relogio.stop();
+        EXPECT_EQ(encontrada->toStdString(), c.encontrada);
+        EXPECT_EQ(portaGravada(), c.gravada);
+        EXPECT_EQ(p.PortaComunicacao, c.porta);
+        if (std::string(c.configurada) == "COM1") {
+            // Six silent ports were each given their time before the outcome.
+            EXPECT_GE(tiquesDuranteBusca, 5) << "the thread went on while the ports were tried";
+        }
+        if (c.balanca) {
+            EXPECT_TRUE(porta.isOpen());
+            EXPECT_EQ(porta.portName(), pasta.filePath("ttyS6")) << "left open on the port found";
+            EXPECT_TRUE(prompts.prompts().empty());
+        } else {
+            EXPECT_EQ(porta.portName(), pasta.filePath("ttyS19")) << "left under the last name tried";
+            ASSERT_EQ(prompts.prompts().size(), 1u);
+            EXPECT_EQ(prompts.prompts()[0].text,
+                      "Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!");
+        }
+        porta.close();
+        QFile::remove(pasta.filePath("ttyS6"));
+    }
     qunsetenv("ZELOR_DISPOSITIVOS");
     zelor::db::connections().clear();
 }

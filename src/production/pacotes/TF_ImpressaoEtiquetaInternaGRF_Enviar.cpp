@@ -4,7 +4,6 @@
 #include "core/Traducao.h"
 #include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
-#include "labels/SaidaImpressora.h"
 #include "ui/Guarded.h"
 #include "ui/VariantText.h"
 
@@ -58,6 +57,9 @@ TF_ImpressaoEtiquetaInternaGRF_Enviar::TF_ImpressaoEtiquetaInternaGRF_Enviar(QWi
     B_Enviar = addToolButton(texto("&Enviar"), texto("Envia .GRF para a Impressora"));
     B_Enviar->setObjectName("B_Enviar");
     connect(B_Enviar, &QToolButton::clicked, this, [this] { ui::guarded([&] { B_EnviarClick(); }); });
+    connect(&envio_, &labels::EnvioPorta::concluido, this, [this](labels::EnvioPorta::Resultado resultado, const QString& erro) {
+        ui::guarded([&] { enviado(resultado, erro); });
+    });
     grade = new QTableWidget(0, 5, this);
     grade->setObjectName("grade");
     grade->setHorizontalHeaderLabels({QString(), texto("Arquivo GRF"), texto("ID"), texto("Pacote"), texto("Status")});
@@ -90,18 +92,17 @@ bool TF_ImpressaoEtiquetaInternaGRF_Enviar::abreArquivos()
     return !Q_GrfItem.isEmpty();
 }
 
-void TF_ImpressaoEtiquetaInternaGRF_Enviar::envia(double idArquivo, const QString& nomeArquivo)
+std::string TF_ImpressaoEtiquetaInternaGRF_Enviar::conteudo(double idArquivo, const QString& nomeArquivo)
 {
     db::Query arquivo;
     arquivo.setSql(kSqlArqGRF);
     arquivo.setFloat("ID_ARQUIVOS_GRF", idArquivo);
     arquivo.open();
-    const std::string conteudo = arquivo.isEmpty() ? std::string() : arquivo.field("ARQUIVO").toString();
+    std::string bytes = arquivo.isEmpty() ? std::string() : arquivo.field("ARQUIVO").toString();
     // A file without content is not sent: nothing would reach the printer.
-    if (conteudo.empty())
+    if (bytes.empty())
         throw std::runtime_error(zelor::tr("O arquivo %1 não tem conteúdo no banco de dados", {ui::toStd(nomeArquivo)}));
-    // PRN is the printer's own text channel here, as TSPRN is.
-    labels::EnviaBytesPorta(conteudo, sPorta == "PRN" ? std::string("TSPRN") : ui::toStd(sPorta));
+    return bytes;
 }
 
 void TF_ImpressaoEtiquetaInternaGRF_Enviar::registraEnvio(double idArquivo, const QString& nomeArquivo,
@@ -120,6 +121,7 @@ void TF_ImpressaoEtiquetaInternaGRF_Enviar::registraEnvio(double idArquivo, cons
 
 void TF_ImpressaoEtiquetaInternaGRF_Enviar::B_EnviarClick()
 {
+    if (enviando()) return;
     Memo1->clear();
     bool algum = false;
     for (int r = 0; r < grade->rowCount(); ++r) algum = algum || grade->item(r, SELECIONADO)->checkState() == Qt::Checked;
@@ -128,54 +130,106 @@ void TF_ImpressaoEtiquetaInternaGRF_Enviar::B_EnviarClick()
                                      OperatorPrompts::BoxButtons::Ok);
         return;
     }
-    int falhas = 0;
-    for (int r = 0; r < grade->rowCount(); ++r) {
+    falhas_ = 0;
+    proximaLinha_ = 0;
+    B_Enviar->setEnabled(false);
+    enviaProxima();
+}
+
+void TF_ImpressaoEtiquetaInternaGRF_Enviar::falhou(int linha, const QString& linhaLog)
+{
+    Memo1->appendPlainText(linhaLog);
+    grade->item(linha, STATUS)->setText(texto("Falhou"));
+    ++falhas_;
+}
+
+void TF_ImpressaoEtiquetaInternaGRF_Enviar::enviaProxima()
+{
+    for (; proximaLinha_ < grade->rowCount(); ++proximaLinha_) {
+        const int r = proximaLinha_;
         if (grade->item(r, SELECIONADO)->checkState() != Qt::Checked) continue;
         const QString nome = grade->item(r, NOME_ARQUIVO)->text();
-        const auto falhou = [&](const QString& linha) {
-            Memo1->appendPlainText(linha);
-            grade->item(r, STATUS)->setText(texto("Falhou"));
-            ++falhas;
-        };
         if (sPorta.compare("GENERIC", Qt::CaseInsensitive) == 0) {
             const std::string erro = zelor::tr("Porta inválida! (%1)", {ui::toStd(sPorta)});
             operatorPrompts().messageBox(OperatorPrompts::BoxKind::Error, erro, OperatorPrompts::BoxButtons::Ok);
-            falhou(texto("FALHA: %1. Arquivo %2", {erro, ui::toStd(nome)}));
+            falhou(r, texto("FALHA: %1. Arquivo %2", {erro, ui::toStd(nome)}));
             continue;
         }
-        const double id = grade->item(r, ID_ARQUIVOS_GRF)->text().toDouble();
+        std::string bytes;
         try {
-            envia(id, nome);
-        } catch (const labels::FalhaEntrega&) {
-            falhou(texto("FALHA: Acesso Negado. Arquivo %1", {ui::toStd(nome)}));
-            continue;
+            bytes = conteudo(grade->item(r, ID_ARQUIVOS_GRF)->text().toDouble(), nome);
         } catch (const std::exception& erro) {
-            falhou(texto("FALHA: %1. Arquivo %2", {erro.what(), ui::toStd(nome)}));
+            falhou(r, texto("FALHA: %1. Arquivo %2", {erro.what(), ui::toStd(nome)}));
             continue;
         }
+        linhaEmEnvio_ = r;
+        ++proximaLinha_;
+        // PRN is the printer's own text channel here, as TSPRN is.
+        envio_.envia(std::move(bytes), sPorta == "PRN" ? std::string("TSPRN") : ui::toStd(sPorta));
+        return;
+    }
+    concluiEnvio();
+}
+
+void TF_ImpressaoEtiquetaInternaGRF_Enviar::enviado(labels::EnvioPorta::Resultado resultado, const QString& erro)
+{
+    using Resultado = labels::EnvioPorta::Resultado;
+    const int r = linhaEmEnvio_;
+    linhaEmEnvio_ = -1;
+    const QString nome = grade->item(r, NOME_ARQUIVO)->text();
+    if (resultado == Resultado::NaoEntregue) {
+        falhou(r, texto("FALHA: Acesso Negado. Arquivo %1", {ui::toStd(nome)}));
+    } else if (resultado == Resultado::Falhou) {
+        falhou(r, texto("FALHA: %1. Arquivo %2", {ui::toStd(erro), ui::toStd(nome)}));
+    } else {
         // The file is at the printer: it is not sent again, whatever becomes of its record.
         grade->item(r, SELECIONADO)->setCheckState(Qt::Unchecked);
         try {
-            registraEnvio(id, nome, grade->item(r, DESCRICAO_PACOTE)->text());
-        } catch (const std::exception& erro) {
-            qWarning("Arquivo GRF %s enviado e não registrado: %s", qPrintable(nome), erro.what());
+            registraEnvio(grade->item(r, ID_ARQUIVOS_GRF)->text().toDouble(), nome, grade->item(r, DESCRICAO_PACOTE)->text());
+            Memo1->appendPlainText(texto("SUCESSO: Arquivo %1 OK!", {ui::toStd(nome)}));
+            grade->item(r, STATUS)->setText(texto("Enviado com sucesso!"));
+        } catch (const std::exception& falha) {
+            qWarning("Arquivo GRF %s enviado e não registrado: %s", qPrintable(nome), falha.what());
             Memo1->appendPlainText(texto("ENVIADO: Arquivo %1 enviado à impressora, mas o registro do envio falhou: %2",
-                                         {ui::toStd(nome), erro.what()}));
+                                         {ui::toStd(nome), falha.what()}));
             grade->item(r, STATUS)->setText(texto("Enviado; registro do envio não gravado"));
-            ++falhas;
-            continue;
+            ++falhas_;
         }
-        Memo1->appendPlainText(texto("SUCESSO: Arquivo %1 OK!", {ui::toStd(nome)}));
-        grade->item(r, STATUS)->setText(texto("Enviado com sucesso!"));
     }
+    if (fechaAoTerminar_) {
+        // The operator asked to close while this file was on its way: the rest stays unsent.
+        B_Enviar->setEnabled(true);
+        fechaAoTerminar_ = false;
+        TF_Single_Form5::done(resultadoFechamento_);
+        return;
+    }
+    enviaProxima();
+}
+
+void TF_ImpressaoEtiquetaInternaGRF_Enviar::concluiEnvio()
+{
+    B_Enviar->setEnabled(true);
     grade->setCurrentCell(0, 0);
-    if (falhas > 0)
+    if (falhas_ > 0)
         operatorPrompts().messageBox(OperatorPrompts::BoxKind::Warning,
                                      zelor::tr("Procedimento de Envio concluído com falhas, verifique e tente novamente!"),
                                      OperatorPrompts::BoxButtons::Ok);
     else
         operatorPrompts().messageBox(OperatorPrompts::BoxKind::Information, zelor::tr("Procedimento de Envio concluído!"),
                                      OperatorPrompts::BoxButtons::Ok);
+}
+
+void TF_ImpressaoEtiquetaInternaGRF_Enviar::done(int resultado)
+{
+    if (!enviando()) {
+        TF_Single_Form5::done(resultado);
+        return;
+    }
+    if (!fechaAoTerminar_)
+        Memo1->appendPlainText(texto("Aguarde: o arquivo %1 ainda está sendo enviado. A tela fecha quando o envio terminar.",
+                                     {ui::toStd(grade->item(linhaEmEnvio_, NOME_ARQUIVO)->text())}));
+    fechaAoTerminar_ = true;
+    resultadoFechamento_ = resultado;
 }
 
 }  // namespace zelor::production

@@ -8,6 +8,7 @@
 #include "core/Traducao.h"
 #include "db/ConsultasNomeadas.h"
 #include "db/U_ZELOR.h"
+#include "devices/DeteccaoPortaSerial.h"
 #include "devices/PortasDispositivos.h"
 #include "devices/TBalanca.h"
 #include "ui/Guarded.h"
@@ -96,6 +97,8 @@ void TF_ImpressaoEtiquetas::CriaListaBalancas()
 void TF_ImpressaoEtiquetas::ConectaBalanca()
 {
     auto& p = estado.parametroPeriferico;
+    // A search still under way on the scale used so far belongs to its settings: it ends here.
+    if (ComPortBalanca) ComPortBalanca->cancelaDeteccao();
     if (p.balancaComunicacao == "S") {
         devices::FechaPorta(*ssClientBalanca);
         const auto indice = qryBalanca.isOpen() && !qryBalanca.isEmpty() ? qryBalanca.field("INDICE").toInteger() : std::nullopt;
@@ -107,13 +110,31 @@ void TF_ImpressaoEtiquetas::ConectaBalanca()
         if (ComPortBalanca->conectado()) ComPortBalanca->fecha();
         ComPortBalanca->abreBalanca(p);
         p.id_parametro_balanca_item = qryBalanca.field("ID_PARAMETRO_BALANCA_ITEM");
-        devices::DetectaPortaSerial(p, ComPortBalanca->porta());
+        if (p.detectar_porta_serial == 1) detectaPortaBalanca();
     } else if (p.balancaComunicacao == "I" && ssClientBalanca->state() == QAbstractSocket::UnconnectedState) {
         if (ComPortBalanca) ComPortBalanca->fecha();
         devices::AbrePortaBalanca(*ssClientBalanca, p);
         devices::VigiaConexaoBalanca(*ssClientBalanca, p);
     }
     Timer1Timer();
+}
+
+void TF_ImpressaoEtiquetas::detectaPortaBalanca()
+{
+    devices::DispositivoSerial* d = ComPortBalanca;
+    const double item = estado.parametroPeriferico.id_parametro_balanca_item.toDouble().value_or(0);
+    auto& deteccao = d->detectaPorta(QString::fromStdString(estado.parametroPeriferico.PortaComunicacao));
+    // The search runs on the port's signals and a timer while the screen goes on. Its outcome
+    // belongs to the settings it started with: a new connection stops it, and settings loaded
+    // for another scale item meanwhile are left alone.
+    connect(&deteccao, &devices::DeteccaoPortaSerial::concluida, this, [this, d, item](const QString& encontrada) {
+        const auto& p = estado.parametroPeriferico;
+        if (d != ComPortBalanca || p.balancaComunicacao != "S" || p.id_parametro_balanca_item.toDouble().value_or(0) != item) return;
+        ui::guarded([&] {
+            Timer1Timer();
+            devices::ConcluiDeteccaoPortaSerial(estado.parametroPeriferico, encontrada);
+        });
+    });
 }
 
 void TF_ImpressaoEtiquetas::balancaDesconectada(const QString& mensagem)

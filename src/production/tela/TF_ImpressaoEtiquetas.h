@@ -484,6 +484,9 @@ public:
     // ================= Scales and automatic weighing (Balancas.cpp, PesagemAutomatica.cpp) =========
     void CriaListaBalancas();
     void ConectaBalanca();
+    // Looks for the serial scale on the ports without waiting; the port found (or the warning
+    // that none answered) once the search ends.
+    void detectaPortaBalanca();
     void ExibeComboBalanca();
     void cmbBalancaClick();
     void ComDataPacketBalancaPacket(const QByteArray& pacote);

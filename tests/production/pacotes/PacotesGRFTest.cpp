@@ -12,7 +12,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
+
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -25,6 +36,72 @@ using Envio = production::TF_ImpressaoEtiquetaInternaGRF_Enviar;
 const std::string kLogo = "~DGR:LOGO.GRF,00004,002,\r\nFF00\r\n00FF\r\n";
 const std::string kMarca = "~DGR:MARCA.GRF,00002,001,\nA5\n";
 const std::string kSif = "~DGR:SIF.GRF,00002,001,\n5A\xc3\xa7\n";
+
+// A printer port that holds the station's writer until the test lets it through: a named pipe,
+// whose opening for writing waits for a reader. Once released (or, so that a station that waits
+// for it cannot hang the test, after a long safety time) a reader of its own keeps every byte
+// written to it, by any number of openings.
+class PortaRetida {
+public:
+    explicit PortaRetida(const QString& caminho) : caminho_(caminho.toStdString())
+    {
+        pronta_ = ::mkfifo(caminho_.c_str(), 0600) == 0;
+        leitor_ = std::thread([this] {
+            {
+                std::unique_lock lock(mutex_);
+                liberada_.wait_for(lock, std::chrono::seconds(8), [this] { return liberar_; });
+            }
+            // Without waiting for a writer, so that the reader always ends when told.
+            const int fd = ::open(caminho_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) return;
+            // Reads until told to stop; between two openings of the writer a read finds nothing.
+            char bloco[512];
+            while (!parar_) {
+                const ssize_t n = ::read(fd, bloco, sizeof bloco);
+                if (n > 0) {
+                    std::lock_guard lock(mutex_);
+                    recebido_.append(bloco, static_cast<std::size_t>(n));
+                } else {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+            }
+            ::close(fd);
+        });
+    }
+    ~PortaRetida()
+    {
+        libera();
+        parar_ = true;
+        leitor_.join();
+        ::unlink(caminho_.c_str());
+    }
+    PortaRetida(const PortaRetida&) = delete;
+    PortaRetida& operator=(const PortaRetida&) = delete;
+
+    bool pronta() const { return pronta_; }
+    QString porta() const { return QString::fromStdString(caminho_); }
+    void libera()
+    {
+        std::lock_guard lock(mutex_);
+        liberar_ = true;
+        liberada_.notify_all();
+    }
+    std::string recebido() const
+    {
+        std::lock_guard lock(mutex_);
+        return recebido_;
+    }
+
+private:
+    std::string caminho_;
+    bool pronta_ = false;
+    mutable std::mutex mutex_;
+    std::condition_variable liberada_;
+    bool liberar_ = false;
+    std::atomic<bool> parar_{false};
+    std::string recebido_;
+    std::thread leitor_;
+};
 
 class PacotesGRFTest : public TelaProducaoTest {
 protected:
@@ -68,6 +145,19 @@ protected:
         ASSERT_TRUE(envio.abreArquivos());
         envio.sPorta = porta;
     }
+
+    // From the screen: the send form of the logos (two files) for a port that holds them, shown.
+    void paraPortaRetida(Envio& envio, const PortaRetida& porta)
+    {
+        abre();
+        ASSERT_TRUE(porta.pronta());
+        paraEnvio(envio, {1}, porta.porta());
+        envio.show();
+        prompts.clear();
+    }
+
+    // Waits until the sending started by "&Enviar" ended (the button is back).
+    static bool termina(Envio& envio) { return test::waitUntil([&] { return envio.B_Enviar->isEnabled(); }, 10000); }
 
     // A temporary list as the station's own session sees it (the lists are private to a session).
     static std::string clausula(int chave)
@@ -160,6 +250,7 @@ TEST_F(PacotesGRFTest, TheCheckedPackagesFilesReachThePrinterByteForByteAndAreLo
             EXPECT_EQ(e->sPorta.toStdString(), impressora.destino());
             ASSERT_EQ(e->grade->rowCount(), 3);
             e->B_Enviar->click();
+            ASSERT_TRUE(termina(*e));
             for (int r = 0; r < 3; ++r) {
                 EXPECT_EQ(e->grade->item(r, Envio::STATUS)->text(), "Enviado com sucesso!");
                 EXPECT_EQ(e->grade->item(r, Envio::SELECIONADO)->checkState(), Qt::Unchecked);
@@ -210,6 +301,7 @@ TEST_F(PacotesGRFTest, FailuresPerFileAndEmptyChoices)
         Envio envio;
         paraEnvio(envio, {2}, "tcp://127.0.0.1:1");
         envio.B_EnviarClick();
+        ASSERT_TRUE(termina(envio));
         EXPECT_EQ(envio.Memo1->toPlainText(), "FALHA: Acesso Negado. Arquivo SIF.GRF");
         EXPECT_EQ(envio.grade->item(0, Envio::STATUS)->text(), "Falhou");
         // Nothing checked: nothing sent.
@@ -245,6 +337,7 @@ TEST_F(PacotesGRFTest, AFileSentIsNotSentAgainWhenItsRecordFailsAndAnEmptyOneFai
     Envio envio;
     paraEnvio(envio, {1}, QString::fromStdString(impressora.destino()));
     envio.B_EnviarClick();
+    ASSERT_TRUE(termina(envio));
     ASSERT_TRUE(test::waitUntil([&] { return impressora.recebido.size() >= static_cast<qsizetype>(kLogo.size()); }, 5000));
     EXPECT_EQ(envio.grade->item(0, Envio::STATUS)->text(), "Enviado; registro do envio não gravado");
     EXPECT_EQ(envio.grade->item(0, Envio::SELECIONADO)->checkState(), Qt::Unchecked) << "not to be sent again";
@@ -258,9 +351,75 @@ TEST_F(PacotesGRFTest, AFileSentIsNotSentAgainWhenItsRecordFailsAndAnEmptyOneFai
 
     // Sending again sends only what is still checked: the empty file, which fails again.
     envio.B_EnviarClick();
+    ASSERT_TRUE(termina(envio));
     test::waitUntil([] { return false; }, 300);
     EXPECT_EQ(impressora.recebido, QByteArray::fromStdString(kLogo)) << "the logo went once, the empty file never";
     EXPECT_EQ(enviados(), 0);
+}
+
+// "&Enviar" returns while the port still holds the first file: the form takes its timer's ticks
+// and shows no outcome yet, and the button is off. Once the port takes the bytes, both files
+// reach it byte for byte, each is logged and recorded, and the summary is shown.
+TEST_F(PacotesGRFTest, SendingDoesNotWaitForThePortAndEachFileIsLoggedWhenItArrives)
+{
+    PortaRetida porta(configuracao.filePath("impressora"));
+    Envio envio;
+    paraPortaRetida(envio, porta);
+    int tiques = 0;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&] { ++tiques; });
+    relogio.start(10);
+
+    QTest::mouseClick(envio.B_Enviar, Qt::LeftButton);
+    EXPECT_TRUE(porta.recebido().empty()) << "the click returned before the port took anything";
+    EXPECT_FALSE(envio.B_Enviar->isEnabled()) << "no second sending while one is under way";
+    EXPECT_TRUE(test::waitUntil([&] { return tiques >= 5; }, 3000)) << "the form's thread goes on meanwhile";
+    EXPECT_EQ(envio.grade->item(0, Envio::STATUS)->text(), "");
+    EXPECT_EQ(envio.Memo1->toPlainText(), "");
+    EXPECT_EQ(enviados(), 0);
+
+    porta.libera();
+    ASSERT_TRUE(termina(envio));
+    EXPECT_TRUE(test::waitUntil([&] { return porta.recebido().size() >= kLogo.size() + kMarca.size(); }, 5000));
+    EXPECT_EQ(porta.recebido(), kLogo + kMarca);
+    EXPECT_EQ(envio.Memo1->toPlainText(), "SUCESSO: Arquivo LOGO.GRF OK!\nSUCESSO: Arquivo MARCA.GRF OK!");
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(envio.grade->item(r, Envio::STATUS)->text(), "Enviado com sucesso!");
+        EXPECT_EQ(envio.grade->item(r, Envio::SELECIONADO)->checkState(), Qt::Unchecked);
+    }
+    EXPECT_EQ(enviados("porta_impressao = '" + porta.porta().toStdString() + "'"), 2);
+    EXPECT_EQ(caixas(test::RecordingOperatorPrompts::BoxKind::Information), std::vector<std::string>{"Procedimento de Envio concluído!"});
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// "&Sair" while the first of two files is held at the port: the form says it waits and stays
+// open; once the port takes that file, it is logged and recorded, the form closes, and the
+// second file is left unsent and checked, with no summary.
+TEST_F(PacotesGRFTest, ClosingWhileAFileIsOnItsWayWaitsForThatFileAndSendsNoMore)
+{
+    PortaRetida porta(configuracao.filePath("impressora"));
+    Envio envio;
+    paraPortaRetida(envio, porta);
+
+    QTest::mouseClick(envio.B_Enviar, Qt::LeftButton);
+    QTest::mouseClick(envio.B_Sair, Qt::LeftButton);
+    EXPECT_TRUE(envio.isVisible()) << "the form waits for the file on its way";
+    EXPECT_EQ(envio.Memo1->toPlainText(),
+              "Aguarde: o arquivo LOGO.GRF ainda está sendo enviado. A tela fecha quando o envio terminar.");
+
+    porta.libera();
+    ASSERT_TRUE(test::waitUntil([&] { return !envio.isVisible(); }, 10000));
+    EXPECT_TRUE(test::waitUntil([&] { return porta.recebido().size() >= kLogo.size(); }, 5000));
+    test::waitUntil([] { return false; }, 300);
+    EXPECT_EQ(porta.recebido(), kLogo) << "the second file is not sent";
+    EXPECT_EQ(envio.grade->item(0, Envio::STATUS)->text(), "Enviado com sucesso!");
+    EXPECT_EQ(envio.grade->item(1, Envio::STATUS)->text(), "");
+    EXPECT_EQ(envio.grade->item(1, Envio::SELECIONADO)->checkState(), Qt::Checked);
+    EXPECT_EQ(enviados(), 1);
+    EXPECT_EQ(enviados("nome_arquivo = 'LOGO.GRF'"), 1);
+    EXPECT_TRUE(caixas(test::RecordingOperatorPrompts::BoxKind::Information).empty());
+    EXPECT_TRUE(caixas(test::RecordingOperatorPrompts::BoxKind::Warning).empty());
+    EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
 }  // namespace
