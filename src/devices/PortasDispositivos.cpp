@@ -301,6 +301,11 @@ void DetectaPortaSerial(TParametrizacaoPeriferico& p, QSerialPort& porta)
         if (!LePortaSerial(porta, nome).empty()) encontrada = nome;
     }
     if (encontrada.isEmpty()) {
+        // Nothing answered: the scale stays on its own port rather than on the last name tried
+        // (a scale that weighs on request answers only when asked, and it is asked on its port).
+        porta.close();
+        porta.setPortName(nomeDispositivo(QString::fromStdString(p.PortaComunicacao)));
+        porta.open(QIODevice::ReadWrite);
         if (hasOperatorPrompts())
             operatorPrompts().messageBox(OperatorPrompts::BoxKind::Warning,
                                          tr("Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de "

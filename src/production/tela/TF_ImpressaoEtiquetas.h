@@ -480,13 +480,28 @@ public:
     // ================= Scales and automatic weighing (Balancas.cpp, PesagemAutomatica.cpp) =========
     void CriaListaBalancas();
     void ConectaBalanca();
+    // The serial port of the scale item chosen (its entry in the workstation's scale list), and
+    // whether it is the port in use and connected.
+    devices::DispositivoSerial* portaBalancaEscolhida() const;
+    bool balancaSerialConectada() const;
     void ExibeComboBalanca();
     void cmbBalancaClick();
     void ComDataPacketBalancaPacket(const QByteArray& pacote);
     void ssClientBalancaRead();
     void Timer2Timer();
-    // A serial scale that went away: its port is closed (the lamp goes off) and the operator told.
+    // A serial scale that went away: its port is closed (the lamp goes off), the reading it left
+    // on the panel is dropped and the operator told.
     void balancaDesconectada(const QString& mensagem);
+    // A scale that sends its readings by itself (neither one that weighs on request, nor a scale
+    // file, nor the typed standard weight, nor a workstation without a scale).
+    bool balancaEnviaSozinha() const;
+    // Something arrived from the scale in use: its silence watch starts over.
+    void balancaFalou();
+    // The connection of a scale that sends by itself was lost (port gone, network client
+    // disconnected, or silent for longer than its readings allow): the weights shown go to zero
+    // and the confirm button and its lamp off until a new stable reading turns them on.
+    void leituraBalancaPerdida();
+    QTimer* TimerSilencioBalanca = nullptr;
     // The reading's outcome on the screen: weights, the net to record, the confirm button and lamp,
     // and the automatic confirmation.
     void aplicaLeitura(const devices::ResultadoLeitura& r);
