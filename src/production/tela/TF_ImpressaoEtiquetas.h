@@ -7,10 +7,12 @@
 #include "production/tela/EstadoImpressaoEtiquetas.h"
 #include "ui/TF_Single_Form5.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -37,6 +39,7 @@ class TNumEdit;
 
 namespace zelor::production {
 
+struct EtiquetaConfirmada;
 class TF_ControleParadaProducao;
 class TF_ImpressaoEtiquetaQuantidade;
 class TF_ImpressaoEtiquetaSaldoProducao;
@@ -413,7 +416,9 @@ public:
     // The same confirmation when a scale that weighs on request answers with its data packet.
     void BitBtn31ClickPacoteBalanca();
     // Builds the job of qtdEtq labels and starts its run; numeroCaixa empty takes a new number.
-    // Gives the box number used (empty when the product field is blank and nothing ran).
+    // Gives the box number used (empty when the product field is blank and nothing ran). While a
+    // box confirmed in the multiple-labels mode waits in its quantity dialog, the job is that box
+    // as it was confirmed.
     QString ImprimeEtiqueta(int qtdEtq, const QString& numeroCaixa, bool somenteImpressao);
     // Whether boxes of that product are printed at all.
     bool ImprimirEtiqueta(const QString& codigo_produto);
@@ -642,6 +647,19 @@ private:
     void balancaAposEtiqueta();
     // Reopens Q_ParametroLote for the lot shown; true when it is a raw-material return lot.
     bool loteRetornoMateriaPrima();
+    // The label job of the box the screen shows, read now and changing nothing on the screen
+    // (EmissaoEtiqueta.cpp); then numbered and started with its count of labels, the screen made
+    // ready for the next box. A further run of the same box goes without its pre-label and, where
+    // the product takes them, without its internal labels: they went with the first.
+    std::shared_ptr<EtiquetaConfirmada> preparaEtiqueta(bool somenteImpressao);
+    QString iniciaEtiqueta(EtiquetaConfirmada& preparada, int qtdEtq, const QString& numeroCaixa);
+    // The box confirmed in the multiple-labels mode while its quantity dialog is open.
+    std::shared_ptr<EtiquetaConfirmada> etiquetaConfirmada_;
+    // Serial scans that came while that box's quantity was typed (before its run started), read
+    // in their order once the run starts or the dialog closes (LeitorCodigo.cpp).
+    bool retemLeituras() const;
+    void liberaLeiturasRetidas();
+    std::vector<QByteArray> leiturasRetidas_;
     void rearma();
     [[noreturn]] void recusa(const std::string& texto, int tamanho);
     void finalConfirmacao();
