@@ -285,7 +285,8 @@ TEST_F(PesagemBalancaTest, AScaleThatWentAwayLeavesNoWeightToConfirm)
             t = &produzPicanha(false);
         }
         login->ComboBox1->setEditText(impressora.endereco().prepend("tcp://"));
-        sim->comando("zero");
+        // The emptied scale arms the weighing (the network scale swings around zero already).
+        if (!c.rede) sim->comando("zero");
         ASSERT_TRUE(waitUntil([&] { return t->estado.Nova_Pesagem; }, 5000));
         sim->comando("estavel");
         sim->comando("peso 18.85");

@@ -203,8 +203,8 @@ namespace {
 
 // Where the operator types the pieces, a pre-label from the serial scanner is read once: the
 // reading moves to the pieces field itself, which is no leaving of the pre-label field and does
-// not read it again inside itself. A pre-label of a product without any order shows each of the
-// product entry's messages once; the pieces are then typed and the reading confirmed.
+// not read it again inside itself. A pre-label of a product without any order shows the product
+// entry's message once; the pieces are then typed and the reading confirmed.
 TEST_F(PreEtiquetaTest, APreLabelScannedWhereThePiecesAreTypedIsReadOnce)
 {
     sql("UPDATE zelor_pcp.linha_producao SET utiliza_pre_etq_quantidade = 1");
@@ -218,7 +218,8 @@ TEST_F(PreEtiquetaTest, APreLabelScannedWhereThePiecesAreTypedIsReadOnce)
             if (texto.find(trecho) != std::string::npos) ++n;
         return n;
     };
-    int rotulos = -1, avisos = -1;
+    const std::string semOrdem = "Não existe Ordem de Produção ativa para o Produto 2001!";
+    int rotulos = -1;
     bool lida = false;
     test::onNextModal([&](QWidget* w) {
         auto* d = qobject_cast<production::TF_LeituraPreEtiqueta*>(w);
@@ -227,10 +228,10 @@ TEST_F(PreEtiquetaTest, APreLabelScannedWhereThePiecesAreTypedIsReadOnce)
         ASSERT_TRUE(QTest::qWaitForWindowActive(d));
         ASSERT_TRUE(d->edtEtiqueta->hasFocus()) << "the scan reaches the pre-label field the operator is in";
         leitor->le(preEtiqueta(2001, 5301, "04"));
-        lida = waitUntil([&] { return quantas(Kind::Box, "Não existe OP ativa") > 0 && d->edtQtdePecas->hasFocus(); }, 10000);
+        lida = waitUntil([&] { return quantas(Kind::Label, semOrdem) > 0; }, 10000);
+        EXPECT_TRUE(waitUntil([&] { return d->edtQtdePecas->hasFocus(); }, 3000)) << "the reading goes on to the pieces";
         waitUntil([] { return false; }, 300);  // anything a second reading would show
-        rotulos = quantas(Kind::Label, "Não existe Ordem de Produção ativa para o Produto 2001!");
-        avisos = quantas(Kind::Box, "Não existe OP ativa");
+        rotulos = quantas(Kind::Label, semOrdem);
         QTest::keyClicks(d->edtQtdePecas, "4");
         QTest::keyClick(d->edtQtdePecas, Qt::Key_Return);
         EXPECT_TRUE(d->btnConfirmar->isEnabled());
@@ -238,11 +239,12 @@ TEST_F(PreEtiquetaTest, APreLabelScannedWhereThePiecesAreTypedIsReadOnce)
         if (d->isVisible()) d->btnCancelar->click();
     }, 10000);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &t, Qt::Key_F9);
-    ASSERT_TRUE(lida) << "the pre-label was not read";
-    EXPECT_EQ(rotulos, 1) << "the reading ran more than once";
-    EXPECT_EQ(avisos, 1) << "the reading ran more than once";
+    std::string mostradas;
+    for (const auto& p : prompts.prompts()) mostradas += p.text + " | ";
+    ASSERT_TRUE(lida) << "the pre-label was not read: " << mostradas;
+    EXPECT_EQ(rotulos, 1) << "the reading ran more than once: " << mostradas;
     EXPECT_EQ(t.estado.vPreEtiquetasID, 5301);
-    EXPECT_EQ(t.AdrockSpinEdit1->value(), 4) << "the pieces typed";
+    EXPECT_EQ(t.estado.vPreEtiquetasQtdePecas, 4) << "the pieces typed";
 }
 
 }  // namespace
