@@ -59,6 +59,11 @@ void DeteccaoPortaSerial::proxima()
             return;
         }
     }
+    // Nothing answered: the scale goes back to its own port rather than staying on the last name
+    // tried (a scale that weighs on request answers only when asked, and it is asked on its port).
+    if (porta_.isOpen()) porta_.close();
+    porta_.setPortName(nomeDispositivo(candidatos_.front()));
+    porta_.open(QIODevice::ReadWrite);
     conclui({});
 }
 

@@ -15,7 +15,7 @@ namespace zelor::devices {
 // under its configured name first, then COM1 to COM20, one after another; each name is closed,
 // set, opened and given 31 x 4 ms to deliver something, on the port's own signals and a timer.
 // The first name that delivers is the one found, and the port stays open under it; when none
-// does, the port is left under the last name tried (open when that one opened). `concluida`
+// does, the port goes back to its configured name (open when that one opens). `concluida`
 // tells the name found, or an empty name, always from the event loop (never inside inicia).
 class DeteccaoPortaSerial : public QObject {
     Q_OBJECT

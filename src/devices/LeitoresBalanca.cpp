@@ -92,6 +92,12 @@ void LeitoresBalanca::liga()
     nPeso3 = 3;
 }
 
+void LeitoresBalanca::leituraPerdida()
+{
+    contador1 = contador2 = 0;
+    nPeso1 = 1, nPeso2 = 2, nPeso3 = 3, npeso4 = 4;
+}
+
 ResultadoLeitura LeitoresBalanca::LeituraLider(std::string_view mensagem, const TParametrizacaoPeriferico& p, EstadoPesagem& e)
 {
     ResultadoLeitura r;

@@ -53,6 +53,9 @@ public:
     // The automatic-weighing switch turned on: the box already on the scale reads as 0 until the
     // scale first shows a weight at or below the emptied-scale threshold.
     void liga();
+    // The scale's connection was lost: the readings compared for stability start over, so that
+    // only readings that come after the loss can make a weight stable.
+    void leituraPerdida();
 
     ResultadoLeitura LeituraLider(std::string_view mensagem, const TParametrizacaoPeriferico& p, EstadoPesagem& e);
     ResultadoLeitura LeituraToledo(std::string_view mensagem, const TParametrizacaoPeriferico& p, EstadoPesagem& e);

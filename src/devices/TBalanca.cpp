@@ -137,6 +137,15 @@ void TBalanca::restaura()
     FPesoEstavel = FPesoEstavelAnterior;
 }
 
+void TBalanca::leituraPerdida()
+{
+    FPeso = FPesoAnterior = FPesoAnteriorChecagem = 0;
+    FPesoEstavel = FPesoEstavelAnterior = false;
+    quantidadeVezesPesoVerificado_ = 0;
+    quantidadeChecagemPeso_ = 0;
+    FStringSerial.clear();
+}
+
 void TBalanca::processarString(std::string_view stringBalanca)
 {
     FStringProcessada = false;

@@ -48,6 +48,9 @@ public:
     void processarString(std::string_view stringBalanca);
     // Network reassembly: appends a chunk and gives one complete message, or empty.
     std::string geraStringLeitura(std::string_view chunk);
+    // The scale's connection was lost: no weight is known any more, the equal readings are
+    // counted again from the next message, and bytes of the lost connection are dropped.
+    void leituraPerdida();
 
 private:
     std::optional<double> ExtraiPeso(std::string_view mensagem) const;

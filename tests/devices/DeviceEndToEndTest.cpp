@@ -325,7 +325,8 @@ TEST(DeviceEndToEndTest, DetectionLooksForTheScalePortByPortWithoutWaitingAndSto
             EXPECT_EQ(porta.portName(), pasta.filePath("ttyS6")) << "left open on the port found";
             EXPECT_TRUE(prompts.prompts().empty());
         } else {
-            EXPECT_EQ(porta.portName(), pasta.filePath("ttyS19")) << "left under the last name tried";
+            EXPECT_EQ(porta.portName(), pasta.filePath("ttyS0")) << "back on the scale's own port";
+            EXPECT_TRUE(porta.isOpen());
             ASSERT_EQ(prompts.prompts().size(), 1u);
             EXPECT_EQ(prompts.prompts()[0].text,
                       "Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!");

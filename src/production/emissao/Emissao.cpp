@@ -11,6 +11,7 @@
 #include "db/U_ZELOR.h"
 #include "devices/PortasDispositivos.h"
 #include "production/emissao/EmissaoCalculos.h"
+#include "production/emissao/EtiquetaConfirmada.h"
 #include "ui/Guarded.h"
 #include "ui/Periodico.h"
 #include "ui/Lampada.h"
@@ -329,6 +330,7 @@ void TF_ImpressaoEtiquetas::emiteMultiplasEtiquetas()
     e.peso_liq_repl = pesoMostrado(lblPesoLiq);
     e.tara_repl = pesoMostrado(lblTara);
     const auto volta = [&] {
+        etiquetaConfirmada_.reset();
         BitBtn3->setEnabled(false);
         LedConfirma->setAcesa(false);
         clausula_in.clear();
@@ -336,8 +338,12 @@ void TF_ImpressaoEtiquetas::emiteMultiplasEtiquetas()
         e.peso_bruto_repl = e.peso_liq_repl = e.tara_repl = 0;
         CheckBox1->setChecked(false);
         e.pesagemAtiva = pesagemAtiva;
+        liberaLeiturasRetidas();
     };
     try {
+        // The dialog prints this box as it is now: its product, lot and weights stay those of
+        // the confirmation, whatever reaches the screen while the quantity is typed.
+        etiquetaConfirmada_ = preparaEtiqueta(false);
         ExibeQuantidadeEtiquetas();
     } catch (...) {
         volta();

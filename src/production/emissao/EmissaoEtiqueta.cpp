@@ -8,6 +8,7 @@
 #include "db/U_ZELOR.h"
 #include "labels/Layouts.h"
 #include "production/emissao/EmissaoCalculos.h"
+#include "production/emissao/EtiquetaConfirmada.h"
 #include "ui/Lampada.h"
 #include "ui/TNumEdit.h"
 #include "ui/VariantText.h"
@@ -97,8 +98,16 @@ bool TF_ImpressaoEtiquetas::loteRetornoMateriaPrima()
 
 QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numeroCaixa, bool somenteImpressao)
 {
-    auto& e = estado;
+    // A quantity run prints the box that was confirmed, whatever the screen shows meanwhile.
+    if (etiquetaConfirmada_) return iniciaEtiqueta(*etiquetaConfirmada_, qtdEtq, numeroCaixa);
     if (Edit2->text().trimmed().isEmpty()) return {};
+    const auto preparada = preparaEtiqueta(somenteImpressao);
+    return iniciaEtiqueta(*preparada, qtdEtq, numeroCaixa);
+}
+
+std::shared_ptr<EtiquetaConfirmada> TF_ImpressaoEtiquetas::preparaEtiqueta(bool somenteImpressao)
+{
+    auto& e = estado;
     // 1. Yield setting, read once.
     if (e.utiliza_rendimento.isNull() || e.utiliza_rendimento.toString().empty()) {
         e.utiliza_rendimento = U_ZELOR::BuscaConfiguracao("utiliza_rendimento");
@@ -106,7 +115,8 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
     }
 
     // 2. A new job; what the screen knows of the box goes in as it is now.
-    labels::TEtiqueta job;
+    auto preparada = std::make_shared<EtiquetaConfirmada>();
+    labels::TEtiqueta& job = preparada->job;
     const std::string codigoProduto = detalhe("CODIGO_PRODUTO").toString();
     const double numeroLote = StrToFloat(ui::toStd(Label22->text().trimmed())).value_or(0);
     const bool loteRetorno = loteRetornoMateriaPrima();
@@ -114,38 +124,19 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
     const db::DateTime pData = e.p_data;
     job.dataImpressa = pData;
 
-    // 3. Weights.
-    const PesosTela tela{e.Peso_Gravar,        e.p_tara,           e.p_pesoCarretilha,        e.p_pesoGancheira,
-                         e.peso_embalagem_agregado, e.taraAgregada, e.tara_embalagem, e.peso_embalagem_externa,
-                         e.p_quantidade};
-    const bool porPeca = retornoPorPeca(detalhe("RETORNO_MP_ETIQUETA_POR_PECA").toInteger() == 1, loteRetorno, e.p_quantidade);
-    const PesosEtiqueta pesos = calculaPesosEtiqueta(tela, porPeca ? static_cast<int>(e.p_quantidade) : 0, qtdEtq);
-    job.pesoLiquido = pesos.pesoLiquido;
-    job.pesoBruto = pesos.pesoBruto;
-    job.tara = pesos.tara;
-    job.taraEmbalagem = pesos.taraEmbalagem;
-    job.taraCaixa = pesos.taraCaixa;
-    job.qtdPC = pesos.qtdPC;
-    job.etiquetaRetornoMateriaPrima = pesos.etiquetaRetornoMateriaPrima;
-    job.pesoRetornoMateriaPrima = pesos.pesoRetornoMateriaPrima;
-    job.qtdeEtiquetaRetorno = pesos.qtdeEtiquetaRetorno;
+    // 3. The weights shown (the job's weights follow from them and the label count).
+    preparada->pesos = PesosTela{e.Peso_Gravar,        e.p_tara,           e.p_pesoCarretilha,        e.p_pesoGancheira,
+                                 e.peso_embalagem_agregado, e.taraAgregada, e.tara_embalagem, e.peso_embalagem_externa,
+                                 e.p_quantidade};
+    preparada->porPeca = retornoPorPeca(detalhe("RETORNO_MP_ETIQUETA_POR_PECA").toInteger() == 1, loteRetorno, e.p_quantidade);
 
-    // 4. Box number.
+    // 4. The company's box-number settings (the number itself is taken when the run starts).
     Q_ParametroNumeroEtiqueta.bind("codigo_empresa", linha("CODIGO_EMPRESA").isNull() ? U_ZELOR::EmpresaAtual()
                                                                                       : linha("CODIGO_EMPRESA"));
     Q_ParametroNumeroEtiqueta.open();
     const bool parametroNumero = !Q_ParametroNumeroEtiqueta.isEmpty();
-    const bool imprimeEmpresa = parametroNumero && Q_ParametroNumeroEtiqueta.field("IMPRIME_EMPRESA").toInteger() == 1;
-    QString numero = numeroCaixa;
-    if (numero.isEmpty()) {
-        const double n = U_ZELOR::ProximoSequencial("ZELOR_PCP.SQ_NUMERO_CAIXA");
-        const std::string formato = parametroNumero ? Q_ParametroNumeroEtiqueta.field("FORMATO_NUMERO_CAIXA").toString() : std::string();
-        numero = QString::fromStdString(formataNumeroCaixa(n, formato, imprimeEmpresa, ui::toStd(e.vEmpresaEtiqueta)));
-    }
-    job.numeroCaixa = ui::toStd(numero);
-
-    // 5. The print date of the next box.
-    DefineDataProducao();
+    preparada->imprimeEmpresa = parametroNumero && Q_ParametroNumeroEtiqueta.field("IMPRIME_EMPRESA").toInteger() == 1;
+    if (parametroNumero) preparada->formatoNumero = Q_ParametroNumeroEtiqueta.field("FORMATO_NUMERO_CAIXA").toString();
 
     // 6. Shelf.
     if (!somenteImpressao) {
@@ -170,8 +161,7 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
     // A portioned label in the field names its product: the product is what is asked about.
     job.imprimeTesteira = ImprimirEtiqueta(e.codigo_produto_new.isEmpty() ? Edit2->text().trimmed() : e.codigo_produto_new);
     job.pesoPadraoReal = e.vPesoPadraoReal;
-    job.qtdEtiquetas = qtdEtq;
-    job.imprimeCodigoFabricaCodBar = imprimeEmpresa;
+    job.imprimeCodigoFabricaCodBar = preparada->imprimeEmpresa;
     job.codigoFabricaCodBar = linha("CODIGO_FABRICA").toString();
     job.OrdemProducaoGenerica = e.generica == 0;
     job.utilizaRendimento = e.utiliza_rendimento.toInteger() == 1;
@@ -249,11 +239,7 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
     job.validaPcPrdRastreabilidade = e.utilizaControlePC;
     job.nomeTerminal = ui::toStd(e.nomeTerminal);
 
-    // Pallet, slaughter lots, process, container and rods, internal labels, reception.
-    if (Q_OrdemProducao.isOpen() && !Q_OrdemProducao.eof() && Q_OrdemProducao.field("IMPRIME_ETIQUETA_PALLET").toInteger() == 1 &&
-        e.nId_Pallet > 0)
-        job.idPallet = db::Variant(e.nId_Pallet);
-    if (detalhe("LOTE_ABATE_ETIQUETA").toInteger() == 1 && !pnlLoteAbate->isHidden()) job.listaLoteAbate = ListaLotesAbateCaixa();
+    // Process, container and rods, internal labels, reception.
     if (!pnlProcesso->isHidden()) {
         db::Query processo;
         processo.setSql(kSqlProcessoLinha);
@@ -265,7 +251,6 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
             job.idProcesso = processo.field("ID_PROCESSO").toDouble().value_or(0);
             job.utilizaProcessoProducao = processo.field("POSSUI_PROCESSO_IRMAO").toInteger().value_or(0) > 1;
         }
-        edtEtiqueta->clear();
     }
     if (!pnlTaraRecipienteIndustrial->isHidden()) {
         job.idRecipienteIndustrial = cmbRecipienteIndustrial->currentData().toDouble();
@@ -274,6 +259,7 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
     job.taraTotalVara = e.vTaraTotalVara;
     job.qtdeVara = edtVaras->Value();
     for (const TEtiquetaInterna& interna : qEtq) job.etiquetasInternas.push_back(interna.ID);
+    preparada->exigeEtiquetaInterna = detalhe("EXIGE_ETIQUETA_INTERNA").toInteger() == 1;
     if (linha("OBRIGA_ORDEM_RECEBIMENTO_OP").toInteger() == 1) {
         db::Query recepcao;
         recepcao.setSql(kSqlRecepcaoOrdem);
@@ -285,20 +271,66 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
             if (rastreio.toDouble().value_or(0) != 0) job.idRastreioOrigem = rastreio;
         }
     }
-    if (e.vPreEtiquetasID > 0) Edit2->setReadOnly(false);
+    return preparada;
+}
+
+QString TF_ImpressaoEtiquetas::iniciaEtiqueta(EtiquetaConfirmada& preparada, int qtdEtq, const QString& numeroCaixa)
+{
+    auto& e = estado;
+    labels::TEtiqueta job = preparada.job;
+    job.qtdEtiquetas = qtdEtq;
+
+    // 3. Weights.
+    const PesosEtiqueta pesos =
+        calculaPesosEtiqueta(preparada.pesos, preparada.porPeca ? static_cast<int>(preparada.pesos.pecas) : 0, qtdEtq);
+    job.pesoLiquido = pesos.pesoLiquido;
+    job.pesoBruto = pesos.pesoBruto;
+    job.tara = pesos.tara;
+    job.taraEmbalagem = pesos.taraEmbalagem;
+    job.taraCaixa = pesos.taraCaixa;
+    job.qtdPC = pesos.qtdPC;
+    job.etiquetaRetornoMateriaPrima = pesos.etiquetaRetornoMateriaPrima;
+    job.pesoRetornoMateriaPrima = pesos.pesoRetornoMateriaPrima;
+    job.qtdeEtiquetaRetorno = pesos.qtdeEtiquetaRetorno;
+
+    // 4. Box number.
+    QString numero = numeroCaixa;
+    if (numero.isEmpty()) {
+        const double n = U_ZELOR::ProximoSequencial("ZELOR_PCP.SQ_NUMERO_CAIXA");
+        numero = QString::fromStdString(
+            formataNumeroCaixa(n, preparada.formatoNumero, preparada.imprimeEmpresa, ui::toStd(e.vEmpresaEtiqueta)));
+    }
+    job.numeroCaixa = ui::toStd(numero);
+
+    // 5. The print date of the next box.
+    DefineDataProducao();
+
+    // Pallet and slaughter lots, as they stand when the run starts.
+    if (Q_OrdemProducao.isOpen() && !Q_OrdemProducao.eof() && Q_OrdemProducao.field("IMPRIME_ETIQUETA_PALLET").toInteger() == 1 &&
+        e.nId_Pallet > 0)
+        job.idPallet = db::Variant(e.nId_Pallet);
+    if (detalhe("LOTE_ABATE_ETIQUETA").toInteger() == 1 && !pnlLoteAbate->isHidden()) job.listaLoteAbate = ListaLotesAbateCaixa();
+    if (!pnlProcesso->isHidden()) edtEtiqueta->clear();
+    if (job.geraProducaoAutomatica) Edit2->setReadOnly(false);
 
     // The run starts; the screen does not wait for it.
     e.v_gera_etiqueta = labels::TGeraEtiquetaTesteira::CriarEtq(std::move(job), observadorExecucao());
 
     // 8. The run decides the box; the internal labels read were for this one.
     e.validou = false;
-    e.vProdutoExigeLeituraEtiqueta = detalhe("EXIGE_ETIQUETA_INTERNA").toInteger() == 1;
+    e.vProdutoExigeLeituraEtiqueta = preparada.exigeEtiquetaInterna;
     if (e.vProdutoExigeLeituraEtiqueta) {
         qEtq.clear();
         e.etiquetaInterna.clear();
         e.codigoProtudoEtiquetaInterna.clear();
         e.codigoProtudoEtiquetaInternaOLD.clear();
+        preparada.job.etiquetasInternas.clear();
     }
+    // The pre-label went with this run (a further run of the same box goes without it).
+    preparada.job.geraProducaoAutomatica = false;
+    preparada.job.PreEtiquetaID = 0;
+    preparada.job.PreEtiquetasLeitura.clear();
+    preparada.job.PreEtiquetaQtdePecas = 0;
 
     // 9. The box at the top of the summary at once; the run's own refresh replaces it with the
     // recorded box (or drops it when the box is refused).
@@ -328,6 +360,8 @@ QString TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq, const QString& numero
     // second refresh would only drop the box just shown); the pre-label is used up.
     AtualizaControleDataImpressao();
     e.vPreEtiquetasID = 0;
+    // Scans held while the quantity of this box was typed are read now that its run started.
+    if (&preparada == etiquetaConfirmada_.get()) liberaLeiturasRetidas();
     return numero;
 }
 

@@ -15,6 +15,13 @@ void TF_ImpressaoEtiquetas::ExibeQuantidadeEtiquetas()
     dialogoQuantidade().exec();
 }
 
+// A box confirmed in the multiple-labels mode whose quantity is being typed: no run of its
+// dialog is printing.
+bool TF_ImpressaoEtiquetas::retemLeituras() const
+{
+    return etiquetaConfirmada_ && !(F_ImpressaoEtiquetaQuantidade && F_ImpressaoEtiquetaQuantidade->emExecucao());
+}
+
 bool TF_ImpressaoEtiquetas::dialogoQuantidadeAberto() const
 {
     return F_ImpressaoEtiquetaQuantidade && F_ImpressaoEtiquetaQuantidade->isVisible();

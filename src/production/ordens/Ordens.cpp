@@ -567,7 +567,10 @@ void TF_ImpressaoEtiquetas::B_ProducaoClick()
                                                                   cmbBalanca->currentData().toInt());
     if (!e.parametroPeriferico.TerminalSemPortaSerial) {
         if (e.parametroPeriferico.TipoRotinaBalanca == "G") devices::ConfiguraObjetoBalanca(*e.objBalanca, e.parametroPeriferico);
-        ConectaBalanca();
+        // A serial scale already connected stays as it is: opening it again would probe the
+        // ports once more where port detection is on. A network scale connects only when its
+        // client is not connected (ConectaBalanca's own rule).
+        if (!balancaSerialConectada()) ConectaBalanca();
         if (!ComPortLeitor || !ComPortLeitor->conectado()) AbrePortaLeitorTela();
     }
     e.Nova_Pesagem = true;

@@ -25,6 +25,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -56,6 +57,18 @@ std::string_view aparado(std::string_view s)
     return s;
 }
 
+// How long a scale that sends by itself may stay silent before its reading counts as lost: the
+// setting ZELOR_SILENCIO_BALANCA_MS (milliseconds), 3 s without it; the generic routine's wait
+// before it reads a message comes on top.
+int silencioMaximoBalanca(const devices::TParametrizacaoPeriferico& p)
+{
+    bool ok = false;
+    int ms = qEnvironmentVariableIntValue("ZELOR_SILENCIO_BALANCA_MS", &ok);
+    if (!ok || ms <= 0) ms = 3000;
+    if (p.TipoRotinaBalanca == "G" && p.TempoEspera > 0) ms += std::min(p.TempoEspera, 2000);
+    return ms;
+}
+
 // Named so that the checks over every statement of the station find them.
 const db::ConsultasNomeadas kConsultas("pesagem/Balancas", {
     {"kSqlListaBalanca", kSqlListaBalanca}});
@@ -84,7 +97,11 @@ void TF_ImpressaoEtiquetas::CriaListaBalancas()
             devices::DispositivoSerial* d = dispositivo.get();
             connect(d, &devices::DispositivoSerial::pacote, this, [this, d](const QByteArray& pacote) {
                 // Only the port of the scale in use reaches the readers.
-                if (d == ComPortBalanca) ui::guarded([&] { ComDataPacketBalancaPacket(pacote); });
+                if (d != ComPortBalanca) return;
+                ui::guarded([&] {
+                    balancaFalou();
+                    ComDataPacketBalancaPacket(pacote);
+                });
             });
             connect(d, &devices::DispositivoSerial::desconectado, this, [this, d](const QString& mensagem) {
                 if (d == ComPortBalanca) ui::guarded([&] { balancaDesconectada(mensagem); });
@@ -94,6 +111,19 @@ void TF_ImpressaoEtiquetas::CriaListaBalancas()
     }
 }
 
+devices::DispositivoSerial* TF_ImpressaoEtiquetas::portaBalancaEscolhida() const
+{
+    const auto indice = qryBalanca.isOpen() && !qryBalanca.isEmpty() ? qryBalanca.field("INDICE").toInteger() : std::nullopt;
+    if (!indice || *indice < 0 || static_cast<std::size_t>(*indice) >= estado.FListaDeBalanca.size()) return nullptr;
+    return estado.FListaDeBalanca[static_cast<std::size_t>(*indice)].get();
+}
+
+bool TF_ImpressaoEtiquetas::balancaSerialConectada() const
+{
+    const devices::DispositivoSerial* porta = portaBalancaEscolhida();
+    return estado.parametroPeriferico.balancaComunicacao == "S" && porta && porta == ComPortBalanca && porta->conectado();
+}
+
 void TF_ImpressaoEtiquetas::ConectaBalanca()
 {
     auto& p = estado.parametroPeriferico;
@@ -101,10 +131,7 @@ void TF_ImpressaoEtiquetas::ConectaBalanca()
     if (ComPortBalanca) ComPortBalanca->cancelaDeteccao();
     if (p.balancaComunicacao == "S") {
         devices::FechaPorta(*ssClientBalanca);
-        const auto indice = qryBalanca.isOpen() && !qryBalanca.isEmpty() ? qryBalanca.field("INDICE").toInteger() : std::nullopt;
-        ComPortBalanca = nullptr;
-        if (indice && *indice >= 0 && static_cast<std::size_t>(*indice) < estado.FListaDeBalanca.size())
-            ComPortBalanca = estado.FListaDeBalanca[static_cast<std::size_t>(*indice)].get();
+        ComPortBalanca = portaBalancaEscolhida();
         if (!ComPortBalanca) return;  // a workstation's list without this port: nothing to open
         ComPortBalanca->defineDelimitadores(caractere(p.CaracterInicio), caractere(p.CaracterFim));
         if (ComPortBalanca->conectado()) ComPortBalanca->fecha();
@@ -139,8 +166,44 @@ void TF_ImpressaoEtiquetas::detectaPortaBalanca()
 
 void TF_ImpressaoEtiquetas::balancaDesconectada(const QString& mensagem)
 {
+    // The weight goes before the warning: nothing of the lost scale can be confirmed meanwhile.
+    leituraBalancaPerdida();
     Timer1Timer();
     operatorPrompts().messageBox(OperatorPrompts::BoxKind::Warning, mensagem.toStdString(), OperatorPrompts::BoxButtons::Ok);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A scale that sends by itself and stops: its last reading is not the box on it any more.
+
+bool TF_ImpressaoEtiquetas::balancaEnviaSozinha() const
+{
+    const auto& p = estado.parametroPeriferico;
+    return !p.TerminalSemPortaSerial && p.protocoloBalancaPrix != 1 && semArquivoBalanca() && !CheckBox5->isChecked();
+}
+
+void TF_ImpressaoEtiquetas::balancaFalou()
+{
+    if (!TimerSilencioBalanca) {
+        TimerSilencioBalanca = new QTimer(this);
+        TimerSilencioBalanca->setSingleShot(true);
+        connect(TimerSilencioBalanca, &QTimer::timeout, this, [this] { ui::guarded([&] { leituraBalancaPerdida(); }); });
+    }
+    TimerSilencioBalanca->start(silencioMaximoBalanca(estado.parametroPeriferico));
+}
+
+void TF_ImpressaoEtiquetas::leituraBalancaPerdida()
+{
+    if (TimerSilencioBalanca) TimerSilencioBalanca->stop();
+    // A message of the lost scale still waiting for the generic routine's time is not read.
+    leituraAguardada_.reset();
+    if (TimerEsperaBalanca) TimerEsperaBalanca->stop();
+    if (!balancaEnviaSozinha()) return;
+    mostraPesos(0, 0);
+    estado.Peso_Gravar = 0;
+    confirmacao(false);
+    // Stability is judged again on readings that come after the loss only.
+    estado.leitores.leituraPerdida();
+    if (estado.objBalanca) estado.objBalanca->leituraPerdida();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -314,6 +377,7 @@ void TF_ImpressaoEtiquetas::ComDataPacketBalancaPacket(const QByteArray& pacote)
 void TF_ImpressaoEtiquetas::ssClientBalancaRead()
 {
     const QByteArray recebido = ssClientBalanca->readAll();
+    balancaFalou();
     if (CheckBox5->isChecked() || !semArquivoBalanca()) return;
     estado.objBalanca->UltimaLeituraBalanca = std::chrono::system_clock::now();
     const std::string mensagem =

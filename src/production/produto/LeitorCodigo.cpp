@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSerialPort>
 #include <QSpinBox>
 #include <QTimer>
@@ -43,9 +44,29 @@ void TF_ImpressaoEtiquetas::AbrePortaLeitorTela()
     devices::AbrePortaLeitor(ComPortLeitor->porta(), ComPortLeitor->framer(), estado.parametroPeriferico);
 }
 
+void TF_ImpressaoEtiquetas::liberaLeiturasRetidas()
+{
+    if (leiturasRetidas_.empty()) return;
+    // Read once the current handler is over, in the order they came; a scan that finds the
+    // quantity being typed again is held again.
+    QPointer<TF_ImpressaoEtiquetas> tela(this);
+    QMetaObject::invokeMethod(this, [tela] {
+        if (!tela) return;
+        std::vector<QByteArray> leituras;
+        leituras.swap(tela->leiturasRetidas_);
+        for (const QByteArray& leitura : leituras)
+            if (tela) ui::guarded([&] { tela->DataPacketLeitorPacket(leitura); });
+    }, Qt::QueuedConnection);
+}
+
 void TF_ImpressaoEtiquetas::DataPacketLeitorPacket(const QByteArray& pacote)
 {
     auto& e = estado;
+    // A box confirmed in the multiple-labels mode waits for its quantity: the scan waits too.
+    if (retemLeituras()) {
+        leiturasRetidas_.push_back(pacote);
+        return;
+    }
     // A scanner sends no NUL of its own: any that arrives is line noise and not part of the code.
     QString texto = QString::fromLatin1(pacote);
     texto.remove(QChar('\0'));

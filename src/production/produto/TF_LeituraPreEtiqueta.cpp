@@ -148,6 +148,12 @@ bool TF_LeituraPreEtiqueta::eventFilter(QObject* watched, QEvent* event)
 
 void TF_LeituraPreEtiqueta::saiCampo(QLineEdit* campo, void (TF_LeituraPreEtiqueta::*saida)())
 {
+    if (saindo_) return;
+    struct Saida {
+        bool& saindo;
+        explicit Saida(bool& s) : saindo(s) { saindo = true; }
+        ~Saida() { saindo = false; }
+    } saida_{saindo_};
     bool recusado = true;
     ui::guarded([&] {
         (this->*saida)();

@@ -52,6 +52,9 @@ private:
     // Runs a field's exit; a refusal leaves the pre-label unread and the field ready for another scan.
     void saiCampo(QLineEdit* campo, void (TF_LeituraPreEtiqueta::*saida)());
     TF_ImpressaoEtiquetas& tela_;
+    // A field's exit is running: the focus it moves itself (to the pieces) is no operator leaving
+    // a field, and does not start the reading again inside itself.
+    bool saindo_ = false;
 };
 
 }  // namespace zelor::production

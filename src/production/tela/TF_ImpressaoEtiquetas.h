@@ -7,10 +7,12 @@
 #include "production/tela/EstadoImpressaoEtiquetas.h"
 #include "ui/TF_Single_Form5.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -37,6 +39,7 @@ class TNumEdit;
 
 namespace zelor::production {
 
+struct EtiquetaConfirmada;
 class TF_ControleParadaProducao;
 class TF_ImpressaoEtiquetaQuantidade;
 class TF_ImpressaoEtiquetaSaldoProducao;
@@ -417,7 +420,9 @@ public:
     // The same confirmation when a scale that weighs on request answers with its data packet.
     void BitBtn31ClickPacoteBalanca();
     // Builds the job of qtdEtq labels and starts its run; numeroCaixa empty takes a new number.
-    // Gives the box number used (empty when the product field is blank and nothing ran).
+    // Gives the box number used (empty when the product field is blank and nothing ran). While a
+    // box confirmed in the multiple-labels mode waits in its quantity dialog, the job is that box
+    // as it was confirmed.
     QString ImprimeEtiqueta(int qtdEtq, const QString& numeroCaixa, bool somenteImpressao);
     // Whether boxes of that product are printed at all.
     bool ImprimirEtiqueta(const QString& codigo_produto);
@@ -487,13 +492,28 @@ public:
     // Looks for the serial scale on the ports without waiting; the port found (or the warning
     // that none answered) once the search ends.
     void detectaPortaBalanca();
+    // The serial port of the scale item chosen (its entry in the workstation's scale list), and
+    // whether it is the port in use and connected.
+    devices::DispositivoSerial* portaBalancaEscolhida() const;
+    bool balancaSerialConectada() const;
     void ExibeComboBalanca();
     void cmbBalancaClick();
     void ComDataPacketBalancaPacket(const QByteArray& pacote);
     void ssClientBalancaRead();
     void Timer2Timer();
-    // A serial scale that went away: its port is closed (the lamp goes off) and the operator told.
+    // A serial scale that went away: its port is closed (the lamp goes off), the reading it left
+    // on the panel is dropped and the operator told.
     void balancaDesconectada(const QString& mensagem);
+    // A scale that sends its readings by itself (neither one that weighs on request, nor a scale
+    // file, nor the typed standard weight, nor a workstation without a scale).
+    bool balancaEnviaSozinha() const;
+    // Something arrived from the scale in use: its silence watch starts over.
+    void balancaFalou();
+    // The connection of a scale that sends by itself was lost (port gone, network client
+    // disconnected, or silent for longer than its readings allow): the weights shown go to zero
+    // and the confirm button and its lamp off until a new stable reading turns them on.
+    void leituraBalancaPerdida();
+    QTimer* TimerSilencioBalanca = nullptr;
     // The reading's outcome on the screen: weights, the net to record, the confirm button and lamp,
     // and the automatic confirmation.
     void aplicaLeitura(const devices::ResultadoLeitura& r);
@@ -635,6 +655,19 @@ private:
     void balancaAposEtiqueta();
     // Reopens Q_ParametroLote for the lot shown; true when it is a raw-material return lot.
     bool loteRetornoMateriaPrima();
+    // The label job of the box the screen shows, read now and changing nothing on the screen
+    // (EmissaoEtiqueta.cpp); then numbered and started with its count of labels, the screen made
+    // ready for the next box. A further run of the same box goes without its pre-label and, where
+    // the product takes them, without its internal labels: they went with the first.
+    std::shared_ptr<EtiquetaConfirmada> preparaEtiqueta(bool somenteImpressao);
+    QString iniciaEtiqueta(EtiquetaConfirmada& preparada, int qtdEtq, const QString& numeroCaixa);
+    // The box confirmed in the multiple-labels mode while its quantity dialog is open.
+    std::shared_ptr<EtiquetaConfirmada> etiquetaConfirmada_;
+    // Serial scans that came while that box's quantity was typed (before its run started), read
+    // in their order once the run starts or the dialog closes (LeitorCodigo.cpp).
+    bool retemLeituras() const;
+    void liberaLeiturasRetidas();
+    std::vector<QByteArray> leiturasRetidas_;
     void rearma();
     [[noreturn]] void recusa(const std::string& texto, int tamanho);
     void finalConfirmacao();

@@ -243,6 +243,8 @@ void TF_ImpressaoEtiquetas::ligaEventosPesagem()
     });
     connect(Timer2, &QTimer::timeout, this, guardado(&TF_ImpressaoEtiquetas::Timer2Timer));
     connect(ssClientBalanca, &QTcpSocket::readyRead, this, guardado(&TF_ImpressaoEtiquetas::ssClientBalancaRead));
+    // A network scale whose connection ended leaves no weight to confirm.
+    connect(ssClientBalanca, &QTcpSocket::disconnected, this, guardado(&TF_ImpressaoEtiquetas::leituraBalancaPerdida));
 }
 
 bool TF_ImpressaoEtiquetas::eventFilter(QObject* watched, QEvent* event)

@@ -680,6 +680,8 @@ void TF_ImpressaoEtiquetas::FormClose()
 
 void TF_ImpressaoEtiquetas::FormDestroy()
 {
+    // The network client goes with the widgets, after this class: its end reaches no handler.
+    if (ssClientBalanca) ssClientBalanca->disconnect(this);
     estado.objBalanca.reset();
     ComPortBalanca = nullptr;
     for (auto& balanca : estado.FListaDeBalanca) {

@@ -2,7 +2,10 @@
 // workstation's serial scale, or serving frames over TCP for its network scale.
 #include "production/TelaProducao.h"
 
+#include "devices/PortasDispositivos.h"
+#include "labels/GeradorEtiquetas.h"
 #include "support/ConexoesProprias.h"
+#include "support/ImpressoraRede.h"
 #include "support/SimuladorBalanca.h"
 #include "ui/Lampada.h"
 
@@ -11,7 +14,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <csignal>
+#include <functional>
 
 using namespace zelor;
 using test::waitUntil;
@@ -68,9 +77,23 @@ protected:
     // Lets the scale send this many frames or so.
     static void quadros(int n) { waitUntil([] { return false; }, n * 15); }
 
+    // A key pressed where the operator is: on the widget that has the focus.
+    void tecla(Qt::Key k) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : tela, k); }
+    // The boxes recorded, and the labels at the test's printer.
+    std::string caixasGravadas() { return valor("SELECT count(*) FROM zelor_pcp.lote_entrada"); }
+    qsizetype etiquetasImpressas() const { return impressora.recebido.count("^XZ"); }
+
+    void TearDown() override
+    {
+        labels::TerminaExecucoes();
+        qunsetenv("ZELOR_SILENCIO_BALANCA_MS");
+        test::TelaProducaoTest::TearDown();
+    }
+
     QTemporaryDir pasta;
     std::unique_ptr<test::SimuladorBalanca> sim;
     int confirmacoes = 0;
+    test::ImpressoraRede impressora;
 };
 
 // Four equal stable readings confirm the box once in automatic mode; the scale is then disarmed
@@ -236,6 +259,132 @@ TEST_F(PesagemBalancaTest, TheNetworkScaleConnectionSendsWithoutDelay)
     const auto porta = static_cast<std::uint16_t>(std::stoi(portaSimulador()));
     ASSERT_TRUE(test::semEsperaDeNagle(porta).has_value()) << "no connection to the scale on port " << porta;
     EXPECT_TRUE(*test::semEsperaDeNagle(porta));
+}
+
+// A scale that sends by itself and goes away leaves no weight to confirm: the weights shown go to
+// zero and the confirm button and its lamp off as soon as the loss is seen, so that F5 records and
+// prints nothing. Cases: the serial scale unplugged (its pseudo terminal gone), the network scale's
+// connection ended, and the serial scale silent for longer than its readings allow (its process
+// stopped, the port still open); the silent scale that speaks again is confirmed anew by its next
+// stable readings, and that box is recorded and labelled.
+TEST_F(PesagemBalancaTest, AScaleThatWentAwayLeavesNoWeightToConfirm)
+{
+    struct Caso {
+        const char* nome;
+        bool rede;
+        bool emSilencio;  // the scale stops speaking instead of going away
+    };
+    for (const Caso& c : {Caso{"unplugged", false, false}, Caso{"network", true, false}, Caso{"silent", false, true}}) {
+        SCOPED_TRACE(c.nome);
+        qputenv("ZELOR_SILENCIO_BALANCA_MS", "1500");
+        production::TF_ImpressaoEtiquetas* t = nullptr;
+        if (c.rede) {
+            t = &produzNaBalancaRede();
+        } else {
+            balancaLider();
+            t = &produzPicanha(false);
+        }
+        login->ComboBox1->setEditText(impressora.endereco().prepend("tcp://"));
+        // The emptied scale arms the weighing (the network scale swings around zero already).
+        if (!c.rede) sim->comando("zero");
+        ASSERT_TRUE(waitUntil([&] { return t->estado.Nova_Pesagem; }, 5000));
+        sim->comando("estavel");
+        sim->comando("peso 18.85");
+        ASSERT_TRUE(waitUntil([&] { return t->BitBtn3->isEnabled() && t->LedConfirma->acesa(); }, 10000)) << "the box is weighed";
+        ASSERT_EQ(t->lblPesoLiq->text().toDouble(), 18.8);
+
+        const qint64 pid = sim->processo.processId();
+        struct Continua {
+            qint64 pid;
+            bool parado = false;
+            ~Continua()
+            {
+                if (parado) ::kill(static_cast<pid_t>(pid), SIGCONT);
+            }
+        } continua{pid};
+        if (c.emSilencio) {
+            continua.parado = ::kill(static_cast<pid_t>(pid), SIGSTOP) == 0;
+            ASSERT_TRUE(continua.parado);
+        } else {
+            sim.reset();
+        }
+        EXPECT_TRUE(waitUntil([&] { return t->lblPesoLiq->text() == "0.000" && !t->BitBtn3->isEnabled() && !t->LedConfirma->acesa(); },
+                              6000))
+            << "the old weight is still offered: " << t->lblPesoLiq->text().toStdString();
+        EXPECT_EQ(t->lblPesoBruto->text(), "0.000");
+        tecla(Qt::Key_F5);
+        EXPECT_FALSE(t->estado.v_gera_etiqueta) << "F5 started a label run";
+        waitUntil([] { return false; }, 300);
+        EXPECT_EQ(caixasGravadas(), "0");
+        EXPECT_EQ(etiquetasImpressas(), 0);
+
+        if (c.emSilencio) {
+            continua.parado = false;
+            ::kill(static_cast<pid_t>(pid), SIGCONT);
+            ASSERT_TRUE(waitUntil([&] { return t->BitBtn3->isEnabled() && t->LedConfirma->acesa(); }, 10000))
+                << "the scale's new stable readings make the weight ready again";
+            EXPECT_EQ(t->lblPesoLiq->text(), "018.800");
+            tecla(Qt::Key_F5);
+            const auto run = t->estado.v_gera_etiqueta;
+            ASSERT_TRUE(run) << "F5 on the new reading starts its label";
+            ASSERT_TRUE(waitUntil([&] { return run->processoTerminado(); }, 30000));
+            EXPECT_DOUBLE_EQ(std::stod(valor("SELECT coalesce(max(peso), 0) FROM zelor_pcp.lote_entrada")), 18.8);
+            ASSERT_TRUE(waitUntil([&] { return etiquetasImpressas() == 1; }, 10000));
+            EXPECT_TRUE(impressora.recebido.contains("Peso líquido: 18.800 kg"));
+        }
+        sim.reset();
+        TearDown();
+        impressora.recebido.clear();
+        confirmacoes = 0;
+        sql("DELETE FROM zelor_pcp.lote_entrada");
+        prompts.clear();
+    }
+}
+
+// Port detection on and a scale that weighs on request: such a scale answers only when asked, so
+// the first F1 finds no port answering, warns once and keeps the scale on its own port. Starting
+// production again (F1 after the line was chosen again) leaves the connected scale as it is: no
+// second probe of the ports, no second warning, and the weight asked for with F5 afterwards comes
+// from the scale and is recorded and labelled.
+TEST_F(PesagemBalancaTest, StartingProductionAgainKeepsTheConnectedScaleWithoutProbingThePorts)
+{
+    balancaSerial("prt1", "UPDATE zelor_pcp.parametro_balanca_item SET protocolo_captura_peso = 1, comando_leitura_balanca = 80,"
+                          " detectar_porta_serial = 1 WHERE id_parametro_balanca_item = 1");
+    sim->comando("peso 18.85");
+    auto& t = abre();
+    login->ComboBox1->setEditText(impressora.endereco().prepend("tcp://"));
+    const auto avisosBalanca = [&] {
+        int n = 0;
+        for (const auto& texto : prompts.texts(Kind::Box))
+            if (texto.find("Balança não localizada") != std::string::npos) ++n;
+        return n;
+    };
+    tecla(Qt::Key_F1);
+    ASSERT_FALSE(t.B_Producao->isEnabled()) << "production started";
+    EXPECT_EQ(avisosBalanca(), 1) << "no port answered the scale that weighs on request";
+    ASSERT_TRUE(t.ComPortBalanca && t.ComPortBalanca->conectado()) << "the scale is left on its own port";
+    EXPECT_EQ(t.ComPortBalanca->porta().portName(), sim->endereco);
+
+    const int linha = t.DBLookupComboBox2->findText("Desossa 1");
+    ASSERT_GE(linha, 0);
+    t.DBLookupComboBox2->setCurrentIndex(linha);
+    emit t.DBLookupComboBox2->activated(linha);
+    ASSERT_TRUE(t.B_Producao->isEnabled()) << "choosing the line again offers F1";
+    tecla(Qt::Key_F1);
+    ASSERT_FALSE(t.B_Producao->isEnabled());
+    EXPECT_EQ(avisosBalanca(), 1) << "F1 probed the ports again";
+    ASSERT_TRUE(t.ComPortBalanca && t.ComPortBalanca->conectado());
+    EXPECT_EQ(t.ComPortBalanca->porta().portName(), sim->endereco);
+
+    t.Edit2->setText("1001");
+    ui::guarded([&] { t.Edit2Exit(); });
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    tecla(Qt::Key_F5);
+    ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(t.estado.v_gera_etiqueta); }, 5000)) << "the scale's answer confirmed no box";
+    const auto run = t.estado.v_gera_etiqueta;
+    ASSERT_TRUE(waitUntil([&] { return run->processoTerminado(); }, 30000));
+    EXPECT_DOUBLE_EQ(std::stod(valor("SELECT coalesce(max(peso), 0) FROM zelor_pcp.lote_entrada")), 18.8);
+    EXPECT_TRUE(waitUntil([&] { return etiquetasImpressas() == 1; }, 10000));
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 #include "production/LeitorTela.h"
 
 #include "devices/PortasDispositivos.h"
+#include "production/emissao/TF_ImpressaoEtiquetaQuantidade.h"
+#include "ui/TNumEdit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -118,6 +122,70 @@ TEST_F(LeitorCodigoTest, AKeyboardScanWhoseSetupOpensADialogKeepsItsProduct)
     EXPECT_EQ(noDialogo, "1014") << "the field was cleared behind the dialog";
     EXPECT_EQ(t.Edit2->text(), "1014");
     EXPECT_FALSE(t.TimerLeitorUSB->isActive());
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+// The multiple-labels mode: a box of 1001 weighed at 18.350 kg and confirmed opens the quantity
+// dialog. A scan of 1003 while the quantity is typed waits: the labels printed are boxes of 1001
+// at 18.350 kg, as confirmed, and the scan is read once the run has started (the screen goes on
+// to 1003 for the next box).
+TEST_F(LeitorCodigoTest, AScanWhileTheQuantityIsTypedWaitsAndTheRunPrintsTheConfirmedBox)
+{
+    using Dialogo = production::TF_ImpressaoEtiquetaQuantidade;
+    sql("UPDATE zelor_ven.produto SET permite_peso_padrao = 1, tipo_peso_padrao = 'A' WHERE codigo_produto = 1001");
+    test::SimuladorLeitor leitor(pasta.path());
+    leitorSerial(leitor.endereco);
+    auto& t = abre();
+    impressoraDaTela();
+    ui::guarded([&] { t.B_ProducaoClick(); });
+    leitor.le("1001");
+    ASSERT_TRUE(waitUntil([&] { return t.Label5->text() == "Picanha"; })) << t.Label5->text().toStdString();
+    ASSERT_TRUE(t.CheckBox1->isEnabled());
+    QTest::mouseClick(t.CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(t.CheckBox1->isChecked());
+    // The box on the scale, as a reader shows it.
+    t.lblPesoBruto->setText("018.850");
+    t.lblTara->setText("000.500");
+    t.lblPesoLiq->setText("018.350");
+    t.BitBtn3->setEnabled(true);
+    ASSERT_TRUE(erros.empty()) << erros.front();
+
+    QString produtoAoDigitar, produtoNaExecucao;
+    bool abriu = false;
+    test::onNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<Dialogo*>(w);
+        ASSERT_TRUE(d) << "the quantity dialog is the modal window";
+        abriu = true;
+        d->nedQtdEtq->setFocus();
+        d->nedQtdEtq->selectAll();
+        leitor.le("1003");
+        waitUntil([] { return false; }, 1000);  // the scan arrives while the quantity is typed
+        QTest::keyClicks(d->nedQtdEtq, "2");
+        produtoAoDigitar = t.Edit2->text();
+        QTest::mouseClick(d->SpeedButton2, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return d->emExecucao() || !d->isVisible(); }, 5000));
+        waitUntil([&] { return t.Edit2->text() == "1003"; }, 10000);
+        produtoNaExecucao = t.Edit2->text();
+        ASSERT_TRUE(waitUntil([&] { return !d->emExecucao(); }, 60000)) << "the run did not end";
+        QTest::mouseClick(d->B_Sair, Qt::LeftButton);
+    }, 10000);
+    QTest::mouseClick(t.BitBtn3, Qt::LeftButton);
+    ASSERT_TRUE(abriu);
+    EXPECT_EQ(produtoAoDigitar, "1001") << "the scan changed the product while the quantity was typed";
+    EXPECT_EQ(produtoNaExecucao, "1003") << "the scan held while the quantity was typed is read once the run started";
+
+    EXPECT_EQ(valor("SELECT string_agg(p.codigo_produto || ' ' || le.peso, ', ' ORDER BY le.id_lote_entrada)"
+                    "  FROM zelor_pcp.lote_entrada le JOIN zelor_ven.produto p USING (sequencial_produto)"),
+              "1001 18.350, 1001 18.350");
+    ASSERT_TRUE(waitUntil([&] { return impressora.recebido.count("^XZ") >= 2; }, 10000));
+    EXPECT_EQ(impressora.recebido.count("^XZ"), 2);
+    EXPECT_EQ(impressora.recebido.count("Código: 1001"), 2);
+    EXPECT_EQ(impressora.recebido.count("Peso líquido: 18.350 kg"), 2);
+    EXPECT_FALSE(impressora.recebido.contains("Código: 1003"));
     EXPECT_TRUE(erros.empty()) << erros.front();
 }
 

@@ -6,7 +6,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -193,6 +195,56 @@ TEST_F(PreEtiquetaTest, LineSettingsFindThePreLabelByItsIdAndLetItChooseItsOrder
     EXPECT_EQ(t.estado.id_item_tabela_pcp_new, "20001");
     EXPECT_FALSE(t.cmbPrioridadeOP->isEnabled());
     EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+}  // namespace
+
+namespace {
+
+// Where the operator types the pieces, a pre-label from the serial scanner is read once: the
+// reading moves to the pieces field itself, which is no leaving of the pre-label field and does
+// not read it again inside itself. A pre-label of a product without any order shows the product
+// entry's message once; the pieces are then typed and the reading confirmed.
+TEST_F(PreEtiquetaTest, APreLabelScannedWhereThePiecesAreTypedIsReadOnce)
+{
+    sql("UPDATE zelor_pcp.linha_producao SET utiliza_pre_etq_quantidade = 1");
+    sql("INSERT INTO zelor_pcp.pre_etiqueta (id_pre_etiqueta, id_linha_producao, id_tabela_pcp, sequencial_produto, pecas)"
+        " VALUES (5301, 1, NULL, 13, 4)");
+    auto& t = abreComLeitor();
+    prompts.clear();
+    const auto quantas = [&](Kind tipo, const std::string& trecho) {
+        int n = 0;
+        for (const auto& texto : prompts.texts(tipo))
+            if (texto.find(trecho) != std::string::npos) ++n;
+        return n;
+    };
+    const std::string semOrdem = "Não existe Ordem de Produção ativa para o Produto 2001!";
+    int rotulos = -1;
+    bool lida = false;
+    test::onNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<production::TF_LeituraPreEtiqueta*>(w);
+        ASSERT_TRUE(d);
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        ASSERT_TRUE(d->edtEtiqueta->hasFocus()) << "the scan reaches the pre-label field the operator is in";
+        leitor->le(preEtiqueta(2001, 5301, "04"));
+        lida = waitUntil([&] { return quantas(Kind::Label, semOrdem) > 0; }, 10000);
+        EXPECT_TRUE(waitUntil([&] { return d->edtQtdePecas->hasFocus(); }, 3000)) << "the reading goes on to the pieces";
+        waitUntil([] { return false; }, 300);  // anything a second reading would show
+        rotulos = quantas(Kind::Label, semOrdem);
+        QTest::keyClicks(d->edtQtdePecas, "4");
+        QTest::keyClick(d->edtQtdePecas, Qt::Key_Return);
+        EXPECT_TRUE(d->btnConfirmar->isEnabled());
+        QTest::mouseClick(d->btnConfirmar, Qt::LeftButton);
+        if (d->isVisible()) d->btnCancelar->click();
+    }, 10000);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &t, Qt::Key_F9);
+    std::string mostradas;
+    for (const auto& p : prompts.prompts()) mostradas += p.text + " | ";
+    ASSERT_TRUE(lida) << "the pre-label was not read: " << mostradas;
+    EXPECT_EQ(rotulos, 1) << "the reading ran more than once: " << mostradas;
+    EXPECT_EQ(t.estado.vPreEtiquetasID, 5301);
+    EXPECT_EQ(t.estado.vPreEtiquetasQtdePecas, 4) << "the pieces typed";
 }
 
 }  // namespace
