@@ -119,6 +119,7 @@ void TF_ImpressaoEtiquetas::ConectaBalanca()
 void TF_ImpressaoEtiquetas::balancaDesconectada(const QString& mensagem)
 {
     Timer1Timer();
+    limpaEstadoBalanca();
     operatorPrompts().messageBox(OperatorPrompts::BoxKind::Warning, mensagem.toStdString(), OperatorPrompts::BoxButtons::Ok);
 }
 
@@ -227,6 +228,7 @@ void TF_ImpressaoEtiquetas::aplicaLeitura(const devices::ResultadoLeitura& r)
     using Confirma = devices::ResultadoLeitura::Confirma;
     if (r.confirma == Confirma::Liga) confirmacao(true);
     else if (r.confirma == Confirma::Desliga) confirmacao(false);
+    mostraEstadoBalanca(r);
     if (r.confirmacaoAutomatica) ConfirmaPesagemAutomatica();
 }
 
