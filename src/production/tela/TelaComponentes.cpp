@@ -289,7 +289,7 @@ void TF_ImpressaoEtiquetas::criaGrupoProduto()
 
     Edit2 = nomeado(new QLineEdit(GroupBox1), "Edit2");
     Edit2->setFont(fonte(GroupBox1, 16));
-    Edit2->setMinimumWidth(80);
+    Edit2->setMinimumWidth(72);
     SpeedButton1 = nomeado(new QToolButton(GroupBox1), "SpeedButton1");
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     SpeedButton1->setFixedSize(34, 34);
@@ -336,7 +336,7 @@ void TF_ImpressaoEtiquetas::criaGrupoProduto()
     g->setColumnStretch(1, 1);
 
     GroupBox2 = nomeado(new QGroupBox(GroupBox1), "GroupBox2");
-    GroupBox2->setFixedWidth(140);
+    GroupBox2->setFixedWidth(132);
     auto* t = new QGridLayout(GroupBox2);
     t->setVerticalSpacing(0);
     t->setContentsMargins(4, 2, 4, 2);
@@ -440,7 +440,7 @@ void TF_ImpressaoEtiquetas::criaPainelPesos()
     situacao->setSpacing(8);
     lblEstadoBalanca = rotulo(PnlPesos, "lblEstadoBalanca");
     lblEstadoBalanca->setFont(fonte(PnlPesos, 11));
-    lblEstadoBalanca->setMinimumWidth(130);
+    lblEstadoBalanca->setFixedWidth(150);
     lblEstadoBalanca->setAutoFillBackground(true);
     lblEstadoBalanca->setAlignment(Qt::AlignCenter);
     lblEstadoBalanca->setMargin(2);
