@@ -16,10 +16,7 @@ protected:
     // A stable box of that net weight on the scale, confirmed with F5; waits for its label.
     bool pesaEApertaF5(double liquido)
     {
-        tela->lblPesoBruto->setText(QString::number(liquido + tela->estado.p_tara, 'f', 3));
-        tela->lblPesoLiq->setText(QString::number(liquido, 'f', 3));
-        tela->estado.Peso_Gravar = liquido;
-        tela->BitBtn3->setEnabled(true);
+        caixaNaBalanca(liquido);
         test::pressKey(tela, Qt::Key_F5);
         const auto run = tela->estado.v_gera_etiqueta;
         const bool terminou = run && waitUntil([&] { return run->processoTerminado(); }, 30000);
