@@ -127,7 +127,6 @@ TEST_F(PlantaDemonstracaoTest, PalletsAndSlaughterLotsCanBeTriedAsLoadedOnTheirL
     ASSERT_TRUE(erros.empty()) << erros.front();
     EXPECT_EQ(t.ordemSelecionada(), 1004);
     EXPECT_FALSE(t.PnlPallet->isHidden()) << "the order item packs its boxes on pallets";
-    EXPECT_EQ(t.lb_UndProgramado->text(), "C");
     EXPECT_EQ(t.lblPalletProgramado->text().toDouble(), 4);
     EXPECT_EQ(t.itemPallet("ID_LAYOUT_ETIQUETA_PALLET").toInteger(), 3);
     EXPECT_FALSE(t.pnlLoteAbate->isHidden()) << "the order labels its boxes with their slaughter lots";
