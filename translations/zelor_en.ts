@@ -339,6 +339,38 @@
 <context>
     <name>zelor::production::TF_ImpressaoEtiquetas</name>
     <message>
+        <source>Estável</source>
+        <translation>Stable</translation>
+    </message>
+    <message>
+        <source>Em movimento</source>
+        <translation>Moving</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Retire a caixa: a balança precisa voltar a zero antes da próxima pesagem.</source>
+        <translation>Remove the box: the scale must return to zero before the next weighing.</translation>
+    </message>
+    <message>
+        <source>Nesta estação</source>
+        <translation>At this station</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
         <source>&lt;F9&gt;&amp;Lote</source>
         <translation>&lt;F9&gt;&amp;Lot</translation>
     </message>

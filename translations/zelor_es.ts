@@ -339,6 +339,38 @@
 <context>
     <name>zelor::production::TF_ImpressaoEtiquetas</name>
     <message>
+        <source>Estável</source>
+        <translation>Estable</translation>
+    </message>
+    <message>
+        <source>Em movimento</source>
+        <translation>En movimiento</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Cero</translation>
+    </message>
+    <message>
+        <source>Retire a caixa: a balança precisa voltar a zero antes da próxima pesagem.</source>
+        <translation>Retire la caja: la balanza debe volver a cero antes del próximo pesaje.</translation>
+    </message>
+    <message>
+        <source>Nesta estação</source>
+        <translation>En esta estación</translation>
+    </message>
+    <message>
+        <source>Caixas</source>
+        <translation>Cajas</translation>
+    </message>
+    <message>
+        <source>Ordem</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
         <source>&lt;F9&gt;&amp;Lote</source>
         <translation>&lt;F9&gt;&amp;Lote</translation>
     </message>

@@ -269,6 +269,24 @@ CREATE TABLE IF NOT EXISTS zelor_pcp.lote_entrada_excluida (
 -- A box's trace found by its id (a box lost with a server that failed over is traced once).
 CREATE INDEX IF NOT EXISTS lote_entrada_excluida_caixa ON zelor_pcp.lote_entrada_excluida (id_lote_entrada);
 
+-- What each workstation has recorded, kept by the server as boxes are recorded, reversed or
+-- deleted (db/schema/088_producao_estacao.sql): boxes neither reversed nor cancelled and their
+-- net kilograms, per order and workstation, and per workstation since the counting began (a
+-- shift's figures are the difference since its login). The screen reads them by key instead of
+-- counting an order's boxes.
+CREATE TABLE IF NOT EXISTS zelor_pcp.producao_estacao_ordem (
+  id_tabela_pcp  numeric NOT NULL,
+  nome_terminal  text NOT NULL,
+  caixas         bigint NOT NULL DEFAULT 0,
+  peso           numeric(15,3) NOT NULL DEFAULT 0,
+  PRIMARY KEY (id_tabela_pcp, nome_terminal)
+);
+CREATE TABLE IF NOT EXISTS zelor_pcp.producao_estacao (
+  nome_terminal  text PRIMARY KEY,
+  caixas         bigint NOT NULL DEFAULT 0,
+  peso           numeric(15,3) NOT NULL DEFAULT 0
+);
+
 CREATE TABLE IF NOT EXISTS zelor_pcp.lote_entrada_lote_abate (
   id_lote_entrada_lote_abate  numeric PRIMARY KEY,
   id_lote_entrada             numeric NOT NULL REFERENCES zelor_pcp.lote_entrada ON DELETE CASCADE,

@@ -1,5 +1,7 @@
 #include "devices/LeitoresBalanca.h"
 
+#include "core/Peso.h"
+
 #include <cmath>
 
 namespace zelor::devices {
@@ -62,6 +64,18 @@ bool abaixoDoLimite(double w, const EstadoPesagem& e)
     return w < e.limite_peso && e.validaPesoMinimoMaximo;
 }
 
+// The scale's own flags for the weight it sent, and whether a stable weight waits for the scale to
+// return to zero: the readers confirm only while armed (Nova_Pesagem), and a confirmation or a
+// box already on the scale at the switch disarms them until the scale is emptied.
+void estadoDaBalanca(ResultadoLeitura& r, bool estavel, double w, const EstadoPesagem& e, bool caixaNaLigacao = false)
+{
+    using Estado = ResultadoLeitura::Estado;
+    const long long g = gramas(w);
+    r.estado = g == 0 ? Estado::Zero : estavel ? Estado::Estavel : Estado::Oscilando;
+    r.aguardaZero = estavel && g > 0 && e.produtoAberto && r.confirma != ResultadoLeitura::Confirma::Liga &&
+                    (!e.Nova_Pesagem || caixaNaLigacao);
+}
+
 }  // namespace
 
 std::string RetornaValor(std::string_view inicio, std::string_view fim, std::string_view texto)
@@ -114,6 +128,7 @@ ResultadoLeitura LeitoresBalanca::LeituraLider(std::string_view mensagem, const 
     if (!e.Nova_Pesagem && (w == 0 || abaixoDoLimite(w, e))) e.Nova_Pesagem = true;
 
     const std::string oscilacao = e.parametrizado ? p.CaracterOsc : "I";
+    const double pesoLido = w;
     if (e.produtoAberto && status != oscilacao) {
         if (ligou == 1) {
             if (w <= e.limite_peso) ligou = 0;
@@ -137,6 +152,7 @@ ResultadoLeitura LeitoresBalanca::LeituraLider(std::string_view mensagem, const 
     } else {
         desliga(r);
     }
+    estadoDaBalanca(r, status != oscilacao, pesoLido, e, ligou == 1);
     return r;
 }
 
@@ -199,6 +215,7 @@ ResultadoLeitura LeitoresBalanca::leituraEstavel(Modelo modelo, std::string_view
             if (const auto w = peso(campo(p.CaracterOsc.empty() ? p.CaracterEstab : p.CaracterOsc))) {
                 mostra(r, *w, e);
                 if (!e.Nova_Pesagem && (*w == 0 || abaixoDoLimite(*w, e))) e.Nova_Pesagem = true;
+                estadoDaBalanca(r, false, *w, e);
             }
         }
     }
@@ -218,6 +235,7 @@ ResultadoLeitura LeitoresBalanca::leituraEstavel(Modelo modelo, std::string_view
     mostra(r, *w, e);
     if (*w <= 0) {
         if (modelo == Modelo::LibraTek) desliga(r);
+        estadoDaBalanca(r, true, *w, e);
         return r;
     }
     ++contador2;
@@ -232,6 +250,7 @@ ResultadoLeitura LeitoresBalanca::leituraEstavel(Modelo modelo, std::string_view
     } else {
         desliga(r);
     }
+    estadoDaBalanca(r, true, *w, e);
     return r;
 }
 
@@ -267,6 +286,7 @@ ResultadoLeitura LeitoresBalanca::LeituraGenerica(std::string_view mensagem, TBa
         mostra(r, w, e);
         if (!e.Nova_Pesagem && (w == 0 || !e.produtoAberto || w <= e.limite_peso)) e.Nova_Pesagem = true;
     }
+    estadoDaBalanca(r, balanca.PesoEstavel(), w, e);
     return r;
 }
 

@@ -38,6 +38,15 @@ struct ResultadoLeitura {
     bool confirmacaoAutomatica = false;  // run the automatic confirmation (Nova_Pesagem already false)
     bool atualizaTara = false;           // refresh the tare before using it (scale file)
     bool apagaArquivo = false;           // delete the scale file (read with product details open, or unreadable)
+
+    // What the scale itself says of the weight shown: stable, still moving, or zero (an empty
+    // scale); unknown when the reading does not say (the scale file, a message not read).
+    enum class Estado { Desconhecido, Estavel, Oscilando, Zero };
+    Estado estado = Estado::Desconhecido;
+    // A stable weight that cannot be confirmed until the scale returns to zero first (or to a
+    // weight at or below the emptied-scale threshold): the box just confirmed, or a box already on
+    // the scale when automatic weighing was switched on, is still on it.
+    bool aguardaZero = false;
 };
 
 // RetornaValor: the last complete frame between start and end markers, or empty.

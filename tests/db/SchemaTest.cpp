@@ -103,12 +103,14 @@ TEST(SchemaTest, TheDemonstrationPlantIsComplete)
     const Count counts[] = {
         {"SELECT count(*) FROM zelor_fis.empresa WHERE sif IS NOT NULL", 1},
         {"SELECT count(*) FROM zelor_pcp.linha_producao WHERE tipo_processo = 'D' AND possui_etapas_producao = 1", 1},
-        {"SELECT count(*) FROM zelor_pcp.linha_producao WHERE tipo_processo = 'D' AND possui_etapas_producao = 0", 1},
+        // Desossa 1, and Desossa 3 with pallets and slaughter lots.
+        {"SELECT count(*) FROM zelor_pcp.linha_producao WHERE tipo_processo = 'D' AND possui_etapas_producao = 0", 2},
         {"SELECT count(*) FROM zelor_pcp.linha_producao WHERE tipo_processo = 'T'", 1},
         {"SELECT count(*) FROM zelor_ven.produto p JOIN zelor_ven.produto_ean e USING (sequencial_produto)"
          " WHERE p.sequencial_linha = 1 AND length(e.codigo_ean) = 13", 12},
-        // Orders 1001 and 1002, and 1003 of the day on the line with stages.
-        {"SELECT count(*) FROM zelor_pcp.tabela_pcp t WHERE zelor_pcp.pkg_historico_horas_tabela_pcp_situacao_tabela_pcp(t.id_tabela_pcp) = 'Iniciada'", 3},
+        // Orders 1001 and 1002, 1003 of the day on the line with stages, and 1004 with pallets and
+        // slaughter lots.
+        {"SELECT count(*) FROM zelor_pcp.tabela_pcp t WHERE zelor_pcp.pkg_historico_horas_tabela_pcp_situacao_tabela_pcp(t.id_tabela_pcp) = 'Iniciada'", 4},
         // The box label and the box tracking label.
         {"SELECT count(*) FROM zelor_ven.layout_exp WHERE novo_layout = 1 AND layout_etiqueta LIKE '%<<NUMERO_CAIXA>>%'"
          " AND layout_etiqueta_300dpi LIKE '%<<NUMERO_CAIXA>>%' AND sql LIKE '%:NUMERO_CAIXA%'", 2},

@@ -206,6 +206,44 @@ TEST_F(ServerRoutinesTest, ACancelledBoxLeavesItsTraceWithTheReasonAndTheFlagIsR
               0);
 }
 
+// The workstation's figures follow every box recorded, reversed, cancelled, moved or re-weighed,
+// by whatever session; the working role reads them and cannot write them.
+TEST_F(ServerRoutinesTest, TheWorkstationsFiguresFollowEveryChangeOfItsBoxes)
+{
+    const auto figuras = [&] {
+        return scalar("SELECT (SELECT caixas || ' ' || peso FROM zelor_pcp.producao_estacao_ordem"
+                      "         WHERE id_tabela_pcp = 1001 AND nome_terminal = 'ESTACAO01') || ' | ' ||"
+                      "       (SELECT caixas || ' ' || peso FROM zelor_pcp.producao_estacao WHERE nome_terminal = 'ESTACAO01')")
+            .toString();
+    };
+    const double primeira = recordBox("000000004001");
+    const double segunda = recordBox("000000004002");
+    EXPECT_EQ(figuras(), "2 36.700 | 2 36.700");
+
+    call("SELECT zelor_pcp.pkg_lote_entrada_estorna_lote_entrada(:b, 2)", {{"b", Variant(segunda)}});
+    EXPECT_EQ(figuras(), "1 18.350 | 1 18.350") << "a reversed box leaves the figures";
+
+    call("SELECT zelor_pcp.pkg_lote_entrada_exclui_caixa_cancelada(:id, '04-Falha na impressão')", {{"id", Variant(primeira)}});
+    EXPECT_EQ(figuras(), "0 0.000 | 0 0.000") << "a cancelled box leaves them";
+
+    // The back office re-weighs a box and moves another to an other workstation.
+    const double terceira = recordBox("000000004003");
+    const double quarta = recordBox("000000004004");
+    Query escritorio(database.superuser());
+    escritorio.setSql("UPDATE zelor_pcp.lote_entrada SET peso = 20 WHERE id_lote_entrada = :b");
+    escritorio.setFloat("b", terceira);
+    escritorio.execute();
+    escritorio.setSql("UPDATE zelor_pcp.lote_entrada SET nome_terminal = 'ESTACAO02' WHERE id_lote_entrada = :b");
+    escritorio.setFloat("b", quarta);
+    escritorio.execute();
+    EXPECT_EQ(figuras(), "1 20.000 | 1 20.000");
+    EXPECT_EQ(scalar("SELECT caixas || ' ' || peso FROM zelor_pcp.producao_estacao_ordem"
+                     " WHERE id_tabela_pcp = 1001 AND nome_terminal = 'ESTACAO02'").toString(),
+              "1 18.350");
+
+    EXPECT_THROW(call("UPDATE zelor_pcp.producao_estacao SET caixas = 0"), DbError) << "the figures are the server's";
+}
+
 TEST_F(ServerRoutinesTest, AFailedCancellationResetsTheFlagAndRaises)
 {
     const double box = recordBox("000000003001");

@@ -257,4 +257,95 @@ TEST(ArquivoTest, TheFileIsDeletedOnlyWhileTheProductDetailsAreOpenOrWhenUnreada
     }
 }
 
+// What each reader says of the weight it shows, from the scale's own flags: stable, moving, or
+// zero when the scale is empty.
+TEST(EstadoBalancaTest, EachReaderTellsAStableAMovingAndAZeroWeightApart)
+{
+    using Estado = ResultadoLeitura::Estado;
+    auto digitron = modelo(2, 3, "E", "", 3);
+    digitron.PosicoesInicioEstab = 2;
+    digitron.PosicoesInicioPeso = 3;
+    digitron.TamanhoString = 6;
+    const std::string libraTek = "S" + std::string(17, ' ');
+    struct Case { const char* nome; std::string modelo; TParametrizacaoPeriferico p; std::string mensagem; Estado estado; };
+    const Case cases[] = {
+        {"Lider stable", "LIDER", modelo(2, 3, "", "I", 3), STX + "  12.345S" + ETX, Estado::Estavel},
+        {"Lider moving", "LIDER", modelo(2, 3, "", "I", 3), STX + "  12.345I" + ETX, Estado::Oscilando},
+        {"Lider zero", "LIDER", modelo(2, 3, "", "I", 3), STX + "   0.000S" + ETX, Estado::Zero},
+        {"Toledo stable", "TOLEDO", modelo(2, 13, "E", "M", 3), STX + "0E 012345" + CR, Estado::Estavel},
+        {"Toledo moving", "TOLEDO", modelo(2, 13, "E", "M", 3), STX + "0M 012345" + CR, Estado::Oscilando},
+        {"Toledo zero", "TOLEDO", modelo(2, 13, "E", "M", 3), STX + "0E 000000" + CR, Estado::Zero},
+        {"Digitron stable", "DIGITRON", digitron, STX + "E012345" + ETX, Estado::Estavel},
+        {"Digitron moving", "DIGITRON", digitron, STX + "M012345" + ETX, Estado::Oscilando},
+        {"Digitron zero", "DIGITRON", digitron, STX + "E000000" + ETX, Estado::Zero},
+        {"LibraTek stable", "LIBRATEK", modelo(2, 3, "S", "", 0), STX + libraTek + " 12.345" + ETX, Estado::Estavel},
+        {"LibraTek zero", "LIBRATEK", modelo(2, 3, "S", "", 0), STX + libraTek + "  0.000" + ETX, Estado::Zero},
+        {"generic stable", "", zelor::test::configuracaoGenerica(), STX + " 18.850E" + CR, Estado::Estavel},
+        {"generic moving", "", zelor::test::configuracaoGenerica(), STX + " 18.850M" + CR, Estado::Oscilando},
+        {"generic zero", "", zelor::test::configuracaoGenerica(), STX + " 00.000E" + CR, Estado::Zero},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        LeitoresBalanca l;
+        TBalanca b = zelor::test::balancaGenerica();
+        auto e = zelor::test::pesagemArmada();
+        const auto r = l.Leitura(c.mensagem, c.modelo, c.p, b, e);
+        EXPECT_TRUE(r.mostraPesos);
+        EXPECT_EQ(r.estado, c.estado);
+        EXPECT_FALSE(r.aguardaZero) << "an armed scale waits for nothing";
+    }
+    // A scale file says nothing of the scale's state.
+    LeitoresBalanca l;
+    auto e = zelor::test::pesagemArmada();
+    EXPECT_EQ(l.LeituraArquivo("   001234", "TOLEDO", "P", 0, e).estado, Estado::Desconhecido);
+}
+
+// After a confirmation the readers wait for the scale to return to zero: the box still on the
+// scale is stable, its confirmation stays off, and the reading says so until the scale is emptied.
+TEST(EstadoBalancaTest, AStableBoxAfterItsConfirmationWaitsForTheScaleToReturnToZero)
+{
+    struct Case { const char* nome; std::string modelo; TParametrizacaoPeriferico p; std::string caixa; std::string zero; };
+    const Case cases[] = {
+        {"Lider", "LIDER", modelo(2, 3, "", "I", 3), STX + "  12.345S" + ETX, STX + "   0.000S" + ETX},
+        {"Toledo", "TOLEDO", modelo(2, 13, "E", "M", 3), STX + "0E 012345" + CR, STX + "0E 000000" + CR},
+        // The generic routine arms again on a weight that is not stable (a scale being emptied).
+        {"generic", "", zelor::test::configuracaoGenerica(), STX + " 18.850E" + CR, STX + " 00.000M" + CR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        LeitoresBalanca l;
+        TBalanca b = zelor::test::balancaGenerica();
+        auto e = zelor::test::pesagemArmada();
+        e.pesagemAutomatica = true;
+        int leituras = 0;
+        while (l.Leitura(c.caixa, c.modelo, c.p, b, e).confirma != Confirma::Liga) ASSERT_LT(++leituras, 6);
+        for (int i = 0; i < 3; ++i) {
+            const auto r = l.Leitura(c.caixa, c.modelo, c.p, b, e);
+            EXPECT_EQ(r.confirma, Confirma::Desliga);
+            EXPECT_TRUE(r.aguardaZero) << "the confirmed box is still on the scale";
+        }
+        const auto vazia = l.Leitura(c.zero, c.modelo, c.p, b, e);
+        EXPECT_EQ(vazia.estado, ResultadoLeitura::Estado::Zero);
+        EXPECT_FALSE(vazia.aguardaZero);
+        EXPECT_FALSE(l.Leitura(c.caixa, c.modelo, c.p, b, e).aguardaZero) << "the emptied scale is armed again";
+
+        // The operator's own confirmation disarms the scale the same way (the screen clears the flag).
+        e.pesagemAutomatica = false;
+        e.Nova_Pesagem = false;
+        EXPECT_TRUE(l.Leitura(c.caixa, c.modelo, c.p, b, e).aguardaZero);
+    }
+
+    // A box already on the scale when automatic weighing is switched on waits for the scale to be
+    // emptied too; a moving weight or a closed product waits for nothing.
+    const auto lider = modelo(2, 3, "", "I", 3);
+    LeitoresBalanca ligada;
+    ligada.liga();
+    auto e = zelor::test::pesagemArmada();
+    EXPECT_TRUE(ligada.LeituraLider(STX + "  12.345S" + ETX, lider, e).aguardaZero);
+    EXPECT_FALSE(ligada.LeituraLider(STX + "  12.345I" + ETX, lider, e).aguardaZero);
+    e.produtoAberto = false;
+    e.Nova_Pesagem = false;
+    EXPECT_FALSE(ligada.LeituraLider(STX + "  12.345S" + ETX, lider, e).aguardaZero);
+}
+
 }  // namespace

@@ -102,8 +102,9 @@ protected:
 TEST_F(LayoutsDemonstracaoTest, EveryLayoutRendersAndItsBarcodesReadBackAsPrinted)
 {
     db::Query layouts;
+    // The box layouts ("E"): the pallet layout's query takes a pallet, not a box.
     layouts.setSql("SELECT id_layout_exp, layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi"
-                   " FROM zelor_ven.layout_exp WHERE novo_layout = 1 ORDER BY id_layout_exp");
+                   " FROM zelor_ven.layout_exp WHERE novo_layout = 1 AND tipo = 'E' ORDER BY id_layout_exp");
     layouts.open();
     const bool atualiza = qEnvironmentVariableIsSet("ZELOR_ATUALIZA_REFERENCIAS");
     const struct { const char* codigo; const char* coluna; int dpi; } resolucoes[] = {

@@ -99,7 +99,7 @@ TEST_F(LoginTest, TheDeboningOnlyOperatorSeesOnlyDeboningLines)
     entra("OPERADOR1", "senha1");
     TF_ImpressaoEtiquetasLogin all;
     all.show();
-    EXPECT_EQ(linhas(all), (QStringList{"Desossa 1", "Desossa 2 - Etapas", "Tendal"}));
+    EXPECT_EQ(linhas(all), (QStringList{"Desossa 1", "Desossa 2 - Etapas", "Desossa 3 - Pallets e lotes", "Tendal"}));
 }
 
 // A workstation name without device settings would open with a blank printer port: the operator

@@ -48,7 +48,7 @@ const std::set<std::string> kTabelasQueCrescem{
     "segunda_via",      "producao_automatica",       "pallet",                     "etiqueta_interna",
     "pre_etiqueta",     "pesagem_desossa",           "controle_parada_producao",   "ordem_producao",
     "ordem_producao_lote", "tabela_pcp",             "item_tabela_pcp",            "historico_horas_tabela_pcp",
-    "saida_producao_processos", "entrada_desossa_retorno"};
+    "saida_producao_processos", "entrada_desossa_retorno", "producao_estacao_ordem"};
 
 // One statement's plan, as text, and what in it reads a growing table without an index.
 struct Plano {

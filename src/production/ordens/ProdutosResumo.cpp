@@ -214,6 +214,7 @@ void TF_ImpressaoEtiquetas::BuscaResumoProducao(const QString&, double idTabelaP
         if (!Q_Resumo.isEmpty()) gradeResumo->setCurrentCell(0, 0);
     }
     Q_ResumoAfterScroll();
+    atualizaNumerosEstacao(idTabelaPcp, terminal);
 }
 
 void TF_ImpressaoEtiquetas::preencheResumo()
@@ -244,6 +245,7 @@ void TF_ImpressaoEtiquetas::preencheResumo()
         gradeResumo->item(r, 0)->setData(kPapelIdCaixaResumo, ui::toQString(res.value(r, "ID_LOTE_ENTRADA")));
         gradeResumo->item(r, 0)->setData(kPapelCaixaEstornada, estornada);
     }
+    ajustaColunasResumo();
 }
 
 void TF_ImpressaoEtiquetas::resumoRolado(int valor)

@@ -169,6 +169,7 @@ void TF_ImpressaoEtiquetas::balancaDesconectada(const QString& mensagem)
     // The weight goes before the warning: nothing of the lost scale can be confirmed meanwhile.
     leituraBalancaPerdida();
     Timer1Timer();
+    limpaEstadoBalanca();
     operatorPrompts().messageBox(OperatorPrompts::BoxKind::Warning, mensagem.toStdString(), OperatorPrompts::BoxButtons::Ok);
 }
 
@@ -311,6 +312,7 @@ void TF_ImpressaoEtiquetas::aplicaLeitura(const devices::ResultadoLeitura& r)
     using Confirma = devices::ResultadoLeitura::Confirma;
     if (r.confirma == Confirma::Liga) confirmacao(true);
     else if (r.confirma == Confirma::Desliga) confirmacao(false);
+    mostraEstadoBalanca(r);
     if (r.confirmacaoAutomatica) ConfirmaPesagemAutomatica();
 }
 

@@ -112,6 +112,12 @@ public:
 
     // ---- Right column: production summary, slaughter-lot summary, pallet.
     QFrame* PnlResumo = nullptr;
+    // The workstation's boxes and net kilograms of the running order and of the shift.
+    QFrame* pnlNumerosEstacao = nullptr;
+    QLabel* lblCaixasOrdem = nullptr;
+    QLabel* lblPesoOrdem = nullptr;
+    QLabel* lblCaixasTurno = nullptr;
+    QLabel* lblPesoTurno = nullptr;
     QTableWidget* gradeResumo = nullptr;
     QFrame* pnlResumoLote = nullptr;
     QTableWidget* gradeResumoLote = nullptr;
@@ -191,6 +197,8 @@ public:
     QCheckBox* CheckBox1 = nullptr;             // "&Múltiplas Etiquetas"
     QPushButton* BitBtn3 = nullptr;             // confirm
     ui::Lampada* LedConfirma = nullptr;
+    QLabel* lblEstadoBalanca = nullptr;         // stable, moving or zero, as the scale says
+    QLabel* lblAguardaZero = nullptr;           // the scale must return to zero first
     QToolButton* b_Liga = nullptr;              // automatic-weighing switch
     QFrame* pnlEtiquetaExpedida = nullptr;      // green banner
     QLabel* lblConfirmaPesagem = nullptr;
@@ -315,6 +323,10 @@ public:
     void BuscaResumoProducao(const QString& usuario, double idTabelaPcp);
     void preencheResumo();           // the grid from Q_Resumo's rows
     void resumoRolado(int valor);    // at the end of the grid: the next page of older boxes
+    // The grid's box number, weight and time columns as wide as what they show (tela/ColunaResumo.cpp).
+    void ajustaColunasResumo();
+    // The station's figures of the order and of the shift since the login (NumerosEstacao.cpp).
+    void atualizaNumerosEstacao(double idTabelaPcp, const QString& terminal);
     bool estacaoTemProdutos();
     // The box recorded behind a row of the summary grid; none for a row shown before its box
     // was recorded (the provisional row of a run still printing).
@@ -538,6 +550,9 @@ public:
     std::string modeloBalanca() const;
     // The confirm button and its lamp, together.
     void confirmacao(bool ligada);
+    // The scale's state beside the weights, from a reading, or cleared (EstadoBalanca.cpp).
+    void mostraEstadoBalanca(const devices::ResultadoLeitura& r);
+    void limpaEstadoBalanca();
     // The gross and net weights on the panel, in a weight mask.
     void mostraPesos(double bruto, double liquido, const char* mascara = "###0.000");
     // The automatic-weighing switch, set and its handler run.
@@ -680,6 +695,7 @@ private:
     void criaPainelLoteAbate();
     void criaPainelPesos();
     void criaColunaResumo();
+    void criaNumerosEstacao();
     void criaBarraInferior();
     void ligaEventos();
     void ligaEventosPesagem();
@@ -707,6 +723,16 @@ private:
     // boxes it has fetched.
     QString chaveResumo_;
     int linhasResumo_ = 0;
+    // What the workstation had recorded when the shift began (the login), for the shift's figures.
+    struct NumerosEstacao {
+        long long caixas = 0;
+        double peso = 0;
+    };
+    struct InicioTurno {
+        QString terminal;
+        NumerosEstacao numeros;
+    };
+    std::optional<InicioTurno> inicioTurno_;
     bool lendoArquivoBalanca_ = false;
 };
 

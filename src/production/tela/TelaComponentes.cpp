@@ -3,6 +3,7 @@
 // captions and hints are set by retranslate (TelaTextos.cpp).
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 
+#include "ui/BotaoBarra.h"
 #include "ui/Lampada.h"
 #include "ui/PreviaEtiqueta.h"
 #include "ui/TNumEdit.h"
@@ -71,7 +72,7 @@ QLabel* valorPeso(QWidget* pai, const char* nome)
 {
     auto* l = nomeado(new QLabel("0.000", pai), nome);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setFont(fonte(pai, 30));
+    l->setFont(fonte(pai, 26));  // seven characters ("018.800") fit the narrow screen's panel
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setAutoFillBackground(true);
@@ -96,14 +97,14 @@ QTableWidget* grade(QWidget* pai, const char* nome, int colunas)
     return g;
 }
 
+// A button of the bottom tool bar: its key above its action, so that the bar holds every caption.
 QToolButton* botaoBarra(QWidget* pai, const char* nome, QStyle::StandardPixmap icone)
 {
-    auto* b = nomeado(new QToolButton(pai), nome);
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    auto* b = nomeado(new ui::BotaoBarra(pai), nome);
     b->setIcon(pai->style()->standardIcon(icone));
     b->setAutoRaise(true);
     b->setMinimumHeight(46);
-    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);  // never elided
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);  // never narrower than its caption
     QFont f = b->font();
     f.setPointSize(8);
     b->setFont(f);
@@ -288,7 +289,7 @@ void TF_ImpressaoEtiquetas::criaGrupoProduto()
 
     Edit2 = nomeado(new QLineEdit(GroupBox1), "Edit2");
     Edit2->setFont(fonte(GroupBox1, 16));
-    Edit2->setMinimumWidth(96);
+    Edit2->setMinimumWidth(72);
     SpeedButton1 = nomeado(new QToolButton(GroupBox1), "SpeedButton1");
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     SpeedButton1->setFixedSize(34, 34);
@@ -335,7 +336,7 @@ void TF_ImpressaoEtiquetas::criaGrupoProduto()
     g->setColumnStretch(1, 1);
 
     GroupBox2 = nomeado(new QGroupBox(GroupBox1), "GroupBox2");
-    GroupBox2->setFixedWidth(155);
+    GroupBox2->setFixedWidth(132);
     auto* t = new QGridLayout(GroupBox2);
     t->setVerticalSpacing(0);
     t->setContentsMargins(4, 2, 4, 2);
@@ -413,16 +414,46 @@ void TF_ImpressaoEtiquetas::criaPainelPesos()
     ndtPesoPadrao->setFont(fonte(PnlPesos, 22));
     ndtPesoPadrao->setVisible(false);
     const char* titulos[] = {"lblTituloPesoBruto", "lblTituloTara", "lblTituloPesoLiq"};
+    const char* unidades[] = {"lblUnidadePesoBruto", "lblUnidadeTara", "lblUnidadePesoLiq"};
     QLabel* valores[] = {lblPesoBruto, lblTara, lblPesoLiq};
     for (int i = 0; i < 3; ++i) {
+        // The caption, and the unit at the right of the caption's line, above the value's end.
         auto* titulo = rotulo(PnlPesos, titulos[i]);
         titulo->setFont(fonte(PnlPesos, 10));
-        pesos->addWidget(titulo, 0, i);
+        auto* unidade = rotulo(PnlPesos, unidades[i]);
+        unidade->setText("kg");
+        unidade->setFont(fonte(PnlPesos, 11));
+        unidade->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        auto* linhaTitulo = new QHBoxLayout;
+        linhaTitulo->addWidget(titulo, 1);
+        linhaTitulo->addWidget(unidade);
+        pesos->addLayout(linhaTitulo, 0, i);
         pesos->addWidget(valores[i], 1, i);
         pesos->setColumnStretch(i, 1);
     }
     pesos->addWidget(ndtPesoPadrao, 1, 0);  // over the gross weight while shown
     v->addLayout(pesos);
+
+    // What the scale says of its weight (stable, moving, zero), and why a stable weight is not
+    // confirmed when the scale must return to zero first.
+    auto* situacao = new QHBoxLayout;
+    situacao->setSpacing(8);
+    lblEstadoBalanca = rotulo(PnlPesos, "lblEstadoBalanca");
+    lblEstadoBalanca->setFont(fonte(PnlPesos, 11));
+    lblEstadoBalanca->setFixedWidth(150);
+    lblEstadoBalanca->setAutoFillBackground(true);
+    lblEstadoBalanca->setAlignment(Qt::AlignCenter);
+    lblEstadoBalanca->setMargin(2);
+    lblAguardaZero = rotulo(PnlPesos, "lblAguardaZero");
+    lblAguardaZero->setFont(fonte(PnlPesos, 11));
+    lblAguardaZero->setWordWrap(true);
+    QPalette vermelho = lblAguardaZero->palette();
+    vermelho.setColor(QPalette::WindowText, QColor(190, 0, 0));
+    lblAguardaZero->setPalette(vermelho);
+    lblAguardaZero->setVisible(false);
+    situacao->addWidget(lblEstadoBalanca);
+    situacao->addWidget(lblAguardaZero, 1);
+    v->addLayout(situacao);
 
     // The weighing options, then the confirm button with its lamp and the scale switch.
     auto* baixo = new QHBoxLayout;
@@ -473,17 +504,21 @@ void TF_ImpressaoEtiquetas::criaColunaResumo()
     PnlResumo->setFrameShape(QFrame::StyledPanel);
     auto* v = new QVBoxLayout(PnlResumo);
     v->setContentsMargins(2, 2, 2, 2);
+    criaNumerosEstacao();
+    v->addWidget(pnlNumerosEstacao);
+
     gradeResumo = grade(PnlResumo, "gradeResumo", 4);
-    gradeResumo->horizontalHeader()->setStretchLastSection(true);
     gradeResumo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gradeResumo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);  // its width is counted in the column's
     QFont pequena = gradeResumo->font();
     pequena.setPointSize(8);
     gradeResumo->setFont(pequena);
     gradeResumo->horizontalHeader()->setFont(pequena);
-    gradeResumo->horizontalHeader()->setMinimumSectionSize(30);
-    gradeResumo->setColumnWidth(0, 64);
-    gradeResumo->setColumnWidth(1, 46);
-    gradeResumo->setColumnWidth(2, 34);
+    gradeResumo->horizontalHeader()->setMinimumSectionSize(20);
+    // Box number, weight and time as wide as what they show (ajustaColunasResumo), the product
+    // in the rest.
+    for (int c = 0; c < 3; ++c) gradeResumo->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+    gradeResumo->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     v->addWidget(gradeResumo, 1);
 
     pnlResumoLote = nomeado(new QFrame(PnlResumo), "pnlResumoLote");

@@ -657,6 +657,8 @@ void TF_ImpressaoEtiquetas::Timer1Timer()
 {
     const bool serial = ComPortBalanca && ComPortBalanca->conectado();
     StatusBalanca->setAcesa(serial || ssClientBalanca->state() == QAbstractSocket::ConnectedState);
+    // Without a connection the scale says nothing of its weight.
+    if (!StatusBalanca->acesa() && !lblEstadoBalanca->text().isEmpty()) limpaEstadoBalanca();
     mostraSituacaoBanco();
 }
 

@@ -45,6 +45,11 @@ void TF_ImpressaoEtiquetas::retranslate()
     cmbClassificar->setItemText(2, tr("Mais Produzido"));
 
     gradeResumo->setHorizontalHeaderLabels({tr("Caixa"), tr("Peso"), tr("Hora"), tr("Produto")});
+    ajustaColunasResumo();
+    texto(this, "lblTituloNumerosEstacao", tr("Nesta estação"));
+    texto(this, "lblTituloNumerosCaixas", tr("Caixas"));
+    texto(this, "lblTituloNumerosOrdem", tr("Ordem"));
+    texto(this, "lblTituloNumerosTurno", tr("Turno"));
     gradeResumoLote->setHorizontalHeaderLabels({tr("Lote Abate"), tr("Quantidade")});
     texto(this, "lblTituloProgramado", tr("Programado"));
     texto(this, "lblTituloProduzido", tr("Produzido"));

@@ -131,6 +131,42 @@ TEST_F(PesagemBalancaTest, FourEqualLiderReadingsConfirmOnceAndDisarmUntilTheSca
     EXPECT_FALSE(t.LedConfirma->acesa());
 }
 
+// Beside the weights: their unit, and what the scale itself says of its weight (moving, stable,
+// zero); once a box is confirmed automatically and stays on the scale, the operator reads that
+// the scale must return to zero before the next weighing.
+TEST_F(PesagemBalancaTest, TheScreenSaysWhetherTheScaleIsMovingStableOrAtZeroAndWhenItMustReturnToZero)
+{
+    balancaLider();
+    sim->comando("zero");
+    auto& t = produzPicanha(true);
+    for (const char* nome : {"lblUnidadePesoBruto", "lblUnidadeTara", "lblUnidadePesoLiq"}) {
+        auto* unidade = t.findChild<QLabel*>(nome);
+        ASSERT_TRUE(unidade) << nome;
+        EXPECT_EQ(unidade->text(), "kg");
+        EXPECT_TRUE(unidade->isVisible());
+    }
+    ASSERT_TRUE(waitUntil([&] { return t.lblEstadoBalanca->text() == "Zero"; }, 3000)) << t.lblEstadoBalanca->text().toStdString();
+
+    sim->comando("oscila");
+    sim->comando("peso 18.85");
+    ASSERT_TRUE(waitUntil([&] { return t.lblEstadoBalanca->text() == "Em movimento"; }, 3000));
+    EXPECT_FALSE(t.lblAguardaZero->isVisible());
+    EXPECT_EQ(confirmacoes, 0);
+
+    sim->comando("estavel");
+    ASSERT_TRUE(waitUntil([&] { return confirmacoes == 1; }, 20000)) << "four stable readings confirm the box";
+    ASSERT_TRUE(waitUntil([&] { return t.lblAguardaZero->isVisible(); }, 3000)) << "the box is still on the scale";
+    EXPECT_EQ(t.lblEstadoBalanca->text(), "Estável");
+    EXPECT_FALSE(t.LedConfirma->acesa());
+    EXPECT_EQ(t.lblAguardaZero->text(), "Retire a caixa: a balança precisa voltar a zero antes da próxima pesagem.");
+
+    sim->comando("zero");
+    ASSERT_TRUE(waitUntil([&] { return t.lblEstadoBalanca->text() == "Zero"; }, 3000));
+    EXPECT_FALSE(t.lblAguardaZero->isVisible());
+    sim->comando("peso 20.1");
+    ASSERT_TRUE(waitUntil([&] { return confirmacoes == 2; }, 5000)) << "the emptied scale weighs the next box";
+}
+
 // Switching automatic weighing on with a box already on the scale: that box reads as 0 until the
 // scale has been emptied once.
 TEST_F(PesagemBalancaTest, ABoxAlreadyOnTheScaleWhenAutomaticWeighingStartsIsNotConfirmed)

@@ -119,4 +119,22 @@ TEST(EtiquetasLidasTest, PortionedAndOrderLabelsAreReadFieldByField)
     EXPECT_EQ(production::produtoEtiquetaInterna("0000010001000007770001"), 777);
 }
 
+// Line 4 shows pallets and slaughter lots as the plant is loaded: its order packs the boxes on
+// pallets of four with a pallet label, and asks each box for the order's slaughter lots.
+TEST_F(PlantaDemonstracaoTest, PalletsAndSlaughterLotsCanBeTriedAsLoadedOnTheirLine)
+{
+    auto& t = abre("Desossa 3 - Pallets e lotes");
+    produz("1001");
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    EXPECT_EQ(t.ordemSelecionada(), 1004);
+    EXPECT_FALSE(t.PnlPallet->isHidden()) << "the order item packs its boxes on pallets";
+    EXPECT_EQ(t.lblPalletProgramado->text().toDouble(), 4);
+    EXPECT_EQ(t.itemPallet("ID_LAYOUT_ETIQUETA_PALLET").toInteger(), 3);
+    EXPECT_FALSE(t.pnlLoteAbate->isHidden()) << "the order labels its boxes with their slaughter lots";
+    EXPECT_EQ(valor("SELECT string_agg(la.numero_lote, ',' ORDER BY la.numero_lote) FROM zelor_pcp.ordem_producao op"
+                    " JOIN zelor_pcp.ordem_producao_lote l USING (id_ordem_producao)"
+                    " JOIN zelor_pec.lote_abate la USING (id_lote_abate) WHERE op.id_tabela_pcp = 1004"),
+              "L-301,L-302");
+}
+
 }  // namespace
