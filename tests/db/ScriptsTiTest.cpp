@@ -91,7 +91,7 @@ TEST(ScriptsTiTest, EveryMissingOrWrongArgumentIsNamedAndEndsPsqlWithAnError)
         {"nova-estacao.sql", {"estacao=E3", "empresa=1", "impressora= ", "balanca=COM1"}, {"-v impressora must name the label printer"}},
         {"novo-operador.sql", {"usuario=OPERADOR4", "empresa=1", "linhas={1}"}, {"missing -v nome='FULL NAME'", "novo-operador: usage: psql"}},
         {"novo-operador.sql", {"usuario=OPERADOR4", "nome=Daniel", "empresa=1", "linhas={1,7}"},
-         {"line 7 is not a production line of company 1 (its lines: 1, 2, 3)"}},
+         {"line 7 is not a production line of company 1 (its lines: 1, 2, 3, 4)"}},
         {"novo-operador.sql", {"usuario=OPERADOR4", "nome=Daniel", "empresa=2", "linhas={1}"}, {"company 2 is not registered"}},
         {"novo-operador.sql", {"usuario=OPERADOR4", "nome=Daniel", "empresa=1", "linhas=1,2"},
          {"-v linhas must be a list of line numbers in braces, such as '{1,2}', not \"1,2\""}},

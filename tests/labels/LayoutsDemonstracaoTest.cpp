@@ -4,6 +4,8 @@
 // again after a deliberate change). And the label-render command on files and layouts.
 #include "db/ConnectionRegistry.h"
 #include "db/Query.h"
+#include "core/FormatSettings.h"
+#include "labels/DestinoArquivo.h"
 #include "labels/Gs1.h"
 #include "labels/Layouts.h"
 #include "labels/ZplRender.h"
@@ -17,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -73,11 +78,15 @@ protected:
         TParametrosEtiquetaList lista;
         lista.Add({"NUMERO_CAIXA", db::Variant(std::string("00000042")), ftString});
         lista.Add({"PESO_BRUTO", db::Variant(18.85), ftFloat});
-        const QString arquivo = pasta.filePath(QString("layout-%1-%2.zpl").arg(id).arg(QString::fromStdString(resolucao)));
-        EXPECT_EQ(EnviaEtiquetasZPL(lista, arquivo.toStdString(), "", resolucao, id), 1);
-        QFile f(arquivo);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll().toStdString();
+        // A file destination of the label folder, of this process alone (tests run side by side).
+        const std::string destino = "layout-" + std::to_string(::getpid()) + "-" + FormatFloat("0", id) + "-" + resolucao + ".zpl";
+        EXPECT_EQ(EnviaEtiquetasZPL(lista, destino, "", resolucao, id), 1);
+        const std::filesystem::path arquivo = CaminhoArquivoDestino(destino);
+        QFile f(QString::fromStdString(arquivo.string()));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo;
+        std::string zpl = f.readAll().toStdString();
+        std::filesystem::remove(arquivo);
+        return zpl;
     }
 
     QProcess& rodaFerramenta(const QStringList& argumentos)

@@ -345,42 +345,28 @@ TEST_F(QuantidadeEtiquetasTest, ARunStartedBeforeTheScreenFailedCanBeCancelledAn
     }
 }
 
-// A run that ends without its labels (the box refused for want of a lot), or a print that starts
-// nothing (the product field emptied), leaves no "Processando Impressão de Etiquetas..." behind.
+// A run that ends without its labels (the box refused for want of a lot on the screen at the
+// confirmation) leaves no "Processando Impressão de Etiquetas..." behind, tells the operator why
+// and records nothing. (What the screen shows once the dialog is open no longer changes the job:
+// the box is printed as it was confirmed.)
 TEST_F(QuantidadeEtiquetasTest, AFailedRunLeavesNoProcessingText)
 {
-    struct Caso {
-        const char* nome;
-        std::function<void(Tela&)> preparo;
-        const char* mensagem;  // what the operator was told, if anything
-    };
-    const Caso casos[] = {
-        {"sem lote", [](Tela& t) { t.Label22->clear(); }, "Informe o Lote!"},
-        {"sem produto", [](Tela& t) { t.Edit2->clear(); }, nullptr},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        TearDown();
-        erros.clear();
-        auto& t = abreReplicando(0);
-        ASSERT_TRUE(erros.empty()) << erros.front();
-        noDialogo([&](Dialogo& d) {
-            c.preparo(t);
-            prompts.clear();
-            digitaQuantidade(d, "3");
-            imprime(d);
-            ASSERT_TRUE(waitUntil([&] { return !d.emExecucao(); }, 60000)) << "the run did not end";
-            QTest::qWait(100);
-            EXPECT_TRUE(d.Label2->text().isEmpty()) << d.Label2->text().toStdString();
-            EXPECT_FALSE(d.SpeedButton1->isEnabled()) << "nothing left to cancel";
-            if (c.mensagem) {
-                const auto textos = prompts.texts(Kind::Standard);
-                EXPECT_NE(std::find(textos.begin(), textos.end(), c.mensagem), textos.end());
-            }
-        });
-        EXPECT_TRUE(numerosGravados().empty());
-        EXPECT_TRUE(erros.empty()) << erros.front();
-    }
+    auto& t = abreReplicando(0);
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    t.Label22->clear();
+    noDialogo([&](Dialogo& d) {
+        prompts.clear();
+        digitaQuantidade(d, "3");
+        imprime(d);
+        ASSERT_TRUE(waitUntil([&] { return !d.emExecucao(); }, 60000)) << "the run did not end";
+        QTest::qWait(100);
+        EXPECT_TRUE(d.Label2->text().isEmpty()) << d.Label2->text().toStdString();
+        EXPECT_FALSE(d.SpeedButton1->isEnabled()) << "nothing left to cancel";
+        const auto textos = prompts.texts(Kind::Standard);
+        EXPECT_NE(std::find(textos.begin(), textos.end(), "Informe o Lote!"), textos.end());
+    });
+    EXPECT_TRUE(numerosGravados().empty());
+    EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // their files sent byte for byte to the printer port and logged, and the failures per file.
 #include "production/TelaProducao.h"
 
+#include "core/PastaPrivada.h"
 #include "db/U_ZELOR.h"
+#include "labels/ArquivoImpressao.h"
+#include "labels/DestinoArquivo.h"
 #include "production/pacotes/TF_ImpressaoEtiquetaInternaGRF.h"
 #include "production/pacotes/TF_ImpressaoEtiquetaInternaGRF_Enviar.h"
 #include "production/pacotes/TF_PortaImpressao.h"
@@ -43,9 +46,11 @@ const std::string kSif = "~DGR:SIF.GRF,00002,001,\n5A\xc3\xa7\n";
 // written to it, by any number of openings.
 class PortaRetida {
 public:
-    explicit PortaRetida(const QString& caminho) : caminho_(caminho.toStdString())
+    // A file destination of the label folder under that name.
+    explicit PortaRetida(const std::string& nome) : nome_(nome), caminho_(labels::CaminhoArquivoDestino(nome).string())
     {
-        pronta_ = ::mkfifo(caminho_.c_str(), 0600) == 0;
+        pronta_ = PastaPrivada(labels::ArquivoImpressao::Pasta().filename().string()).has_value() &&
+                  ::mkfifo(caminho_.c_str(), 0600) == 0;
         leitor_ = std::thread([this] {
             {
                 std::unique_lock lock(mutex_);
@@ -79,7 +84,7 @@ public:
     PortaRetida& operator=(const PortaRetida&) = delete;
 
     bool pronta() const { return pronta_; }
-    QString porta() const { return QString::fromStdString(caminho_); }
+    QString porta() const { return QString::fromStdString(nome_); }
     void libera()
     {
         std::lock_guard lock(mutex_);
@@ -93,6 +98,7 @@ public:
     }
 
 private:
+    std::string nome_;
     std::string caminho_;
     bool pronta_ = false;
     mutable std::mutex mutex_;
@@ -362,7 +368,7 @@ TEST_F(PacotesGRFTest, AFileSentIsNotSentAgainWhenItsRecordFailsAndAnEmptyOneFai
 // reach it byte for byte, each is logged and recorded, and the summary is shown.
 TEST_F(PacotesGRFTest, SendingDoesNotWaitForThePortAndEachFileIsLoggedWhenItArrives)
 {
-    PortaRetida porta(configuracao.filePath("impressora"));
+    PortaRetida porta("impressora-grf");
     Envio envio;
     paraPortaRetida(envio, porta);
     int tiques = 0;
@@ -397,7 +403,7 @@ TEST_F(PacotesGRFTest, SendingDoesNotWaitForThePortAndEachFileIsLoggedWhenItArri
 // second file is left unsent and checked, with no summary.
 TEST_F(PacotesGRFTest, ClosingWhileAFileIsOnItsWayWaitsForThatFileAndSendsNoMore)
 {
-    PortaRetida porta(configuracao.filePath("impressora"));
+    PortaRetida porta("impressora-grf");
     Envio envio;
     paraPortaRetida(envio, porta);
 

@@ -397,6 +397,9 @@ TEST_F(PesagemBalancaTest, StartingProductionAgainKeepsTheConnectedScaleWithoutP
     };
     tecla(Qt::Key_F1);
     ASSERT_FALSE(t.B_Producao->isEnabled()) << "production started";
+    // The ports are looked through without stopping the screen; the outcome comes once they were.
+    ASSERT_TRUE(t.ComPortBalanca);
+    ASSERT_TRUE(waitUntil([&] { return !t.ComPortBalanca->detectando(); }, 20000)) << "the port search did not end";
     EXPECT_EQ(avisosBalanca(), 1) << "no port answered the scale that weighs on request";
     ASSERT_TRUE(t.ComPortBalanca && t.ComPortBalanca->conectado()) << "the scale is left on its own port";
     EXPECT_EQ(t.ComPortBalanca->porta().portName(), sim->endereco);
@@ -408,6 +411,7 @@ TEST_F(PesagemBalancaTest, StartingProductionAgainKeepsTheConnectedScaleWithoutP
     ASSERT_TRUE(t.B_Producao->isEnabled()) << "choosing the line again offers F1";
     tecla(Qt::Key_F1);
     ASSERT_FALSE(t.B_Producao->isEnabled());
+    EXPECT_FALSE(t.ComPortBalanca->detectando()) << "F1 probed the ports again";
     EXPECT_EQ(avisosBalanca(), 1) << "F1 probed the ports again";
     ASSERT_TRUE(t.ComPortBalanca && t.ComPortBalanca->conectado());
     EXPECT_EQ(t.ComPortBalanca->porta().portName(), sim->endereco);
