@@ -156,7 +156,8 @@ private:
 double cpuProprio();
 
 // The benchmark's own cost of waiting: CPU seconds per millisecond of its 1 ms look at the run,
-// measured for a second with nothing to serve (before the station exists).
+// measured for a second with the screen open and no box in hand (each look wakes the screen's
+// event loop, which polls its ports and sockets: the station would not wake without it).
 double custoDaEspera()
 {
     const double cpu0 = cpuProprio();
@@ -360,10 +361,10 @@ int main(int argc, char** argv)
         PromptsConsole prompts("bench_emissao");
         test::ImpressoraRede impressora;
         std::vector<double> tempos;
-        double cpu = 0, esperado = 0;
-        const double espera = custoDaEspera();
+        double cpu = 0, esperado = 0, espera = 0;
         {
             Estacao e("ESTACAO01", "tcp://" + impressora.endereco());
+            espera = custoDaEspera();
             const double cpu0 = cpuProprio(), servidor0 = cpuServidor(postmaster);
             const int aquecimento = 20;
             for (int i = 0; i < aquecimento + caixas; ++i) {
