@@ -155,6 +155,17 @@ private:
 
 double cpuProprio();
 
+// The benchmark's own cost of waiting: CPU seconds per millisecond of its 1 ms look at the run,
+// measured for a second with the screen open and no box in hand (each look wakes the screen's
+// event loop, which polls its ports and sockets: the station would not wake without it).
+double custoDaEspera()
+{
+    const double cpu0 = cpuProprio();
+    const auto inicio = Clock::now();
+    Estacao::espera([&] { return Clock::now() - inicio >= std::chrono::seconds(1); });
+    return (cpuProprio() - cpu0) / std::chrono::duration<double, std::milli>(Clock::now() - inicio).count();
+}
+
 // One station process: confirms `caixas` boxes, prints every recorded box number.
 int estacao(const std::string& nome, int caixas, const QString& impressora)
 {
@@ -350,9 +361,10 @@ int main(int argc, char** argv)
         PromptsConsole prompts("bench_emissao");
         test::ImpressoraRede impressora;
         std::vector<double> tempos;
-        double cpu = 0;
+        double cpu = 0, esperado = 0, espera = 0;
         {
             Estacao e("ESTACAO01", "tcp://" + impressora.endereco());
+            espera = custoDaEspera();
             const double cpu0 = cpuProprio(), servidor0 = cpuServidor(postmaster);
             const int aquecimento = 20;
             for (int i = 0; i < aquecimento + caixas; ++i) {
@@ -366,6 +378,7 @@ int main(int argc, char** argv)
                 Estacao::espera([&] { return impressora.recebido.count("^XZ") > antes || run->processoTerminado(); });
                 const auto t1 = Clock::now();
                 Estacao::espera([&] { return run->processoTerminado(); });
+                esperado += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
                 if (!run->retornoValidacaoTesteira() || impressora.recebido.count("^XZ") != antes + 1) {
                     std::fprintf(stderr, "bench_emissao: box %d was not recorded and printed once\n", i);
                     return 1;
@@ -376,9 +389,11 @@ int main(int argc, char** argv)
         }
         esperaSessoes(*admin);
         setOperatorPrompts(nullptr);
+        // The wait covers each run to its end (the confirmation banner's 800 ms included).
         std::printf("one screen, %d boxes: confirm to last label byte median %.2f ms, p99 %.2f ms; CPU %.2f ms per box "
-                    "(station and server)\n",
-                    caixas, percentil(tempos, 0.5), percentil(tempos, 0.99), cpu * 1000 / (caixas + 20));
+                    "(station and server), of which the benchmark's own 1 ms wait %.2f ms (%.0f ms waited per box)\n",
+                    caixas, percentil(tempos, 0.5), percentil(tempos, 0.99), cpu * 1000 / (caixas + 20),
+                    espera * esperado * 1000 / (caixas + 20), esperado / (caixas + 20));
         if (prompts.mensagens() > 0) return 1;
     }
 

@@ -193,7 +193,7 @@ void TGeraEtiquetaTesteira::Execute()
                 produzEtiqueta();
                 if (conexaoCaiuNaEtiqueta()) {
                     // The run stops at the first lost session instead of failing every label left.
-                    acertaCaixaAposQueda();
+                    acertaCaixaAposQuedaNaTela();
                     break;
                 }
                 caixaEmVoo_ = db::Variant();
@@ -220,7 +220,7 @@ void TGeraEtiquetaTesteira::encerraPorErro(const std::exception* erro)
     retorno_ = false;
     if (conexaoCaiuNaEtiqueta()) {
         if (erro) qWarning("Execução de etiquetas encerrada pela perda da conexão: %s", erro->what());
-        acertaCaixaAposQueda();
+        acertaCaixaAposQuedaNaTela();
         return;
     }
     // The box in flight was recorded and its label not printed: it stays recorded, so that it can
@@ -354,6 +354,13 @@ void TGeraEtiquetaTesteira::acertaCaixaAposQueda()
              "ficado gravada sem etiqueta: quando a conexão voltar, imprima-a de novo pela última etiqueta ou pela "
              "segunda via.",
              {i, n, caixa}));
+}
+
+void TGeraEtiquetaTesteira::acertaCaixaAposQuedaNaTela()
+{
+    acertaCaixaAposQueda();
+    naTelaSemFalha("resumo", [&] { observador_->atualizaResumo(); });
+    naTelaSemFalha("saldo da produção", [&] { observador_->atualizaSaldoProducao(); });
 }
 
 std::optional<bool> TGeraEtiquetaTesteira::caixaEmVooNoBanco()
@@ -570,14 +577,16 @@ void TGeraEtiquetaTesteira::atualizaTela()
     const TEtiqueta& e = etiqueta;
     naTelaSemFalha("progresso", [&] { observador_->etiquetaConcluida(e.iteracaoEtiquetas, e.qtdEtiquetas); });
     naTelaSemFalha("rastreabilidade", [&] { observador_->atualizaRastreabilidade(); });
-    naTelaSemFalha("resumo", [&] { observador_->atualizaResumo(); });
+    // The box of this label, unless it was cancelled (or there is none).
+    const db::Variant caixa = caixaEmVoo_;
+    naTelaSemFalha("resumo", [&] { observador_->resumoAposEtiqueta(caixa); });
     bool pallet = true;
     naTelaSemFalha("pallet", [&] {
         pallet = false;
         pallet = observador_->atualizaPallet();
     });
     if (!pallet) ExibeMensagemSincronizada(tr("Problemas com a impressão da Etiqueta Pallet!"), 20);
-    naTelaSemFalha("saldo da produção", [&] { observador_->atualizaSaldoProducao(); });
+    naTelaSemFalha("saldo da produção", [&] { observador_->saldoAposEtiqueta(caixa); });
 }
 
 namespace {

@@ -27,6 +27,11 @@ public:
     // False when the pallet could not be refreshed.
     virtual bool atualizaPallet() { return true; }
     virtual void atualizaSaldoProducao() {}
+    // The summary and the production balance once a label is over, told which box the label
+    // recorded and kept (its record's id; null when it left none: a copy, a box refused or
+    // cancelled). By default both are read again; a holder that keeps them adds the box instead.
+    virtual void resumoAposEtiqueta(const db::Variant& /*caixaGravada*/) { atualizaResumo(); }
+    virtual void saldoAposEtiqueta(const db::Variant& /*caixaGravada*/) { atualizaSaldoProducao(); }
     // The confirmation banner: shown, then hidden after 800 ms by the run.
     virtual void mostraConfirmacao(bool /*visivel*/) {}
     // The ZPL of a box label at the printer's resolution, once it is over: printed, or not
@@ -95,6 +100,9 @@ private:
     void encerraPorErro(const std::exception* erro);
     bool conexaoCaiuNaEtiqueta() const;
     void acertaCaixaAposQueda();
+    // The box settled after a lost session may not be what the screen was shown: it reads its
+    // summary and balance again.
+    void acertaCaixaAposQuedaNaTela();
     // Whether the box in flight is in the database once the session is back (after a failover,
     // on the new primary); empty when the session did not come back in time or the check failed.
     std::optional<bool> caixaEmVooNoBanco();

@@ -22,18 +22,36 @@ PreviaEtiqueta::PreviaEtiqueta(QWidget* parent) : QLabel(parent)
 
 void PreviaEtiqueta::mostraZpl(const std::string& zpl, int dpi, bool impressa)
 {
-    const labels::RenderZpl r = labels::RenderizaZpl(zpl, dpi);
+    zplPendente_ = zpl;
+    dpiPendente_ = dpi;
+    // A label that did not print is framed in red and says so. The frame and the hint change only
+    // with that: setting a style sheet again restyles the widget even when it is the same.
+    if (impressa != impressa_ || toolTip().isEmpty()) {
+        impressa_ = impressa;
+        setStyleSheet(impressa ? QString() : QStringLiteral("QLabel { border: 3px solid red; }"));
+        setToolTip(QString::fromStdString(impressa ? zelor::tr("Última etiqueta impressa. Clique para ampliar.")
+                                                   : zelor::tr("Etiqueta não impressa: o que seria impresso. Clique para ampliar.")));
+    }
+    if (isVisible()) atualizaMiniatura();
+}
+
+const QImage& PreviaEtiqueta::imagem() const
+{
+    desenhaPendente();
+    return imagem_;
+}
+
+void PreviaEtiqueta::desenhaPendente() const
+{
+    if (zplPendente_.empty()) return;
+    const labels::RenderZpl r = labels::RenderizaZpl(zplPendente_, dpiPendente_);
     imagem_ = r.etiquetas.empty() ? QImage() : r.etiquetas.front();
-    impressa_ = impressa;
-    // A label that did not print is framed in red and says so.
-    setStyleSheet(impressa ? QString() : QStringLiteral("QLabel { border: 3px solid red; }"));
-    setToolTip(QString::fromStdString(impressa ? zelor::tr("Última etiqueta impressa. Clique para ampliar.")
-                                               : zelor::tr("Etiqueta não impressa: o que seria impresso. Clique para ampliar.")));
-    atualizaMiniatura();
+    zplPendente_.clear();
 }
 
 void PreviaEtiqueta::limpa()
 {
+    zplPendente_.clear();
     imagem_ = QImage();
     impressa_ = true;
     setStyleSheet(QString());
@@ -43,6 +61,7 @@ void PreviaEtiqueta::limpa()
 
 void PreviaEtiqueta::atualizaMiniatura()
 {
+    desenhaPendente();
     if (imagem_.isNull()) {
         clear();
         return;
@@ -50,15 +69,21 @@ void PreviaEtiqueta::atualizaMiniatura()
     setPixmap(QPixmap::fromImage(imagem_.scaled(contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
+void PreviaEtiqueta::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
+    if (!zplPendente_.empty() || !imagem_.isNull()) atualizaMiniatura();
+}
+
 void PreviaEtiqueta::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    atualizaMiniatura();
+    if (isVisible()) atualizaMiniatura();
 }
 
 void PreviaEtiqueta::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || imagem_.isNull()) return QLabel::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || imagem().isNull()) return QLabel::mousePressEvent(event);
     delete ampliacao_;
     ampliacao_ = new QDialog(window());
     ampliacao_->setAttribute(Qt::WA_DeleteOnClose);

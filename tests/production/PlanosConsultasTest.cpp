@@ -261,8 +261,11 @@ TEST_F(PlanosConsultasTest, EveryNamedStatementOfTheScreenReadsTheGrowingTablesT
     std::set<std::string> nomes;
     for (const auto& c : consultas) nomes.insert(c.nome);
     for (const char* esperado : {
-             "ordens/ProdutosResumo.kSqlResumo",                        // the summary grid
+             "ordens/ResumoProducao.kSqlResumo",                        // the summary grid
+             "ordens/ResumoProducao.kSqlResumoAnteriores",
+             "ordens/ResumoProducao.kSqlCaixaResumo",                   // the box a run recorded
              "ordens/ProdutosResumo.kSqlSaldoProducao",                 // the products column
+             "ordens/ProdutosResumo.kSqlPercentualProduzido",
              "correcoes/SegundaVia.kSqlUltimaEtiqueta",                 // second copy, last label
              "correcoes/SegundaVia.kSqlQuantidadeSegundaVia",
              "correcoes/Correcoes.kSqlProduto",                         // the box to correct

@@ -59,3 +59,22 @@ TEST(PreviaEtiquetaTest, ALabelNotPrintedIsMarkedAsWhatWouldHavePrinted)
     clica(previa);
     EXPECT_EQ(previa.ampliacao(), nullptr) << "nothing to enlarge";
 }
+
+// While the preview is not showing, the labels given are not drawn: it draws the last one when it
+// shows, at its size then.
+TEST(PreviaEtiquetaTest, AHiddenPreviewDrawsOnlyTheLastLabelWhenItShows)
+{
+    QWidget janela;
+    janela.resize(200, 300);
+    PreviaEtiqueta previa(&janela);
+    previa.resize(120, 180);
+    previa.mostraZpl(kEtiqueta, 203, true);
+    previa.mostraZpl("^XA^PW300^LL300^FO20,20^GB260,260,10^FS^XZ", 203, true);
+    EXPECT_TRUE(previa.pixmap().isNull()) << "drawn while hidden";
+
+    janela.show();
+    const QPixmap miniatura = previa.pixmap();
+    ASSERT_FALSE(miniatura.isNull());
+    EXPECT_EQ(previa.imagem().size(), QSize(300, 300)) << "the last label given";
+    EXPECT_NEAR(double(miniatura.width()) / miniatura.height(), 1.0, 0.03);
+}

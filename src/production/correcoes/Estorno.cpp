@@ -151,10 +151,11 @@ void TF_ImpressaoEtiquetas::entraModoEstorno()
     Habilita_Desabilita_Botoes(false);
 }
 
-void TF_ImpressaoEtiquetas::atualizaAposEstorno()
+void TF_ImpressaoEtiquetas::atualizaAposEstorno(const db::Variant& idLoteEntrada)
 {
-    BuscaResumoProducao(QString::fromStdString(U_ZELOR::UsuarioBanco()), ordemSelecionada());
-    if (!pnlProcesso->isHidden()) atualizaColunaProdutos();
+    // The summary marks the box's row; the products column counts every box of its items,
+    // reversed ones too, so a reversal leaves its figures as they are.
+    mostraEstornoNoResumo(idLoteEntrada);
     atualizaPallet();
 }
 
@@ -245,7 +246,7 @@ void TF_ImpressaoEtiquetas::B_EstornoClick()
     m.topLabel = std::string();
     m.panelFontColor = 0x0000FF;
     operatorPrompts().labelMessage(m);
-    atualizaAposEstorno();
+    atualizaAposEstorno(caixa.id);
     if (falhaEtiquetaPallet) std::rethrow_exception(falhaEtiquetaPallet);
 }
 
@@ -292,7 +293,7 @@ void TF_ImpressaoEtiquetas::b_EstornaUltimaEtiquetaClick()
 
     // Number and id of the box behind the row the summary shows.
     const auto doResumo = caixaDoResumo(linhaResumo);
-    if (!Q_Resumo.isOpen() || Q_Resumo.isEmpty() || !doResumo) {
+    if (!doResumo) {
         avisoAtencao(zelor::tr("ATENÇÃO: Não foi encontrada a última etiqueta para esta Estação de Trabalho ou esta O.P! "));
         fecho.atualizaData = false;
         return;
@@ -324,7 +325,7 @@ void TF_ImpressaoEtiquetas::b_EstornaUltimaEtiquetaClick()
     if (recusaCaixaDeOutroOperador(caixa.id, numero) || !estornaCaixa(caixa.id, motivo, false, numero)) return;
     if (Q_OrdemProducao.isOpen() && !Q_OrdemProducao.eof() && Q_OrdemProducao.field("IMPRIME_ETIQUETA_PALLET").toInteger() == 1)
         habilitarPallet(true);
-    atualizaAposEstorno();
+    atualizaAposEstorno(caixa.id);
 }
 
 }  // namespace zelor::production

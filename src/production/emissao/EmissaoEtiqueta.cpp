@@ -332,17 +332,10 @@ QString TF_ImpressaoEtiquetas::iniciaEtiqueta(EtiquetaConfirmada& preparada, int
     preparada.job.PreEtiquetasLeitura.clear();
     preparada.job.PreEtiquetaQtdePecas = 0;
 
-    // 9. The box at the top of the summary at once; the run's own refresh replaces it with the
-    // recorded box (or drops it when the box is refused).
+    // 9. The box at the top of the summary at once; the run replaces it with the recorded box
+    // (or drops it when the box is refused). The summary is not read again for it.
     try {
-        BuscaResumoProducao(QString::fromStdString(U_ZELOR::UsuarioBanco()), ordemSelecionada());
-        gradeResumo->insertRow(0);
-        auto* caixa = new QTableWidgetItem(numero);
-        auto* peso = new QTableWidgetItem(QString::fromStdString(FormatFloat("###,###,###,##0.000", pesos.pesoLiquido)));
-        peso->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        gradeResumo->setItem(0, 0, caixa);
-        gradeResumo->setItem(0, 1, peso);
-        gradeResumo->setCurrentCell(0, 0);
+        mostraCaixaProvisoria(numero, pesos.pesoLiquido);
     } catch (const std::exception&) {
         e.validou = false;  // the provisional row is only a courtesy; the run refreshes the summary
     }

@@ -68,6 +68,8 @@ public:
     void atualizaResumo() override { tela_->atualizaResumo(); }
     bool atualizaPallet() override { return tela_->atualizaPallet(); }
     void atualizaSaldoProducao() override { tela_->atualizaSaldoProducao(); }
+    void resumoAposEtiqueta(const db::Variant& caixa) override { tela_->resumoAposEtiqueta(caixa); }
+    void saldoAposEtiqueta(const db::Variant& caixa) override { tela_->saldoAposEtiqueta(caixa); }
     void mostraConfirmacao(bool visivel) override { tela_->mostraConfirmacao(visivel); }
     void etiquetaZpl(const std::string& zpl, int dpi, bool impressa) override { tela_->etiquetaZpl(zpl, dpi, impressa); }
     void situacaoImpressora(const labels::SituacaoImpressora& s) override { tela_->situacaoImpressora(s); }

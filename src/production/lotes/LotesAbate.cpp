@@ -424,11 +424,11 @@ void TF_ImpressaoEtiquetas::Q_ResumoAfterScroll()
 {
     if (pnlResumoLote->isHidden()) return;
     gradeResumoLote->setRowCount(0);
-    const int r = gradeResumo->currentRow();
-    if (r < 0 || !Q_Resumo.isOpen() || r >= Q_Resumo.rowCount() || gradeResumo->rowCount() != Q_Resumo.rowCount()) return;
+    const auto caixa = caixaDoResumo(gradeResumo->currentRow());
+    if (!caixa) return;  // no row, or the provisional row of a box not recorded yet
     db::Query lotes;
     lotes.setSql(kSqlResumoLote);
-    lotes.bind("id_lote_entrada", Q_Resumo.result().value(r, "ID_LOTE_ENTRADA"));
+    lotes.setText("id_lote_entrada", ui::toStd(caixa->id));
     lotes.open();
     for (int i = 0; i < lotes.rowCount(); ++i) {
         gradeResumoLote->insertRow(i);

@@ -1,5 +1,7 @@
-// The products column (what the order still has to produce in the process, with its filter and
-// its three sorts) and the production summary of the workstation.
+// The products column: what the order still has to produce in the process, with its filter and
+// its three sorts. It is read whole when its choices, line, process or order change and when
+// production starts; in between, each box a label run records adds to the figures of its item's
+// row.
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 
 #include "core/FormatSettings.h"
@@ -19,30 +21,41 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 namespace zelor::production {
 
 namespace {
 
-// What the order has to produce per product of the process, with what its boxes hold so far.
-// The three ordering blocks are switched on and off by name.
-const char* const kSqlSaldoProducao = R"(SELECT /*PRG# 4902*/ Q.*,
-       CASE WHEN Q.SITUACAO_ITEM = 'C' THEN 100
+// The produced share of a product's row, from what its boxes hold (Q.PESO_PRODUZIDO), what its
+// items are to produce (Q.PESO_PRODUZIR) and the item's state (Q.SITUACAO_ITEM).
+const std::string kColunasPercentual = R"(       CASE WHEN Q.SITUACAO_ITEM = 'C' THEN 100
             ELSE ROUND(Q.PESO_PRODUZIDO / CASE WHEN Q.PESO_PRODUZIR = 0 THEN 1 ELSE Q.PESO_PRODUZIR END * 100, 2)
        END PERCENTUAL_PRODUZIDO,
        TO_CHAR(Q.PESO_PRODUZIDO, 'FM999G990D0') || ' / ' || TO_CHAR(Q.PESO_PRODUZIR, 'FM999G990D0') || ' KG'
          DESCRICAO_PERCENTUAL
-  FROM (SELECT PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.CODIGO_UNIDADE_MEDIDA, IT.QUANTIDADE_PRODUZIR,
-               COALESCE(SUM(LE.PESO), 0) PESO_PRODUZIDO, COUNT(LE.ID_LOTE_ENTRADA) CAIXAS,
+)";
+
+// What the order has to produce per product of the process, with what its boxes hold so far
+// (each item's boxes summed through the item index) and the items of each row (ITENS). The
+// three ordering blocks are switched on and off by name.
+const std::string kSqlSaldoProducao = "SELECT /*PRG# 4902*/ Q.*,\n" + kColunasPercentual + R"(  FROM (SELECT PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.CODIGO_UNIDADE_MEDIDA, IT.QUANTIDADE_PRODUZIR,
+               COALESCE(SUM(LE.PESO), 0) PESO_PRODUZIDO, CAST(COALESCE(SUM(LE.CAIXAS), 0) AS bigint) CAIXAS,
                ROUND(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'P' THEN COALESCE(IT.QUANTIDADE_PRODUZIR, 0)
                           ELSE COALESCE(IT.QUANTIDADE_PRODUZIR, 0) * COALESCE(PR.PESO_BRUTO, 0) END, 3) PESO_PRODUZIR,
                CASE WHEN COALESCE(PR.PESO_BRUTO, 0) = 0 THEN 0
                     WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN COALESCE(IT.QUANTIDADE_PRODUZIR, 0)
                     ELSE ROUND(COALESCE(IT.QUANTIDADE_PRODUZIR, 0) / PR.PESO_BRUTO) END PECAS_PRODUZIR,
-               IT.ID_TABELA_PCP, IT.SITUACAO SITUACAO_ITEM
+               IT.ID_TABELA_PCP, IT.SITUACAO SITUACAO_ITEM,
+               STRING_AGG(CAST(IT.ID_ITEM_TABELA_PCP AS text), ',') ITENS
           FROM ZELOR_PCP.ITEM_TABELA_PCP IT
           JOIN ZELOR_PCP.TABELA_PCP T ON T.ID_TABELA_PCP = IT.ID_TABELA_PCP AND T.SITUACAO = 'A'
           JOIN ZELOR_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
-          LEFT JOIN ZELOR_PCP.LOTE_ENTRADA LE ON LE.ID_ITEM_TABELA_PCP = IT.ID_ITEM_TABELA_PCP
+          CROSS JOIN LATERAL (SELECT SUM(X.PESO) PESO, COUNT(*) CAIXAS
+                                FROM ZELOR_PCP.LOTE_ENTRADA X
+                               WHERE X.ID_ITEM_TABELA_PCP = IT.ID_ITEM_TABELA_PCP) LE
          WHERE IT.ID_PROCESSO = CAST(:ID_PROCESSO AS numeric)
            AND IT.ID_TABELA_PCP = CAST(:ID_TABELA_PCP AS numeric)
            AND ZELOR_PCP.PKG_HISTORICO_HORAS_TABELA_PCP_SITUACAO_TABELA_PCP(IT.ID_TABELA_PCP) = 'Iniciada'
@@ -63,6 +76,11 @@ const char* const kSqlSaldoProducao = R"(SELECT /*PRG# 4902*/ Q.*,
  /*MAIS_PRODUZIDO(I)*/ Q.PESO_PRODUZIDO DESC, /*MAIS_PRODUZIDO(F)*/
  Q.CODIGO_PRODUTO)";
 
+// A row's produced share once a box added to its figures: the same columns, on no table.
+const std::string kSqlPercentualProduzido = "SELECT /*PRG# 4902*/\n" + kColunasPercentual +
+    R"(  FROM (SELECT CAST(:PESO_PRODUZIDO AS numeric) PESO_PRODUZIDO, CAST(:PESO_PRODUZIR AS numeric) PESO_PRODUZIR,
+               CAST(:SITUACAO_ITEM AS text) SITUACAO_ITEM) Q)";
+
 // The workstation's own products on some line process.
 const char* const kSqlProdutosEstacao = R"(SELECT /*PRG# 4902*/ COUNT(*) QUANTIDADE
   FROM ZELOR_PCP.LINHA_PROC_TERMINAL_PRODUTO TP
@@ -71,22 +89,38 @@ const char* const kSqlProdutosEstacao = R"(SELECT /*PRG# 4902*/ COUNT(*) QUANTID
   JOIN ZELOR_PCP.PARAMETRO_BALANCA PB ON PB.ID_PARAMETRO_BALANCA = PT.ID_PARAMETRO_BALANCA
  WHERE PB.ESTACAO = :NOME_COMPUTADOR)";
 
-// The boxes of the order printed at this workstation (and process), newest first, as many as the
-// grid has fetched.
-const char* const kSqlResumo = R"(SELECT /*PRG# 4902*/ LE.ID_LOTE_ENTRADA, PR.CODIGO_PRODUTO,
-       TO_CHAR(LE.DATA_ETIQUETA, 'HH24:MI') HORA, LE.NUMERO_CAIXA, LE.PESO, LE.ESTORNO
-  FROM ZELOR_PCP.LOTE_ENTRADA LE
-  JOIN ZELOR_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = LE.SEQUENCIAL_PRODUTO
- WHERE LE.ID_TABELA_PCP = CAST(:id_tabela_pcp AS numeric)
-   AND LE.NOME_TERMINAL = :nome_terminal
-   AND (CAST(:filtra_processo AS integer) = 0 OR LE.ID_PROCESSO = CAST(:id_processo AS numeric))
- ORDER BY LE.DATA_ETIQUETA DESC, LE.ID_LOTE_ENTRADA DESC
- LIMIT CAST(:limite AS integer))";
-
-// The summary holds the newest boxes a page at a time; scrolling to its end fetches the next.
-constexpr int kPaginaResumo = 200;
-
 const std::vector<std::string> kBlocosOrdem{"DESCRICAO", "CODIGO_PRODUTO", "MAIS_PRODUZIDO"};
+
+// What a row of the column keeps beside its product code (Qt::UserRole): its items, and the
+// figures that the boxes of those items add to.
+constexpr int kPapelItens = Qt::UserRole + 1;          // QStringList of ID_ITEM_TABELA_PCP
+constexpr int kPapelGramasProduzidos = Qt::UserRole + 2;
+constexpr int kPapelCaixas = Qt::UserRole + 3;
+constexpr int kPapelGramasProduzir = Qt::UserRole + 4;
+constexpr int kPapelSituacaoItem = Qt::UserRole + 5;
+
+qint64 gramas(const db::Variant& kg)
+{
+    return std::llround(kg.toDouble().value_or(0) * 1000);
+}
+
+// Whole grams as kilograms with three decimals, as a statement parameter.
+std::string quilos(qint64 g)
+{
+    const qint64 a = g < 0 ? -g : g;
+    return (g < 0 ? "-" : "") + std::to_string(a / 1000) + "." + QString::number(a % 1000).rightJustified(3, '0').toStdString();
+}
+
+QString textoCodigo(const QString& codigo, qint64 caixas)
+{
+    return codigo + "   " + QCoreApplication::translate("zelor::production::TF_ImpressaoEtiquetas", "Caixas: ") +
+           QString::number(caixas);
+}
+
+int percentual(const db::Variant& v)
+{
+    return static_cast<int>(std::min(100.0, v.toDouble().value_or(0)));
+}
 
 // One row of the products column: description, code and boxes, and the produced share.
 QWidget* linhaProduto(QWidget* pai, const db::Query& q, int r)
@@ -99,13 +133,14 @@ QWidget* linhaProduto(QWidget* pai, const db::Query& q, int r)
     QFont negrito = descricao->font();
     negrito.setBold(true);
     descricao->setFont(negrito);
-    auto* codigo = new QLabel(ui::toQString(q.result().value(r, "CODIGO_PRODUTO")) + "   " +
-                                  QCoreApplication::translate("zelor::production::TF_ImpressaoEtiquetas", "Caixas: ") +
-                                  ui::toQString(q.result().value(r, "CAIXAS")),
+    auto* codigo = new QLabel(textoCodigo(ui::toQString(q.result().value(r, "CODIGO_PRODUTO")),
+                                          q.result().value(r, "CAIXAS").toInteger().value_or(0)),
                               w);
+    codigo->setObjectName("codigoCaixas");
     auto* barra = new QProgressBar(w);
+    barra->setObjectName("percentualProduzido");
     barra->setRange(0, 100);
-    barra->setValue(static_cast<int>(std::min(100.0, q.result().value(r, "PERCENTUAL_PRODUZIDO").toDouble().value_or(0))));
+    barra->setValue(percentual(q.result().value(r, "PERCENTUAL_PRODUZIDO")));
     barra->setFormat(ui::toQString(q.result().value(r, "DESCRICAO_PERCENTUAL")));
     barra->setAlignment(Qt::AlignCenter);
     barra->setMaximumHeight(16);
@@ -115,18 +150,24 @@ QWidget* linhaProduto(QWidget* pai, const db::Query& q, int r)
     return w;
 }
 
+QString chaveColuna(const QString& nomeComputador, TOrdemProdutosProcesso ordem, int filtroMinhaEstacao, int idProcesso,
+                    double idTabelaPcp)
+{
+    return nomeComputador + '|' + QString::number(static_cast<int>(ordem)) + '|' + QString::number(filtroMinhaEstacao) + '|' +
+           QString::number(idProcesso) + '|' + QString::number(idTabelaPcp, 'f', 0);
+}
+
 // Named so that the checks over every statement of the station find them.
 const db::ConsultasNomeadas kConsultas("ordens/ProdutosResumo", {
     {"kSqlSaldoProducao", kSqlSaldoProducao},
-    {"kSqlProdutosEstacao", kSqlProdutosEstacao},
-    {"kSqlResumo", kSqlResumo}});
+    {"kSqlPercentualProduzido", kSqlPercentualProduzido},
+    {"kSqlProdutosEstacao", kSqlProdutosEstacao}});
 
 }  // namespace
 
 void TF_ImpressaoEtiquetas::preparaConsultasProdutos()
 {
     Q_SaldoProducao.setSql(kSqlSaldoProducao);
-    Q_Resumo.setSql(kSqlResumo);
     connect(gradeResumo->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int valor) { ui::guarded([this, valor] { resumoRolado(valor); }); });
 }
@@ -147,14 +188,22 @@ void TF_ImpressaoEtiquetas::atualizaColunaProdutos()
                                    cmbItens->currentIndex() == 1 ? 1 : 0, processoAtual(), ordemSelecionada());
 }
 
+QString TF_ImpressaoEtiquetas::filtroColunaAtual()
+{
+    return chaveColuna(QString::fromStdString(U_ZELOR::BuscaNomeTerminal()),
+                       static_cast<TOrdemProdutosProcesso>(std::max(0, cmbClassificar->currentIndex())),
+                       cmbItens->currentIndex() == 1 ? 1 : 0, processoAtual(), ordemSelecionada());
+}
+
 void TF_ImpressaoEtiquetas::atualizarGridProdutosProcessos(const QString& nomeComputador, TOrdemProdutosProcesso ordem,
                                                            int filtroMinhaEstacao, int idProcesso, double idTabelaPcp)
 {
     // 1. The product the column is on.
     QString lembrado;
-    if (Q_SaldoProducao.isOpen() && ctrlProdutos->currentRow() >= 0 && ctrlProdutos->currentRow() < Q_SaldoProducao.rowCount())
-        lembrado = ui::toQString(Q_SaldoProducao.result().value(ctrlProdutos->currentRow(), "CODIGO_PRODUTO"));
+    if (const QTableWidgetItem* atual = ctrlProdutos->currentRow() >= 0 ? ctrlProdutos->item(ctrlProdutos->currentRow(), 0) : nullptr)
+        lembrado = atual->data(Qt::UserRole).toString();
     Q_SaldoProducao.close();
+    filtroColuna_.clear();
     ctrlProdutos->setUpdatesEnabled(false);
     ctrlProdutos->setRowCount(0);
 
@@ -169,16 +218,86 @@ void TF_ImpressaoEtiquetas::atualizarGridProdutosProcessos(const QString& nomeCo
     // 3. The rows, back on the remembered product.
     Q_SaldoProducao.open();
     ctrlProdutos->setRowCount(Q_SaldoProducao.rowCount());
+    const db::Result& linhas = Q_SaldoProducao.result();
     for (int r = 0; r < Q_SaldoProducao.rowCount(); ++r) {
         auto* item = new QTableWidgetItem;
-        item->setData(Qt::UserRole, ui::toQString(Q_SaldoProducao.result().value(r, "CODIGO_PRODUTO")));
+        item->setData(Qt::UserRole, ui::toQString(linhas.value(r, "CODIGO_PRODUTO")));
+        item->setData(kPapelItens, ui::toQString(linhas.value(r, "ITENS")).split(','));
+        item->setData(kPapelGramasProduzidos, gramas(linhas.value(r, "PESO_PRODUZIDO")));
+        item->setData(kPapelCaixas, static_cast<qint64>(linhas.value(r, "CAIXAS").toInteger().value_or(0)));
+        item->setData(kPapelGramasProduzir, gramas(linhas.value(r, "PESO_PRODUZIR")));
+        item->setData(kPapelSituacaoItem, ui::toQString(linhas.value(r, "SITUACAO_ITEM")));
         ctrlProdutos->setItem(r, 0, item);
         ctrlProdutos->setCellWidget(r, 0, linhaProduto(ctrlProdutos, Q_SaldoProducao, r));
         if (item->data(Qt::UserRole).toString() == lembrado) ctrlProdutos->setCurrentCell(r, 0);
     }
     if (Q_SaldoProducao.isEmpty()) Q_SaldoProducao.close();
     ctrlProdutos->setUpdatesEnabled(true);
+    filtroColuna_ = chaveColuna(nomeComputador, ordem, filtroMinhaEstacao, idProcesso, idTabelaPcp);
+    colunaIncompleta_ = false;
     FormResize();
+}
+
+void TF_ImpressaoEtiquetas::saldoAposEtiqueta(const db::Variant& idCaixa)
+{
+    // A hidden column is not kept: it is read when it shows again (its line or process is
+    // chosen), like every other refresh of it.
+    if (pnlProcesso->isHidden()) return;
+    if (colunaIncompleta_ || filtroColuna_.isEmpty() || filtroColuna_ != filtroColunaAtual()) {
+        atualizaColunaProdutos();
+        return;
+    }
+    if (idCaixa.isNull()) return;  // no box was left: no figure changed
+    colunaIncompleta_ = true;
+    const auto caixa = caixaLida(idCaixa);
+    const bool emOrdem = !caixa || somaNaColunaProdutos(*caixa);
+    colunaIncompleta_ = false;
+    if (!emOrdem) atualizaColunaProdutos();
+}
+
+bool TF_ImpressaoEtiquetas::somaNaColunaProdutos(const CaixaProduzida& caixa)
+{
+    int linha = 0;
+    for (; linha < ctrlProdutos->rowCount(); ++linha)
+        if (const QTableWidgetItem* item = ctrlProdutos->item(linha, 0);
+            item && item->data(kPapelItens).toStringList().contains(caixa.idItemTabelaPcp))
+            break;
+    if (linha == ctrlProdutos->rowCount()) return true;  // its item is not listed here
+    QTableWidgetItem* item = ctrlProdutos->item(linha, 0);
+    const qint64 produzidos = item->data(kPapelGramasProduzidos).toLongLong() + caixa.gramas;
+    const qint64 caixas = item->data(kPapelCaixas).toLongLong() + 1;
+
+    // Sorted by the most produced (then by code), a row that passes the one above moves: the
+    // column is then read again in its new order.
+    if (linha > 0 && cmbClassificar->currentIndex() == static_cast<int>(TOrdemProdutosProcesso::MAIS_PRODUZIDO)) {
+        const QTableWidgetItem* acima = ctrlProdutos->item(linha - 1, 0);
+        const qint64 acimaProduzidos = acima->data(kPapelGramasProduzidos).toLongLong();
+        if (produzidos > acimaProduzidos ||
+            (produzidos == acimaProduzidos && item->data(Qt::UserRole).toString().toDouble() < acima->data(Qt::UserRole).toString().toDouble()))
+            return false;
+    }
+
+    db::Query parte;
+    parte.setSql(kSqlPercentualProduzido);
+    parte.setText("PESO_PRODUZIDO", quilos(produzidos));
+    parte.setText("PESO_PRODUZIR", quilos(item->data(kPapelGramasProduzir).toLongLong()));
+    parte.setText("SITUACAO_ITEM", ui::toStd(item->data(kPapelSituacaoItem).toString()));
+    parte.open();
+    item->setData(kPapelGramasProduzidos, produzidos);
+    item->setData(kPapelCaixas, caixas);
+    // Only what changed is set again: a label or bar whose text stays is not repainted.
+    QWidget* w = ctrlProdutos->cellWidget(linha, 0);
+    if (auto* codigo = w ? w->findChild<QLabel*>("codigoCaixas") : nullptr) {
+        const QString texto = textoCodigo(item->data(Qt::UserRole).toString(), caixas);
+        if (codigo->text() != texto) codigo->setText(texto);
+    }
+    if (auto* barra = w ? w->findChild<QProgressBar*>("percentualProduzido") : nullptr) {
+        const int valor = percentual(parte.field("PERCENTUAL_PRODUZIDO"));
+        if (barra->value() != valor) barra->setValue(valor);
+        const QString descricao = ui::toQString(parte.field("DESCRICAO_PERCENTUAL"));
+        if (barra->format() != descricao) barra->setFormat(descricao);
+    }
+    return true;
 }
 
 void TF_ImpressaoEtiquetas::ctrlProdutosClick(int linha)
@@ -186,93 +305,6 @@ void TF_ImpressaoEtiquetas::ctrlProdutosClick(int linha)
     if (!Edit2->isEnabled() || linha < 0 || !ctrlProdutos->item(linha, 0)) return;
     Edit2->setText(ctrlProdutos->item(linha, 0)->data(Qt::UserRole).toString());
     Edit2Exit();
-}
-
-void TF_ImpressaoEtiquetas::BuscaResumoProducao(const QString&, double idTabelaPcp)
-{
-    // The summary is by workstation: the user is not used.
-    const QString terminal =
-        estado.nomeTerminal.isEmpty() ? QString::fromStdString(U_ZELOR::BuscaNomeTerminal()) : estado.nomeTerminal;
-    const int filtraProcesso = pnlProcesso->isHidden() ? 0 : 1;
-    // Another order, workstation or process starts again from the newest page.
-    const QString chave = QString::number(idTabelaPcp, 'f', 0) + '|' + terminal + '|' + QString::number(filtraProcesso) + '|' +
-                          QString::number(processoAtual());
-    if (chave != chaveResumo_) {
-        chaveResumo_ = chave;
-        linhasResumo_ = kPaginaResumo;
-    }
-    Q_Resumo.setFloat("id_tabela_pcp", idTabelaPcp);
-    Q_Resumo.setText("nome_terminal", ui::toStd(terminal));
-    Q_Resumo.setInteger("filtra_processo", filtraProcesso);
-    Q_Resumo.setInteger("id_processo", processoAtual());
-    Q_Resumo.setInteger("limite", linhasResumo_);
-    Q_Resumo.open();
-    {
-        const QSignalBlocker bloqueio(gradeResumo);
-        const QSignalBlocker rolagem(gradeResumo->verticalScrollBar());
-        preencheResumo();
-        if (!Q_Resumo.isEmpty()) gradeResumo->setCurrentCell(0, 0);
-    }
-    Q_ResumoAfterScroll();
-    atualizaNumerosEstacao(idTabelaPcp, terminal);
-}
-
-void TF_ImpressaoEtiquetas::preencheResumo()
-{
-    gradeResumo->setRowCount(Q_Resumo.rowCount());
-    for (int r = 0; r < Q_Resumo.rowCount(); ++r) {
-        const auto& res = Q_Resumo.result();
-        const QString peso = QString::fromStdString(
-            FormatFloat("###,###,###,##0.000", res.value(r, "PESO").toDouble().value_or(0)));
-        const QString valores[] = {ui::toQString(res.value(r, "NUMERO_CAIXA")), peso, ui::toQString(res.value(r, "HORA")),
-                                   ui::toQString(res.value(r, "CODIGO_PRODUTO"))};
-        const bool estornada = res.value(r, "ESTORNO").toInteger().value_or(0) != 0;
-        for (int c = 0; c < 4; ++c) {
-            auto* item = new QTableWidgetItem(valores[c]);
-            if (c == 1) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (estornada) {
-                // A reversed box stays in the list, struck through, so that nobody picks it
-                // for a copy or a reversal by mistake.
-                QFont riscada = item->font();
-                riscada.setStrikeOut(true);
-                item->setFont(riscada);
-                item->setForeground(Qt::gray);
-                item->setToolTip(QCoreApplication::translate("zelor::production::TF_ImpressaoEtiquetas", "Caixa estornada"));
-            }
-            gradeResumo->setItem(r, c, item);
-        }
-        // The record behind the row: a row added before its box is recorded has none.
-        gradeResumo->item(r, 0)->setData(kPapelIdCaixaResumo, ui::toQString(res.value(r, "ID_LOTE_ENTRADA")));
-        gradeResumo->item(r, 0)->setData(kPapelCaixaEstornada, estornada);
-    }
-    ajustaColunasResumo();
-}
-
-void TF_ImpressaoEtiquetas::resumoRolado(int valor)
-{
-    // Only at the end of what is shown, and only when the last page came full (older boxes may
-    // follow); the row the operator is on and the scrolling stay where they are.
-    QScrollBar* barra = gradeResumo->verticalScrollBar();
-    if (valor < barra->maximum() || !Q_Resumo.isOpen() || Q_Resumo.rowCount() < linhasResumo_ ||
-        gradeResumo->rowCount() != Q_Resumo.rowCount())
-        return;
-    const int linha = gradeResumo->currentRow();
-    linhasResumo_ += kPaginaResumo;
-    Q_Resumo.setInteger("limite", linhasResumo_);
-    Q_Resumo.open();
-    const QSignalBlocker bloqueio(gradeResumo);
-    const QSignalBlocker rolagem(barra);
-    preencheResumo();
-    if (linha >= 0 && linha < gradeResumo->rowCount()) gradeResumo->setCurrentCell(linha, 0);
-    barra->setValue(valor);
-}
-
-std::optional<TF_ImpressaoEtiquetas::CaixaResumo> TF_ImpressaoEtiquetas::caixaDoResumo(int linha) const
-{
-    const QTableWidgetItem* item = linha >= 0 && linha < gradeResumo->rowCount() ? gradeResumo->item(linha, 0) : nullptr;
-    if (!item || !item->data(kPapelIdCaixaResumo).isValid()) return std::nullopt;
-    return CaixaResumo{item->text().trimmed(), item->data(kPapelIdCaixaResumo).toString(),
-                       item->data(kPapelCaixaEstornada).toBool()};
 }
 
 }  // namespace zelor::production

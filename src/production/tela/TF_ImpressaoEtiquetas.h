@@ -315,19 +315,20 @@ public:
     void reiniciaListaOrdens();
     void reiniciaSelecao(bool desligaConfirmacao);
 
-    // ================= Products column and summary (ProdutosResumo.cpp) =================
+    // ================= Products column (ProdutosResumo.cpp) =================
     void atualizarGridProdutosProcessos(const QString& nomeComputador, TOrdemProdutosProcesso ordem,
                                         int filtroMinhaEstacao, int idProcesso, double idTabelaPcp);
     void atualizaColunaProdutos();  // with the screen's choices
     void ctrlProdutosClick(int linha);
+    bool estacaoTemProdutos();
+
+    // ================= Summary of the workstation's boxes (ResumoProducao.cpp) =================
     void BuscaResumoProducao(const QString& usuario, double idTabelaPcp);
-    void preencheResumo();           // the grid from Q_Resumo's rows
     void resumoRolado(int valor);    // at the end of the grid: the next page of older boxes
     // The grid's box number, weight and time columns as wide as what they show (tela/ColunaResumo.cpp).
     void ajustaColunasResumo();
     // The station's figures of the order and of the shift since the login (NumerosEstacao.cpp).
     void atualizaNumerosEstacao(double idTabelaPcp, const QString& terminal);
-    bool estacaoTemProdutos();
     // The box recorded behind a row of the summary grid; none for a row shown before its box
     // was recorded (the provisional row of a run still printing).
     struct CaixaResumo {
@@ -338,6 +339,38 @@ public:
     std::optional<CaixaResumo> caixaDoResumo(int linha) const;
     static constexpr int kPapelIdCaixaResumo = Qt::UserRole + 1;
     static constexpr int kPapelCaixaEstornada = Qt::UserRole + 2;
+    static constexpr int kPapelDataEtiquetaResumo = Qt::UserRole + 3;  // the label's time, sortable
+    // A box as the database holds it, read by its id: what the summary, the products column and
+    // the figures beside them add when a label run records it or this screen reverses it.
+    struct CaixaProduzida {
+        QString id;
+        QString numero;
+        QString codigoProduto;
+        QString hora;          // HH24:MI, as the summary shows it
+        QString dataEtiqueta;  // the label's time, "YYYY-MM-DD HH24:MI:SS.US"
+        qint64 gramas = 0;     // its net weight in whole grams
+        bool estornada = false;
+        double idTabelaPcp = 0;
+        QString idItemTabelaPcp;
+        std::optional<double> idProcesso;
+        QString nomeTerminal;
+    };
+    // The box of a label run's label, and a box this screen reversed: each read once, added to
+    // (or marked in) the summary and the products column, then told to caixaGravada or
+    // caixaEstornada.
+    void resumoAposEtiqueta(const db::Variant& idCaixa) override;
+    void saldoAposEtiqueta(const db::Variant& idCaixa) override;
+    void mostraEstornoNoResumo(const db::Variant& idLoteEntrada);
+    // The provisional row of a confirmed box, shown until its run settles the box.
+    void mostraCaixaProvisoria(const QString& numero, double pesoLiquido);
+
+signals:
+    // A box of this workstation's label runs, recorded and kept (its label printed, or left
+    // pending), and a box reversed on this screen, as the database holds it once that is done.
+    void caixaGravada(const TF_ImpressaoEtiquetas::CaixaProduzida& caixa);
+    void caixaEstornada(const TF_ImpressaoEtiquetas::CaixaProduzida& caixa);
+
+public:
 
     // ================= Product entry (EntradaProduto.cpp) =================
     void Edit2Enter();
@@ -600,7 +633,7 @@ public:
     bool recusaCaixaDeOutroOperador(const db::Variant& idLoteEntrada, const std::string& numero);
     void entraModoEstorno();
     void fechaEstorno(bool atualizaData);
-    void atualizaAposEstorno();
+    void atualizaAposEstorno(const db::Variant& idLoteEntrada);
 
     // ================= Lots, pallets, pre-labels and the label conference ====================
     // Label emission: the steps of a confirmation that lots, pallets and pre-labels carry out.
@@ -720,8 +753,17 @@ private:
     std::shared_ptr<Observador> observador_;
     bool criado_ = false;
     // What the summary shows: its order, workstation and process, and how many of the newest
-    // boxes it has fetched.
-    QString chaveResumo_;
+    // boxes it has fetched (its grid holds the newest of them, as a fresh read would).
+    struct FiltroResumo {
+        double idTabelaPcp = 0;
+        QString nomeTerminal;
+        int filtraProcesso = 0;
+        int idProcesso = 0;
+        bool operator==(const FiltroResumo&) const = default;
+    };
+    FiltroResumo filtroResumoDe(double idTabelaPcp);
+    bool pertenceAoResumo(const CaixaProduzida& caixa, const FiltroResumo& filtro) const;
+    std::optional<FiltroResumo> filtroResumo_;
     int linhasResumo_ = 0;
     // What the workstation had recorded when the shift began (the login), for the shift's figures.
     struct NumerosEstacao {
@@ -733,6 +775,22 @@ private:
         NumerosEstacao numeros;
     };
     std::optional<InicioTurno> inicioTurno_;
+    // Set while the summary or the products column is being changed by one box: a change cut
+    // short (its read failed) leaves it set, and the next one reads the whole again.
+    bool resumoIncompleto_ = false;
+    bool colunaIncompleta_ = false;
+    // The box of the label just over, read once for the summary and the products column.
+    std::optional<CaixaProduzida> caixaLida(const db::Variant& id);
+    std::optional<CaixaProduzida> caixaDaEtiqueta_;
+    void incluiNoResumo(const CaixaProduzida& caixa);
+    void preencheLinhaResumo(int linha, const CaixaProduzida& caixa);
+    void removeLinhasProvisorias();
+    // The products column's figures: what the workstation's box adds to the row of its item; false
+    // when the column must be read again (the box moved its row in the sort).
+    bool somaNaColunaProdutos(const CaixaProduzida& caixa);
+    // What the products column shows: its order, process, filter and sort.
+    QString filtroColuna_;
+    QString filtroColunaAtual();
     bool lendoArquivoBalanca_ = false;
 };
 

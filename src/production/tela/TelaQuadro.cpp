@@ -116,6 +116,8 @@ public:
         return ok;
     }
     void atualizaSaldoProducao() override { se([](auto& t) { t.atualizaSaldoProducao(); }); }
+    void resumoAposEtiqueta(const db::Variant& caixa) override { se([&](auto& t) { t.resumoAposEtiqueta(caixa); }); }
+    void saldoAposEtiqueta(const db::Variant& caixa) override { se([&](auto& t) { t.saldoAposEtiqueta(caixa); }); }
     void mostraConfirmacao(bool v) override { se([&](auto& t) { t.mostraConfirmacao(v); }); }
     void etiquetaZpl(const std::string& zpl, int dpi, bool impressa) override
     {
