@@ -368,7 +368,7 @@ TEST_F(PacotesGRFTest, AFileSentIsNotSentAgainWhenItsRecordFailsAndAnEmptyOneFai
 // reach it byte for byte, each is logged and recorded, and the summary is shown.
 TEST_F(PacotesGRFTest, SendingDoesNotWaitForThePortAndEachFileIsLoggedWhenItArrives)
 {
-    PortaRetida porta("impressora-grf");
+    PortaRetida porta("impressora-grf-" + std::to_string(::getpid()));
     Envio envio;
     paraPortaRetida(envio, porta);
     int tiques = 0;
@@ -403,7 +403,7 @@ TEST_F(PacotesGRFTest, SendingDoesNotWaitForThePortAndEachFileIsLoggedWhenItArri
 // second file is left unsent and checked, with no summary.
 TEST_F(PacotesGRFTest, ClosingWhileAFileIsOnItsWayWaitsForThatFileAndSendsNoMore)
 {
-    PortaRetida porta("impressora-grf");
+    PortaRetida porta("impressora-grf-" + std::to_string(::getpid()));
     Envio envio;
     paraPortaRetida(envio, porta);
 

@@ -59,8 +59,10 @@ TEST_F(TurnoTest, TwentyBoxesWeighedByTheScaleAreRecordedAndLabelledOnceEach)
 {
     // Each box: the scale passes low and unstable as the box is laid down (which arms it), settles
     // on the box, and holds. The last box weighs more than the product allows.
-    // The scale rests empty while the station opens and production starts.
-    QStringList passos{"zero:100"};
+    // The scale rests empty while the station opens and production starts (10 s: a loaded machine
+    // takes seconds to get there, and a box laid down before the automatic mode is on is not the
+    // shift's).
+    QStringList passos{"zero:400"};
     std::vector<double> pesos;
     for (int i = 0; i < 20; ++i) {
         const double w = 15.0 + 0.25 * i;
@@ -80,7 +82,11 @@ TEST_F(TurnoTest, TwentyBoxesWeighedByTheScaleAreRecordedAndLabelledOnceEach)
     t.CheckBox2->setChecked(true);  // the operator lets the scale confirm the boxes
 
     ASSERT_TRUE(waitUntil([&] { return caixas().size() >= 20 && etiquetas().size() >= 20; }, 90000))
-        << caixas().size() << " boxes, " << etiquetas().size() << " labels";
+        << caixas().size() << " boxes, " << etiquetas().size() << " labels; weights recorded: " << [&] {
+               std::string lista;
+               for (const auto& [numero, kg] : caixas()) lista += " " + kg;
+               return lista;
+           }();
     // The heavy box: refused, with the operator told; nothing recorded and nothing printed.
     ASSERT_TRUE(waitUntil([&] { return sim.processo.state() == QProcess::NotRunning || !prompts.prompts().empty(); }, 30000));
     waitUntil([] { return false; }, 1500);
