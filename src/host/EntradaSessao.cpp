@@ -3,6 +3,7 @@
 #include "core/Traducao.h"
 #include "db/AbreSessao.h"
 #include "db/ErroConexao.h"
+#include "ui/Texto.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -24,10 +25,7 @@ namespace zelor::host {
 
 namespace {
 
-QString texto(const char* fonte, std::initializer_list<std::string> valores = {})
-{
-    return QString::fromStdString(zelor::tr(fonte, valores));
-}
+using ui::texto;
 
 std::string usuarioDe(const pg_conn* sessao)
 {

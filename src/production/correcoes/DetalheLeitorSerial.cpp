@@ -6,6 +6,7 @@
 #include "devices/PortasDispositivos.h"
 #include "ui/Guarded.h"
 #include "ui/Lampada.h"
+#include "ui/Texto.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -18,10 +19,7 @@ namespace zelor::production {
 
 namespace {
 
-QString txt(const char* fonte, std::initializer_list<std::string> valores = {})
-{
-    return QString::fromStdString(zelor::tr(fonte, valores));
-}
+using ui::texto;
 
 // The serial port's setup: name, speed, data bits, parity, stop bits and flow control, applied to
 // the port when confirmed. False when cancelled.
@@ -29,7 +27,7 @@ bool configuraPortaSerial(QSerialPort& porta, QWidget* pai)
 {
     QDialog dialogo(pai);
     dialogo.setObjectName("ConfiguracaoPortaSerial");
-    dialogo.setWindowTitle(txt("Configurar"));
+    dialogo.setWindowTitle(texto("Configurar"));
     auto* form = new QFormLayout(&dialogo);
     auto* nome = new QComboBox(&dialogo);
     nome->setObjectName("porta");
@@ -47,21 +45,21 @@ bool configuraPortaSerial(QSerialPort& porta, QWidget* pai)
                                                {"19200", 19200}, {"38400", 38400}, {"57600", 57600}, {"115200", 115200}},
                                 porta.baudRate());
     auto* dados = escolhas("dados", {{"5", 5}, {"6", 6}, {"7", 7}, {"8", 8}}, porta.dataBits());
-    auto* paridade = escolhas("paridade", {{txt("Nenhuma"), QSerialPort::NoParity}, {txt("Par"), QSerialPort::EvenParity},
-                                           {txt("Ímpar"), QSerialPort::OddParity}, {txt("Marca"), QSerialPort::MarkParity},
-                                           {txt("Espaço"), QSerialPort::SpaceParity}},
+    auto* paridade = escolhas("paridade", {{texto("Nenhuma"), QSerialPort::NoParity}, {texto("Par"), QSerialPort::EvenParity},
+                                           {texto("Ímpar"), QSerialPort::OddParity}, {texto("Marca"), QSerialPort::MarkParity},
+                                           {texto("Espaço"), QSerialPort::SpaceParity}},
                               porta.parity());
     auto* parada = escolhas("parada", {{"1", QSerialPort::OneStop}, {"1.5", QSerialPort::OneAndHalfStop}, {"2", QSerialPort::TwoStop}},
                             porta.stopBits());
-    auto* fluxo = escolhas("fluxo", {{txt("Nenhum"), QSerialPort::NoFlowControl}, {txt("Hardware"), QSerialPort::HardwareControl},
-                                     {txt("Software"), QSerialPort::SoftwareControl}},
+    auto* fluxo = escolhas("fluxo", {{texto("Nenhum"), QSerialPort::NoFlowControl}, {texto("Hardware"), QSerialPort::HardwareControl},
+                                     {texto("Software"), QSerialPort::SoftwareControl}},
                            porta.flowControl());
-    form->addRow(txt("Porta"), nome);
-    form->addRow(txt("Velocidade"), velocidade);
-    form->addRow(txt("Bits de dados"), dados);
-    form->addRow(txt("Paridade"), paridade);
-    form->addRow(txt("Bits de parada"), parada);
-    form->addRow(txt("Controle de fluxo"), fluxo);
+    form->addRow(texto("Porta"), nome);
+    form->addRow(texto("Velocidade"), velocidade);
+    form->addRow(texto("Bits de dados"), dados);
+    form->addRow(texto("Paridade"), paridade);
+    form->addRow(texto("Bits de parada"), parada);
+    form->addRow(texto("Controle de fluxo"), fluxo);
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
     QObject::connect(botoes, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
     QObject::connect(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);

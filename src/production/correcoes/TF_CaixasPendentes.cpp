@@ -3,6 +3,7 @@
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
 #include "ui/Guarded.h"
+#include "ui/Texto.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -16,10 +17,7 @@ namespace zelor::production {
 
 namespace {
 
-QString texto(const char* fonte)
-{
-    return QString::fromStdString(zelor::tr(fonte));
-}
+using ui::texto;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "ui/Lampada.h"
 #include "ui/SoundPlayer.h"
 #include "ui/VariantText.h"
+#include "ui/Texto.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -41,10 +42,7 @@ const char* const kPesquisaMotivoSegundaVia =
 const char* const kPesquisaProduto =
     "SELECT /*PRG# 4903*/ p.codigo_produto \"Código\", p.descricao \"Descrição\" FROM zelor_ven.produto p ";
 
-QString txt(const char* fonte, std::initializer_list<std::string> valores = {})
-{
-    return QString::fromStdString(zelor::tr(fonte, valores));
-}
+using ui::texto;
 
 // Read-only fields look the same in white; a grey one is also out of the tab order.
 void campo(QLineEdit* e, bool editavel, bool branco)
@@ -66,7 +64,7 @@ bool focoInterno(QEvent* event)
 TF_ImpressaoEtiquetasDetalhe::TF_ImpressaoEtiquetasDetalhe(TF_ImpressaoEtiquetas& tela) : ui::TFilter5(&tela), tela_(tela)
 {
     setObjectName("F_ImpressaoEtiquetasDetalhe");
-    setWindowTitle(txt("Informe o Número da Etiqueta...."));
+    setWindowTitle(texto("Informe o Número da Etiqueta...."));
     preparaConsultas();
     criaComponentes();
     // Creation: the second copy's origin, the session's company, the normal reversal.
@@ -87,20 +85,20 @@ TF_ImpressaoEtiquetasDetalhe::~TF_ImpressaoEtiquetasDetalhe()
 
 void TF_ImpressaoEtiquetasDetalhe::criaComponentes()
 {
-    SpeedButton2->setText(txt("<F5> &OK"));
-    SpeedButton1->setText(txt("<F4> &Cancel"));
+    SpeedButton2->setText(texto("<F5> &OK"));
+    SpeedButton1->setText(texto("<F4> &Cancel"));
     B_ConfigScanner = new QToolButton(toolbar);
     B_ConfigScanner->setObjectName("B_ConfigScanner");
-    B_ConfigScanner->setText(txt("<F8> Configurar"));
+    B_ConfigScanner->setText(texto("<F8> Configurar"));
     B_ConfigScanner->setAutoRaise(true);
     static_cast<QHBoxLayout*>(toolbar->layout())->insertWidget(2, B_ConfigScanner);
     connect(B_ConfigScanner, &QToolButton::clicked, this, [this] { ui::guarded([this] { B_ConfigScannerClick(); }); });
 
     auto* grade = new QGridLayout;
     int r = 0;
-    grade->addWidget(new QLabel(txt("Forma de Entrada"), this), r, 0);
-    AdrockRadioButton1 = new QRadioButton(txt("Leitor"), this);
-    AdrockRadioButton2 = new QRadioButton(txt("Manual"), this);
+    grade->addWidget(new QLabel(texto("Forma de Entrada"), this), r, 0);
+    AdrockRadioButton1 = new QRadioButton(texto("Leitor"), this);
+    AdrockRadioButton2 = new QRadioButton(texto("Manual"), this);
     for (QRadioButton* b : {AdrockRadioButton1, AdrockRadioButton2}) b->setAutoExclusive(false);
     AdrockRadioButton1->setObjectName("AdrockRadioButton1");
     AdrockRadioButton2->setObjectName("AdrockRadioButton2");
@@ -118,14 +116,14 @@ void TF_ImpressaoEtiquetasDetalhe::criaComponentes()
         g->addWidget(edit, linha, 1);
         g->addWidget(busca, linha, 2);
     };
-    linhaEntrada(CheckBox1, txt("Etiqueta"), Edit1, SpeedButton4, this, grade, r++);
+    linhaEntrada(CheckBox1, texto("Etiqueta"), Edit1, SpeedButton4, this, grade, r++);
     CheckBox1->setChecked(true);
     Edit1->setObjectName("Edit1");
 
     pnlPreEtiqueta = new QFrame(this);
     auto* gPre = new QGridLayout(pnlPreEtiqueta);
     gPre->setContentsMargins(0, 0, 0, 0);
-    linhaEntrada(CheckBox3, txt("Pré-Etiqueta"), Edit4, SpeedButton3, pnlPreEtiqueta, gPre, 0);
+    linhaEntrada(CheckBox3, texto("Pré-Etiqueta"), Edit4, SpeedButton3, pnlPreEtiqueta, gPre, 0);
     Edit4->setObjectName("Edit4");
     pnlPreEtiqueta->hide();
     grade->addWidget(pnlPreEtiqueta, r++, 0, 1, 3);
@@ -133,7 +131,7 @@ void TF_ImpressaoEtiquetasDetalhe::criaComponentes()
     pnlProduto = new QFrame(this);
     auto* gProd = new QGridLayout(pnlProduto);
     gProd->setContentsMargins(0, 0, 0, 0);
-    linhaEntrada(CheckBox2, txt("Produto"), Edit2, SpeedButton5, pnlProduto, gProd, 0);
+    linhaEntrada(CheckBox2, texto("Produto"), Edit2, SpeedButton5, pnlProduto, gProd, 0);
     Edit2->setObjectName("Edit2");
     Label1 = new QLabel(pnlProduto);
     gProd->addWidget(Label1, 1, 1, 1, 2);
@@ -155,14 +153,14 @@ void TF_ImpressaoEtiquetasDetalhe::criaComponentes()
         g->addWidget(descricao, 1, 1, 1, 2);
         grade->addWidget(painel, r++, 0, 1, 3);
     };
-    painelMotivo(pnlMotivoEstorno, txt("Motivo Estorno"), edtMotivoEstorno, btnMotivoEstorno, lblMotivoEstorno);
+    painelMotivo(pnlMotivoEstorno, texto("Motivo Estorno"), edtMotivoEstorno, btnMotivoEstorno, lblMotivoEstorno);
     edtMotivoEstorno->setObjectName("edtMotivoEstorno");
-    painelMotivo(pnlMotivoSegundaVia, txt("Motivo"), Edit3, SpeedButton6, Label21);
+    painelMotivo(pnlMotivoSegundaVia, texto("Motivo"), Edit3, SpeedButton6, Label21);
     Edit3->setObjectName("Edit3");
     Edit2->setValidator(soDigitos);
     body->addLayout(grade);
 
-    auto* detalhes = new QGroupBox(txt("Detalhes da Etiqueta"), this);
+    auto* detalhes = new QGroupBox(texto("Detalhes da Etiqueta"), this);
     auto* gd = new QGridLayout(detalhes);
     int d = 0;
     auto detalhe = [&](const QString& rotulo, QLabel*& valor) {
@@ -170,19 +168,19 @@ void TF_ImpressaoEtiquetasDetalhe::criaComponentes()
         valor = new QLabel(detalhes);
         gd->addWidget(valor, d++, 1);
     };
-    detalhe(txt("Produto"), Label4);
-    detalhe(txt("Lote"), Label18);
-    detalhe(txt("Data de Produção"), Label6);
-    detalhe(txt("Quantidade"), Label8);
-    detalhe(txt("Número de Série"), Label10);
-    detalhe(txt("Peso Bruto"), Label14);
-    detalhe(txt("Tara"), Label15);
-    detalhe(txt("Peso Líquido"), Label16);
-    detalhe(txt("Usuário"), Label20);
+    detalhe(texto("Produto"), Label4);
+    detalhe(texto("Lote"), Label18);
+    detalhe(texto("Data de Produção"), Label6);
+    detalhe(texto("Quantidade"), Label8);
+    detalhe(texto("Número de Série"), Label10);
+    detalhe(texto("Peso Bruto"), Label14);
+    detalhe(texto("Tara"), Label15);
+    detalhe(texto("Peso Líquido"), Label16);
+    detalhe(texto("Usuário"), Label20);
     pnlIDPreEtiqueta = new QFrame(detalhes);
     auto* gId = new QHBoxLayout(pnlIDPreEtiqueta);
     gId->setContentsMargins(0, 0, 0, 0);
-    gId->addWidget(new QLabel(txt("ID Pré-Etiqueta"), pnlIDPreEtiqueta));
+    gId->addWidget(new QLabel(texto("ID Pré-Etiqueta"), pnlIDPreEtiqueta));
     Label33 = new QLabel(pnlIDPreEtiqueta);
     gId->addWidget(Label33);
     pnlIDPreEtiqueta->hide();

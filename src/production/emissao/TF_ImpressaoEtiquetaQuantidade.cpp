@@ -6,6 +6,7 @@
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 #include "ui/Guarded.h"
 #include "ui/TNumEdit.h"
+#include "ui/Texto.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -28,10 +29,7 @@ const char* const kSqlMaximoEtiquetas = R"(SELECT /* 6447 */ QUANTIDADE_MAX_ETIQ
   FROM ZELOR_PCP.PARAMETROS
  WHERE CODIGO_EMPRESA = :codigo_empresa)";
 
-QString texto(const char* fonte, std::initializer_list<std::string> valores = {})
-{
-    return QString::fromStdString(zelor::tr(fonte, valores));
-}
+using ui::texto;
 
 // Named so that the checks over every statement of the station find them.
 const db::ConsultasNomeadas kConsultas("emissao/TF_ImpressaoEtiquetaQuantidade", {

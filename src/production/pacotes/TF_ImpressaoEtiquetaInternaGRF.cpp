@@ -8,6 +8,7 @@
 #include "production/pacotes/TF_PortaImpressao.h"
 #include "ui/Guarded.h"
 #include "ui/VariantText.h"
+#include "ui/Texto.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,10 +40,7 @@ const char* const kSqlExpGRF = R"(SELECT G.ID_PACOTE_GRF
  WHERE G.ID_LAYOUT_EXP IN (SELECT C.NUMERO FROM ZELOR.CLAUSULA_IN C WHERE C.CHAVE = 99)
  ORDER BY G.ID_PACOTE_GRF)";
 
-QString texto(const char* fonte)
-{
-    return QString::fromStdString(zelor::tr(fonte));
-}
+using ui::texto;
 
 QTableWidget* grade(QWidget* pai, const char* nome, const QStringList& titulos)
 {

@@ -6,6 +6,7 @@
 #include "db/U_ZELOR.h"
 #include "ui/Guarded.h"
 #include "ui/VariantText.h"
+#include "ui/Texto.h"
 
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -37,10 +38,7 @@ const char* const kSqlRegistraEnvio = R"(INSERT INTO ZELOR_PCP.ARQUIVOS_GRF_IMPR
 VALUES (nextval('zelor_pcp.sq_arquivos_grf_impressao'), CAST(:ID_ARQUIVOS_GRF AS numeric), :DESCRICAO_PACOTE,
         :NOME_ARQUIVO, localtimestamp(0), :USUARIO_IMPRESSAO, :ESTACAO_TRABALHO, :PORTA_IMPRESSAO))";
 
-QString texto(const char* fonte, std::initializer_list<std::string> valores = {})
-{
-    return QString::fromStdString(zelor::tr(fonte, valores));
-}
+using ui::texto;
 
 // Named so that the checks over every statement of the station find them.
 const db::ConsultasNomeadas kConsultas("pacotes/TF_ImpressaoEtiquetaInternaGRF_Enviar", {

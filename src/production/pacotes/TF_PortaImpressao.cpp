@@ -3,6 +3,7 @@
 #include "core/OperatorPrompts.h"
 #include "core/Traducao.h"
 #include "ui/Guarded.h"
+#include "ui/Texto.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,10 +22,7 @@ namespace {
 
 const char* const kCabecalho = "[PORTA] ";
 
-QString texto(const char* fonte)
-{
-    return QString::fromStdString(zelor::tr(fonte));
-}
+using ui::texto;
 
 }  // namespace
 

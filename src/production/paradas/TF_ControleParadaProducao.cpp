@@ -9,6 +9,7 @@
 #include "labels/GeradorEtiquetas.h"
 #include "ui/Guarded.h"
 #include "ui/VariantText.h"
+#include "ui/Texto.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -91,10 +92,7 @@ const QColor kCorBloco(0xFF, 0xCF, 0xCE);   // the tiles' base colour
 const QColor kCorTextoBloco(0x8C, 0, 0);    // their text
 const QColor kCorEscolhido(Qt::yellow);
 
-QString texto(const char* fonte)
-{
-    return QString::fromStdString(zelor::tr(fonte));
-}
+using ui::texto;
 
 void pinta(QPushButton* bloco, bool escolhido)
 {

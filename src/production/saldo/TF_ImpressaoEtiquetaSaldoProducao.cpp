@@ -6,6 +6,7 @@
 #include "production/tela/TF_ImpressaoEtiquetas.h"
 #include "ui/Guarded.h"
 #include "ui/VariantText.h"
+#include "ui/Texto.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -41,10 +42,7 @@ const char* const kSqlSaldoProducao = R"(SELECT /*+ rule*/ T.ID_TABELA_PCP,
    AND I.SEQUENCIAL_PRODUTO = CAST(:sequencial_produto AS numeric)
  GROUP BY T.ID_TABELA_PCP, C.ID_CONTRATO, C.DESCRICAO, CL.CODIGO_CLIENTE, CL.RAZAO_SOCIAL)";
 
-QString texto(const char* fonte)
-{
-    return QString::fromStdString(zelor::tr(fonte));
-}
+using ui::texto;
 
 QLabel* valor(QWidget* pai, const char* nome)
 {

@@ -5,6 +5,7 @@
 #include "core/Traducao.h"
 #include "db/ConnectionRegistry.h"
 #include "ui/Lampada.h"
+#include "ui/Texto.h"
 
 namespace zelor::production {
 
@@ -15,10 +16,7 @@ const QColor kVermelho(220, 0, 0);
 const QColor kAmarelo(230, 170, 0);
 const QColor kAzul(60, 110, 220);
 
-QString texto(const char* fonte, std::initializer_list<std::string> valores = {})
-{
-    return QString::fromStdString(zelor::tr(fonte, valores));
-}
+using ui::texto;
 
 }  // namespace
 
