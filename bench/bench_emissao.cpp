@@ -39,7 +39,6 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 #include <QEventLoop>
 
 #include <libpq-fe.h>
@@ -57,6 +56,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace zelor;
@@ -131,21 +131,6 @@ public:
         tela->BitBtn3->click();
         return tela->estado.v_gera_etiqueta;
     }
-    // Serves the screen's events until `pronto`, looking every millisecond: the wait itself takes
-    // next to no CPU, so that the CPU per box is the work's.
-    static void espera(const std::function<bool()>& pronto)
-    {
-        if (pronto()) return;
-        QEventLoop laco;
-        QTimer relogio;
-        relogio.setInterval(1);
-        QObject::connect(&relogio, &QTimer::timeout, &laco, [&] {
-            if (pronto()) laco.quit();
-        });
-        relogio.start();
-        laco.exec();
-    }
-
     production::TF_ImpressaoEtiquetas* tela = nullptr;
     int erros = 0;
 
@@ -153,18 +138,61 @@ private:
     std::unique_ptr<login::TF_ImpressaoEtiquetasLogin> login_;
 };
 
-double cpuProprio();
+// Serves the screen's events while one run goes on, and looks at what it waits for only when
+// something it waits for happened: the run ended (a thread blocked on the run's end posts that to
+// this thread) or the printer sink received bytes. It has no timer of its own, so the event loop
+// sleeps until the station, the sink or the run wakes it, and the CPU per box is the station's
+// and the server's alone.
+class Vigia {
+public:
+    Vigia(std::shared_ptr<labels::TGeraEtiquetaTesteira> run, test::ImpressoraRede* impressora = nullptr)
+        : run_(std::move(run)), impressora_(impressora)
+    {
+        if (impressora_) impressora_->aoReceber = [this] { olha(); };
+        fim_ = std::thread([this] {
+            run_->aguarda();
+            QMetaObject::invokeMethod(&contexto_, [this] { olha(); }, Qt::QueuedConnection);
+        });
+    }
+    // Waits for the run's end first: its thread may need this one until then.
+    ~Vigia()
+    {
+        ate([this] { return run_->processoTerminado(); });
+        if (impressora_) impressora_->aoReceber = nullptr;
+        fim_.join();
+    }
+    Vigia(const Vigia&) = delete;
+    Vigia& operator=(const Vigia&) = delete;
 
-// The benchmark's own cost of waiting: CPU seconds per millisecond of its 1 ms look at the run,
-// measured for a second with the screen open and no box in hand (each look wakes the screen's
-// event loop, which polls its ports and sockets: the station would not wake without it).
-double custoDaEspera()
-{
-    const double cpu0 = cpuProprio();
-    const auto inicio = Clock::now();
-    Estacao::espera([&] { return Clock::now() - inicio >= std::chrono::seconds(1); });
-    return (cpuProprio() - cpu0) / std::chrono::duration<double, std::milli>(Clock::now() - inicio).count();
-}
+    // Serves events until `pronto`, which is looked at on the run's end and on each arrival at the
+    // sink (so it must hold by one of those, as the run's end or a label received).
+    void ate(const std::function<bool()>& pronto)
+    {
+        if (pronto()) return;
+        QEventLoop laco;
+        pronto_ = pronto;
+        laco_ = &laco;
+        laco.exec();
+        laco_ = nullptr;
+        pronto_ = nullptr;
+    }
+    void ateOFim() { ate([this] { return run_->processoTerminado(); }); }
+
+private:
+    void olha()
+    {
+        if (laco_ && pronto_()) laco_->quit();
+    }
+
+    std::shared_ptr<labels::TGeraEtiquetaTesteira> run_;
+    test::ImpressoraRede* impressora_;
+    QObject contexto_;  // what the run's end is posted to; its pending post goes with it
+    QEventLoop* laco_ = nullptr;
+    std::function<bool()> pronto_;
+    std::thread fim_;
+};
+
+double cpuProprio();
 
 // One station process: confirms `caixas` boxes, prints every recorded box number.
 int estacao(const std::string& nome, int caixas, const QString& impressora)
@@ -186,7 +214,7 @@ int estacao(const std::string& nome, int caixas, const QString& impressora)
                 ++falhas;
                 continue;
             }
-            Estacao::espera([&] { return run->processoTerminado(); });
+            Vigia(run).ateOFim();
             for (const auto& numero : run->numerosCaixa()) std::printf("%s\n", numero.c_str());
             if (!run->retornoValidacaoTesteira()) ++falhas;
         }
@@ -361,10 +389,9 @@ int main(int argc, char** argv)
         PromptsConsole prompts("bench_emissao");
         test::ImpressoraRede impressora;
         std::vector<double> tempos;
-        double cpu = 0, esperado = 0, espera = 0;
+        double cpu = 0, esperado = 0;
         {
             Estacao e("ESTACAO01", "tcp://" + impressora.endereco());
-            espera = custoDaEspera();
             const double cpu0 = cpuProprio(), servidor0 = cpuServidor(postmaster);
             const int aquecimento = 20;
             for (int i = 0; i < aquecimento + caixas; ++i) {
@@ -375,9 +402,10 @@ int main(int argc, char** argv)
                     std::fprintf(stderr, "bench_emissao: box %d was not emitted\n", i);
                     return 1;
                 }
-                Estacao::espera([&] { return impressora.recebido.count("^XZ") > antes || run->processoTerminado(); });
+                Vigia vigia(run, &impressora);
+                vigia.ate([&] { return impressora.recebido.count("^XZ") > antes || run->processoTerminado(); });
                 const auto t1 = Clock::now();
-                Estacao::espera([&] { return run->processoTerminado(); });
+                vigia.ateOFim();
                 esperado += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
                 if (!run->retornoValidacaoTesteira() || impressora.recebido.count("^XZ") != antes + 1) {
                     std::fprintf(stderr, "bench_emissao: box %d was not recorded and printed once\n", i);
@@ -391,9 +419,10 @@ int main(int argc, char** argv)
         setOperatorPrompts(nullptr);
         // The wait covers each run to its end (the confirmation banner's 800 ms included).
         std::printf("one screen, %d boxes: confirm to last label byte median %.2f ms, p99 %.2f ms; CPU %.2f ms per box "
-                    "(station and server), of which the benchmark's own 1 ms wait %.2f ms (%.0f ms waited per box)\n",
+                    "(station and server; the benchmark waits on the run's end and the sink's arrivals, with no timer of "
+                    "its own: %.0f ms waited per box)\n",
                     caixas, percentil(tempos, 0.5), percentil(tempos, 0.99), cpu * 1000 / (caixas + 20),
-                    espera * esperado * 1000 / (caixas + 20), esperado / (caixas + 20));
+                    esperado / (caixas + 20));
         if (prompts.mensagens() > 0) return 1;
     }
 

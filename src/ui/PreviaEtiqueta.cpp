@@ -10,7 +10,62 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace zelor::ui {
+
+namespace {
+
+// What each pixel of a reduced line takes from the full one: the source pixels its area covers,
+// with the share of each (the shares of one pixel add up to 1).
+struct Parcela {
+    int origem;
+    float peso;
+};
+std::vector<std::vector<Parcela>> parcelas(int de, int para)
+{
+    std::vector<std::vector<Parcela>> r(static_cast<std::size_t>(para));
+    const double passo = static_cast<double>(de) / para;
+    for (int i = 0; i < para; ++i) {
+        const double inicio = i * passo, fim = std::min<double>(de, (i + 1) * passo);
+        for (int o = static_cast<int>(inicio); o < de && o < fim; ++o) {
+            const double cobre = std::min<double>(fim, o + 1) - std::max<double>(inicio, o);
+            if (cobre > 0) r[static_cast<std::size_t>(i)].push_back({o, static_cast<float>(cobre / passo)});
+        }
+    }
+    return r;
+}
+
+// The grey label reduced to `tamanho` by averaging the area under each pixel, as a smooth scaling
+// does, without turning the whole label into colour first (the label is about a million dots and
+// the preview a few tens of thousands of pixels).
+QImage reduzCinza(const QImage& cinza, QSize tamanho)
+{
+    const int w = tamanho.width(), h = tamanho.height(), larguraOrigem = cinza.width();
+    const auto colunas = parcelas(larguraOrigem, w), linhas = parcelas(cinza.height(), h);
+    std::vector<float> linha(static_cast<std::size_t>(w));
+    std::vector<float> soma(static_cast<std::size_t>(w));
+    QImage r(tamanho, QImage::Format_Grayscale8);
+    for (int y = 0; y < h; ++y) {
+        std::fill(soma.begin(), soma.end(), 0.0f);
+        for (const Parcela& l : linhas[static_cast<std::size_t>(y)]) {
+            const uchar* origem = cinza.constScanLine(l.origem);
+            for (int x = 0; x < w; ++x) {
+                float v = 0;
+                for (const Parcela& c : colunas[static_cast<std::size_t>(x)]) v += c.peso * origem[c.origem];
+                linha[static_cast<std::size_t>(x)] = v;
+            }
+            for (int x = 0; x < w; ++x) soma[static_cast<std::size_t>(x)] += l.peso * linha[static_cast<std::size_t>(x)];
+        }
+        uchar* destino = r.scanLine(y);
+        for (int x = 0; x < w; ++x) destino[x] = static_cast<uchar>(std::clamp(std::lround(soma[static_cast<std::size_t>(x)]), 0L, 255L));
+    }
+    return r;
+}
+
+}  // namespace
 
 PreviaEtiqueta::PreviaEtiqueta(QWidget* parent) : QLabel(parent)
 {
@@ -66,7 +121,15 @@ void PreviaEtiqueta::atualizaMiniatura()
         clear();
         return;
     }
-    setPixmap(QPixmap::fromImage(imagem_.scaled(contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    const QSize tamanho = imagem_.size().scaled(contentsRect().size(), Qt::KeepAspectRatio);
+    if (tamanho.isEmpty()) {
+        clear();
+        return;
+    }
+    // A label larger than the preview (every label, at printer resolution) is reduced in grey.
+    const bool reduz = imagem_.format() == QImage::Format_Grayscale8 && tamanho.width() <= imagem_.width() &&
+                       tamanho.height() <= imagem_.height();
+    setPixmap(QPixmap::fromImage(reduz ? reduzCinza(imagem_, tamanho) : imagem_.scaled(tamanho, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 void PreviaEtiqueta::showEvent(QShowEvent* event)

@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <functional>
 #include <string>
 
 namespace zelor::test {
@@ -22,7 +23,10 @@ public:
             while (QTcpSocket* c = servidor.nextPendingConnection()) {
                 // The host-status query is taken up and never answered, as by a printer without
                 // status: the label's bytes are what it keeps.
-                QObject::connect(c, &QTcpSocket::readyRead, [this, c] { recebido += c->readAll().replace("~HS", ""); });
+                QObject::connect(c, &QTcpSocket::readyRead, [this, c] {
+                    recebido += c->readAll().replace("~HS", "");
+                    if (aoReceber) aoReceber();
+                });
                 QObject::connect(c, &QTcpSocket::disconnected, c, &QObject::deleteLater);
             }
         });
@@ -34,6 +38,8 @@ public:
 
     QTcpServer servidor;
     QByteArray recebido;
+    // Called after each arrival of bytes, once they are in `recebido` (for a wait without polling).
+    std::function<void()> aoReceber;
 };
 
 }  // namespace zelor::test

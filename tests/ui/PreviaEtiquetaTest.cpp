@@ -5,6 +5,9 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 using zelor::ui::PreviaEtiqueta;
@@ -77,4 +80,35 @@ TEST(PreviaEtiquetaTest, AHiddenPreviewDrawsOnlyTheLastLabelWhenItShows)
     ASSERT_FALSE(miniatura.isNull());
     EXPECT_EQ(previa.imagem().size(), QSize(300, 300)) << "the last label given";
     EXPECT_NEAR(double(miniatura.width()) / miniatura.height(), 1.0, 0.03);
+}
+
+// The preview reduces the label at printer resolution to its size: what it shows is the label
+// scaled smoothly, its lines and text greyed where they are thinner than a pixel, and nothing moved.
+TEST(PreviaEtiquetaTest, TheMiniatureIsTheLabelScaledSmoothlyToThePreview)
+{
+    const std::string etiqueta =
+        "^XA^PW812^LL1218^FO20,20^GB772,1178,6^FS^FO60,80^A0N,60,60^FDCaixa 00000042^FS"
+        "^FO60,200^GB3,600,3^FS^FO100,900^BY2^BCN,120,Y,N,N^FD0123456789^FS^XZ";
+    for (const QSize tamanho : {QSize(160, 240), QSize(97, 151), QSize(300, 200)}) {
+        PreviaEtiqueta previa;
+        previa.resize(tamanho);
+        previa.show();
+        previa.mostraZpl(etiqueta, 203, true);
+        const QImage esperado = previa.imagem()
+                                    .scaled(previa.contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_Grayscale8);
+        const QImage mostrado = previa.pixmap().toImage().convertToFormat(QImage::Format_Grayscale8);
+        ASSERT_EQ(mostrado.size(), esperado.size()) << tamanho.width() << "x" << tamanho.height();
+        double soma = 0;
+        int maior = 0;
+        for (int y = 0; y < esperado.height(); ++y)
+            for (int x = 0; x < esperado.width(); ++x) {
+                const int d = std::abs(int(mostrado.constScanLine(y)[x]) - int(esperado.constScanLine(y)[x]));
+                soma += d;
+                maior = std::max(maior, d);
+            }
+        const double media = soma / (esperado.width() * esperado.height());
+        EXPECT_LT(media, 2.0) << tamanho.width() << "x" << tamanho.height() << ": mean difference " << media;
+        EXPECT_LE(maior, 48) << tamanho.width() << "x" << tamanho.height() << ": largest difference " << maior;
+    }
 }
