@@ -42,14 +42,6 @@ protected:
     {
         login->ComboBox1->setEditText(destino.isEmpty() ? impressora.endereco().prepend("tcp://") : destino);
     }
-    // A stable box of that net weight on the scale, as a reader shows it, ready to confirm.
-    void caixaNaBalanca(double liquido)
-    {
-        tela->lblPesoBruto->setText(QString::number(liquido + tela->estado.p_tara, 'f', 3));
-        tela->lblPesoLiq->setText(QString::number(liquido, 'f', 3));
-        tela->estado.Peso_Gravar = liquido;
-        tela->BitBtn3->setEnabled(true);
-    }
     // A stable box of that net weight on the scale, confirmed; waits for its run.
     bool pesaEConfirma(double liquido)
     {

@@ -159,15 +159,19 @@ protected:
         caixaDeHoje();
     }
 
-    // A stable box on the scale, as a reader shows it, and the operator's click on the confirm
-    // button.
-    void confirmaCaixa(double liquido, int pecas = 5)
+    // A stable box of that net weight on the scale, as a reader shows it, ready to confirm.
+    void caixaNaBalanca(double liquido)
     {
-        tela->AdrockSpinEdit1->setValue(pecas);
         tela->lblPesoBruto->setText(QString::fromStdString(FormatFloat("###0.000", liquido + tela->estado.p_tara)));
         tela->lblPesoLiq->setText(QString::fromStdString(FormatFloat("###0.000", liquido)));
         tela->estado.Peso_Gravar = liquido;
         tela->BitBtn3->setEnabled(true);
+    }
+    // A stable box on the scale and the operator's click on the confirm button.
+    void confirmaCaixa(double liquido, int pecas = 5)
+    {
+        tela->AdrockSpinEdit1->setValue(pecas);
+        caixaNaBalanca(liquido);
         QTest::mouseClick(tela->BitBtn3, Qt::LeftButton);
     }
 
