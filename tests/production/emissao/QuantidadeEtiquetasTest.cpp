@@ -332,7 +332,9 @@ TEST_F(QuantidadeEtiquetasTest, ARunStartedBeforeTheScreenFailedCanBeCancelledAn
             EXPECT_FALSE(terminadaAoSair) << "the run was still printing when the operator left";
             EXPECT_TRUE(visivelAposSair) << "leaving waited for the run";
         }
-        EXPECT_TRUE(run->processoTerminado());
+        // The run tells the screen its end, then its own thread marks it ended: the mark may come a
+        // moment after the dialog heard of the end.
+        EXPECT_TRUE(waitUntil([&] { return run->processoTerminado(); }, 5000));
         const auto numeros = numerosGravados();
         // Leaving stops the run after the box the operator confirmed; a cancel may come before it.
         if (!cancela) {
